@@ -1,0 +1,52 @@
+#pragma once
+// Bending: the developed (flat) length of L and U bends, and the springback of a bend.
+
+#include "calculation_result.h"
+#include "neutral_layer.h"
+
+namespace tavrisk {
+
+// π as the bend developments write it: eight digits, not full precision.
+inline constexpr double BendPi = 3.1415926;
+
+struct LBendResult {
+    NeutralLayerRegime regime;
+    float coefficient;  // K, for InTable and BeyondTable
+    double length;      // L = L1 + L2 + (π·a/180)·(R + K·T), not rounded to single
+};
+
+// A strip bent once: legs L1 and L2 (straight lengths), thickness T, inner radius
+// R, bend angle a in degrees. Fails only when R/T cannot be formed.
+Checked<LBendResult> LBendDevelopment(float l1, float l2, float thickness, float radius,
+                                      float angle);
+
+struct UBendResult {
+    NeutralLayerRegime regime1;
+    NeutralLayerRegime regime2;
+    float coefficient1;     // K1 of the first (left) bend
+    float coefficient2;     // K2 of the second (right) bend
+    Checked<float> length;  // rounded to single; fails only beyond the single range
+};
+
+// A channel bent twice: legs L1 and L3, base L2, thickness T, radii R1, R2 and
+// angles a1, a2 in degrees. When either ratio is BelowTable the coefficients and
+// the length are not computed.
+Checked<UBendResult> UBendDevelopment(float l1, float l2, float l3, float thickness,
+                                      float radius1, float radius2, float angle1,
+                                      float angle2);
+
+// Below this R/t the radius hardly springs back and the angle's springback is
+// taken from a handbook instead.
+inline constexpr double SpringbackRatioLimit = 5.0;
+
+struct SpringbackResult {
+    double punchRadius;  // Rp
+    double punchAngle;   // ap
+};
+
+// The punch radius and angle that give the radius R and angle a after release:
+// 1/Rp = 1/R + 3·σs/(E·t), and the bent arc keeps its length, Rp·ap = R·a.
+Checked<SpringbackResult> BendSpringback(double radius, double angle, double thickness,
+                                         double modulus, double yieldStress);
+
+}  // namespace tavrisk
