@@ -1,0 +1,330 @@
+// The calculator-screen pattern, driven through the cup-without-flange screen with
+// real key and mouse events: focus order, recalculation on leaving a field,
+// selection of the next field, locked results, warnings.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "application_shell.h"
+#include "calculator_screen.h"
+#include "input_field.h"
+#include "screens/calculator_screens.h"
+#include "ui_test_support.h"
+
+using namespace tavrisk;
+using namespace tavrisk::testing;
+
+class CalculatorScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsOnFirstFieldWithItsTextSelected();
+    void leavingByTabRecalculatesThenSelectsTheNextField();
+    void tabCycleSkipsTheResultField();
+    void backtabSelectsTheNextFieldInNumberOrder();
+    void leavingTheLastFieldSelectsNothing();
+    void longTextIsSelectedWhole();
+    void clickIntoResultRecalculatesAndIsReadOnly();
+    void unreadableTextWarnsOnceAndEmptiesTheResult();
+    void warningComesBeforeTheNextFieldIsSelected();
+    void windowDeactivationIsNotLeavingTheField();
+    void pressOnExitThatRaisedAWarningDoesNotExit();
+    void editThenClickExitRecalculatesFirst();
+    void closeBoxAsksToExit();
+    void fieldsAreNamedForAssistiveTools();
+    void commaLocaleShowsAndReadsItsDefaults();
+
+private:
+    void Open();
+    QLineEdit* Field(const char* name) const { return screen_->findChild<QLineEdit*>(name); }
+    QPushButton* Exit() const { return screen_->findChild<QPushButton*>("Command1"); }
+
+    std::unique_ptr<CalculatorScreen> screen_;
+    std::unique_ptr<QWidget> otherWindow_;
+    std::unique_ptr<WarningCatcher> warnings_;
+};
+
+void CalculatorScreenTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallChineseFonts();
+}
+
+void CalculatorScreenTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    warnings_ = std::make_unique<WarningCatcher>();
+}
+
+void CalculatorScreenTest::cleanup()
+{
+    screen_.reset();
+    otherWindow_.reset();
+    warnings_.reset();
+}
+
+void CalculatorScreenTest::Open()
+{
+    screen_ = std::make_unique<CalculatorScreen>(CupWithoutFlangeScreen());
+    ShowWindow(screen_.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+}
+
+void CalculatorScreenTest::startsOnFirstFieldWithItsTextSelected()
+{
+    Open();
+    QCOMPARE(FocusWidget(), Field("Text1"));
+    QCOMPARE(Field("Text1")->selectedText(), QString("10"));
+    QCOMPARE(Field("Text4")->text(), QString("21.5258"));
+}
+
+void CalculatorScreenTest::leavingByTabRecalculatesThenSelectsTheNextField()
+{
+    Open();
+    QTest::keyClicks(Field("Text1"), "50");  // overtypes the selected "10"
+    QCOMPARE(Field("Text1")->text(), QString("50"));
+    QCOMPARE(Field("Text4")->text(), QString("21.5258"));  // nothing on a keystroke
+    PressTab(Field("Text1"));
+    QCOMPARE(FocusWidget(), Field("Text2"));
+    QCOMPARE(Field("Text2")->selectedText(), QString("2"));
+    QTest::keyClicks(Field("Text2"), "5");
+    PressTab(Field("Text2"));
+    QCOMPARE(Field("Text4")->text(), QString("63.6867"));  // d = 50, Rg = 5, H = 10
+    QTest::keyClicks(Field("Text3"), "40");
+    PressTab(Field("Text3"));
+    QCOMPARE(Field("Text4")->text(), QString("100.2796"));
+}
+
+void CalculatorScreenTest::tabCycleSkipsTheResultField()
+{
+    Open();
+    const QList<QWidget*> expected{Field("Text2"), Field("Text3"), Exit(), Field("Text1"),
+                                   Field("Text2"), Field("Text3"), Exit(), Field("Text1")};
+    for (QWidget* next : expected) {
+        PressTab(FocusWidget());
+        QCOMPARE(FocusWidget(), next);
+    }
+    // Back at Text1 through the exit button: its text is selected for overtyping.
+    QCOMPARE(Field("Text1")->selectedText(), QString("10"));
+}
+
+void CalculatorScreenTest::backtabSelectsTheNextFieldInNumberOrder()
+{
+    Open();
+    PressTab(Field("Text1"));
+    QTest::keyClicks(Field("Text2"), "3");  // typed over: no selection left in Text2
+    PressTab(Field("Text2"));
+    QCOMPARE(FocusWidget(), Field("Text3"));
+    // Leaving Text3 backwards: the focus goes to Text2, but the selection is always
+    // for the next field in number order, and Text3 is the last one. Backtab itself
+    // selects nothing either.
+    PressTab(Field("Text3"), Qt::ShiftModifier);
+    QCOMPARE(FocusWidget(), Field("Text2"));
+    QVERIFY(!Field("Text2")->hasSelectedText());
+    // Leaving Text2 backwards selects Text3 (shown when the keyboard gets there).
+    PressTab(Field("Text2"), Qt::ShiftModifier);
+    QCOMPARE(FocusWidget(), Field("Text1"));
+    PressTab(Field("Text1"));
+    PressTab(Field("Text2"));
+    QCOMPARE(Field("Text3")->selectedText(), QString("10"));
+}
+
+void CalculatorScreenTest::leavingTheLastFieldSelectsNothing()
+{
+    Open();
+    PressTab(Field("Text1"));
+    PressTab(Field("Text2"));
+    TypeInto(Field("Text3"), "12");
+    auto selectionState = [this] {
+        QList<bool> state;
+        for (const char* name : {"Text1", "Text2", "Text3"}) {
+            auto* field = static_cast<InputField*>(Field(name));
+            state << field->hasSelectedText() << field->HasPendingSelection();
+        }
+        return state;
+    };
+    const QList<bool> before = selectionState();
+    PressTab(Field("Text3"));
+    QCOMPARE(FocusWidget(), Exit());
+    QCOMPARE(Field("Text4")->text(), QString("23.3101"));
+    QCOMPARE(selectionState(), before);
+}
+
+void CalculatorScreenTest::longTextIsSelectedWhole()
+{
+    Open();
+    // Overtyping a long number must replace all of it, not its first ten characters.
+    PressTab(Field("Text1"));
+    TypeInto(Field("Text2"), "2.000000000000001");
+    PressTab(Field("Text2"), Qt::ShiftModifier);
+    PressTab(Field("Text1"));
+    QCOMPARE(Field("Text2")->selectedText(), QString("2.000000000000001"));
+    QTest::keyClicks(Field("Text2"), "3");
+    QCOMPARE(Field("Text2")->text(), QString("3"));
+}
+
+void CalculatorScreenTest::clickIntoResultRecalculatesAndIsReadOnly()
+{
+    Open();
+    QTest::keyClicks(Field("Text1"), "4");
+    TypeInto(Field("Text1"), "4");
+    QLineEdit* result = Field("Text4");
+    QTest::mouseClick(result, Qt::LeftButton, {}, result->rect().center());
+    QCOMPARE(FocusWidget(), result);
+    QCOMPARE(result->text(), QString("12.6491"));  // d = 4, Rg = 2, H = 10
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(result->selectedText(), QString("12.6491"));
+    QTest::keyClicks(result, "77");
+    QTest::keyClick(result, Qt::Key_Backspace);
+    QCOMPARE(result->text(), QString("12.6491"));
+    // Tab never lands on it, but Tab from it goes on through the cycle.
+    QVERIFY(!(result->focusPolicy() & Qt::TabFocus));
+}
+
+void CalculatorScreenTest::unreadableTextWarnsOnceAndEmptiesTheResult()
+{
+    Open();
+    TypeInto(Field("Text1"), "abc");
+    PressTab(Field("Text1"));
+    QTRY_COMPARE(warnings_->count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(warnings_->count(), 1);  // the box's own focus change warns no more
+    QCOMPARE(warnings_->last(), QString("d 的输入“abc”不是有效的数字"));
+    QCOMPARE(warnings_->titles().last(), QString("Tavrisk"));
+    QCOMPARE(Field("Text4")->text(), QString(""));
+    QCOMPARE(Field("Text1")->text(), QString("abc"));  // nothing the user typed is lost
+    QTRY_COMPARE(FocusWidget(), Field("Text2"));
+    QCOMPARE(Field("Text2")->selectedText(), QString("2"));
+
+    // Every field left while Text1 is wrong says so again.
+    PressTab(Field("Text2"), Qt::ShiftModifier);
+    QTRY_COMPARE(warnings_->count(), 2);
+    QTRY_COMPARE(FocusWidget(), Field("Text1"));
+
+    // Correcting the text and leaving the field fills the result again.
+    TypeInto(Field("Text1"), "10");
+    PressTab(Field("Text1"));
+    QTest::qWait(20);
+    QCOMPARE(warnings_->count(), 2);
+    QCOMPARE(Field("Text4")->text(), QString("21.5258"));
+}
+
+void CalculatorScreenTest::warningComesBeforeTheNextFieldIsSelected()
+{
+    Open();
+    bool nextSelectedWhileWarning = true;
+    QString resultWhileWarning = "unset";
+    warnings_->setAtOpen([&] {
+        auto* next = static_cast<InputField*>(Field("Text3"));
+        nextSelectedWhileWarning = next->hasSelectedText() || next->HasPendingSelection();
+        resultWhileWarning = Field("Text4")->text();
+    });
+    PressTab(Field("Text1"));
+    TypeInto(Field("Text2"), "-");
+    PressTab(Field("Text2"));
+    QTRY_COMPARE(warnings_->count(), 1);
+    QVERIFY(!nextSelectedWhileWarning);
+    QCOMPARE(resultWhileWarning, QString(""));  // emptied before the box opened
+    QTRY_COMPARE(FocusWidget(), Field("Text3"));
+    QCOMPARE(Field("Text3")->selectedText(), QString("10"));
+}
+
+void CalculatorScreenTest::windowDeactivationIsNotLeavingTheField()
+{
+    Open();
+    TypeInto(Field("Text1"), "not a number");
+    otherWindow_ = std::make_unique<QWidget>();
+    otherWindow_->resize(100, 100);
+    ShowWindow(otherWindow_.get());
+    QVERIFY(QTest::qWaitForWindowActive(otherWindow_.get()));
+    ShowWindow(screen_.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
+    QTest::qWait(20);
+    QCOMPARE(warnings_->count(), 0);
+    QCOMPARE(FocusWidget(), Field("Text1"));
+    QCOMPARE(Field("Text4")->text(), QString("21.5258"));
+}
+
+void CalculatorScreenTest::pressOnExitThatRaisedAWarningDoesNotExit()
+{
+    Open();
+    QSignalSpy exits(screen_.get(), &CalculatorScreen::exitRequested);
+    TypeInto(Field("Text1"), "");
+    QTest::mouseClick(Exit(), Qt::LeftButton, {}, Exit()->rect().center());
+    QTRY_COMPARE(warnings_->count(), 1);
+    QCOMPARE(warnings_->last(), QString("d 未输入数值"));
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(!Exit()->isDown());
+    QTRY_COMPARE(FocusWidget(), Exit());
+    // A second click, the focus already on the button, does exit.
+    QTest::mouseClick(Exit(), Qt::LeftButton, {}, Exit()->rect().center());
+    QCOMPARE(exits.count(), 1);
+}
+
+void CalculatorScreenTest::editThenClickExitRecalculatesFirst()
+{
+    Open();
+    QSignalSpy exits(screen_.get(), &CalculatorScreen::exitRequested);
+    TypeInto(Field("Text1"), "4");
+    PressTab(Field("Text1"));
+    TypeInto(Field("Text2"), "0");
+    PressTab(Field("Text2"));
+    TypeInto(Field("Text3"), "3");
+    QTest::mouseClick(Exit(), Qt::LeftButton, {}, Exit()->rect().center());
+    QCOMPARE(exits.count(), 1);
+    QCOMPARE(Field("Text4")->text(), QString("8.0"));
+}
+
+void CalculatorScreenTest::closeBoxAsksToExit()
+{
+    Open();
+    QSignalSpy exits(screen_.get(), &CalculatorScreen::exitRequested);
+    screen_->close();  // what the window manager's close box does
+    QCOMPARE(exits.count(), 1);
+}
+
+void CalculatorScreenTest::fieldsAreNamedForAssistiveTools()
+{
+    Open();
+    const QStringList symbols{"d", "Rg", "H", "D"};
+    for (int i = 0; i < symbols.size(); ++i) {
+        QLineEdit* field = Field(qPrintable(QString("Text%1").arg(i + 1)));
+        QCOMPARE(field->accessibleName(), symbols[i]);
+        auto* label = screen_->findChild<QLabel*>(QString("Label1_%1").arg(i));
+        QVERIFY(label);
+        QCOMPARE(label->buddy(), field);
+    }
+    QCOMPARE(Exit()->text(), QString("退     出"));
+    QCOMPARE(screen_->windowTitle(), QString("圆筒型无凸缘引伸展开"));
+    QCOMPARE(screen_->size(), QSize(431, 229));
+    QCOMPARE(Field("Text4")->palette().color(QPalette::Base), QColor(192, 255, 255));
+    QCOMPARE(Field("Text4")->geometry(), QRect(40, 167, 67, 18));
+}
+
+void CalculatorScreenTest::commaLocaleShowsAndReadsItsDefaults()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Open();
+    QCOMPARE(Field("Text4")->text(), QString("21,5258"));
+    for (int i = 0; i < 4; ++i)  // once round the cycle, back to Text1
+        PressTab(FocusWidget());
+    QCOMPARE(FocusWidget(), Field("Text1"));
+    QTest::qWait(20);
+    QCOMPARE(warnings_->count(), 0);
+    QCOMPARE(Field("Text4")->text(), QString("21,5258"));
+    TypeInto(Field("Text1"), "10,5");
+    PressTab(Field("Text1"));
+    QCOMPARE(Field("Text4")->text(), QString("22,1786"));
+}
+
+QTEST_MAIN(CalculatorScreenTest)
+#include "calculator_screen_test.moc"

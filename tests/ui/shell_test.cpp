@@ -1,0 +1,165 @@
+// The shell: start-up on the main menu, moving between the menu and a calculator
+// screen, screens kept alive with their texts, and the end of the program.
+
+#include <QPushButton>
+#include <QTest>
+
+#include "application_shell.h"
+#include "calculator_screen.h"
+#include "input_field.h"
+#include "main_menu.h"
+#include "ui_test_support.h"
+
+using namespace tavrisk;
+using namespace tavrisk::testing;
+
+namespace {
+constexpr int kCupWithoutFlange = 2;  // Command3
+}
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startsOnTheMenuAlone();
+    void menuLayout();
+    void opensAScreenAndComesBack();
+    void screenIsShownAgainAsItWasLeft();
+    void closeBoxOfAScreenReturnsToTheMenu();
+    void endingTheMenuEndsTheProgram();  // last: it ends the event loop
+
+private:
+    QPushButton* MenuButton(int number) const
+    {
+        return shell_->mainMenu()->findChild<QPushButton*>(QString("Command%1").arg(number));
+    }
+    QList<QPushButton*> EnabledButtons() const
+    {
+        QList<QPushButton*> buttons;
+        for (int k = 1; k <= 8; ++k) {
+            if (MenuButton(k)->isEnabled())
+                buttons.append(MenuButton(k));
+        }
+        return buttons;
+    }
+    QLineEdit* Field(int index, const char* name) const
+    {
+        return shell_->screen(index)->findChild<QLineEdit*>(name);
+    }
+
+    std::unique_ptr<ApplicationShell> shell_;
+    std::unique_ptr<WarningCatcher> warnings_;
+};
+
+void ShellTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallChineseFonts();
+    warnings_ = std::make_unique<WarningCatcher>();
+    shell_ = std::make_unique<ApplicationShell>();
+    shell_->Start();
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+}
+
+void ShellTest::startsOnTheMenuAlone()
+{
+    QCOMPARE(FocusWidget(), EnabledButtons().front());
+    for (int k = 0; k < MainMenu::kCalculatorCount; ++k)
+        QVERIFY(shell_->screen(k) == nullptr);
+    int visible = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        visible += window->isVisible();
+    QCOMPARE(visible, 1);
+}
+
+void ShellTest::menuLayout()
+{
+    MainMenu* menu = shell_->mainMenu();
+    QCOMPARE(menu->windowTitle(), QString("Tavrisk"));
+    QCOMPARE(menu->size(), QSize(172, 324));
+    QCOMPARE(MenuButton(3)->text(), QString("圆筒型无凸缘引伸展开计算"));
+    QCOMPARE(MenuButton(8)->text(), QString("退          出"));
+    for (int k = 1; k <= 8; ++k) {
+        QCOMPARE(MenuButton(k)->geometry(), QRect(7, qRound((100 + 600 * (k - 1)) / 15.0), 160, 33));
+        QCOMPARE(MenuButton(k)->font().pointSizeF(), 9.0);
+    }
+    // Tab walks the buttons top to bottom and wraps around.
+    const QList<QPushButton*> enabled = EnabledButtons();
+    for (int k = 1; k <= enabled.size(); ++k) {
+        PressTab(FocusWidget());
+        QCOMPARE(FocusWidget(), enabled[k % enabled.size()]);
+    }
+}
+
+void ShellTest::opensAScreenAndComesBack()
+{
+    QTest::mouseClick(MenuButton(3), Qt::LeftButton);
+    CalculatorScreen* screen = shell_->screen(kCupWithoutFlange);
+    QVERIFY(screen);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QVERIFY(!shell_->mainMenu()->isVisible());
+    QCOMPARE(FocusWidget(), Field(kCupWithoutFlange, "Text1"));
+    QCOMPARE(Field(kCupWithoutFlange, "Text1")->selectedText(), QString("10"));
+
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    QCOMPARE(FocusWidget(), MenuButton(3));
+}
+
+void ShellTest::screenIsShownAgainAsItWasLeft()
+{
+    QTest::keyClick(MenuButton(3), Qt::Key_Space);  // the keyboard opens it too
+    CalculatorScreen* screen = shell_->screen(kCupWithoutFlange);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QPushButton* exit = screen->findChild<QPushButton*>("Command1");
+    QCOMPARE(FocusWidget(), exit);  // where the user left it
+    PressTab(exit);
+    const QPoint placed = screen->pos();
+    TypeInto(FocusWidget(), "50");
+    PressTab(FocusWidget());
+    TypeInto(FocusWidget(), "5");
+    PressTab(FocusWidget());
+    TypeInto(FocusWidget(), "40");
+    PressTab(FocusWidget());
+    QCOMPARE(FocusWidget(), exit);
+    QTest::keyClick(exit, Qt::Key_Space);
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+
+    QTest::mouseClick(MenuButton(3), Qt::LeftButton);
+    QCOMPARE(shell_->screen(kCupWithoutFlange), screen);  // the same window, not a new one
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QCOMPARE(screen->pos(), placed);
+    QCOMPARE(Field(kCupWithoutFlange, "Text1")->text(), QString("50"));
+    QCOMPARE(Field(kCupWithoutFlange, "Text3")->text(), QString("40"));
+    QCOMPARE(Field(kCupWithoutFlange, "Text4")->text(), QString("100.2796"));
+    QCOMPARE(FocusWidget(), exit);
+}
+
+void ShellTest::closeBoxOfAScreenReturnsToTheMenu()
+{
+    CalculatorScreen* screen = shell_->screen(kCupWithoutFlange);
+    QVERIFY(screen->isVisible());
+    screen->close();
+    QVERIFY(!screen->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    QCOMPARE(shell_->screen(kCupWithoutFlange), screen);  // hidden, not destroyed
+    QCOMPARE(FocusWidget(), MenuButton(3));
+}
+
+void ShellTest::endingTheMenuEndsTheProgram()
+{
+    // A screen has been opened and hidden; Command8 must end everything all the same.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    QTimer::singleShot(0, [this] { QTest::mouseClick(MenuButton(8), Qt::LeftButton); });
+    QCOMPARE(QApplication::exec(), 0);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"

@@ -1,0 +1,54 @@
+// tavrisk_screenshots OUTDIR: opens each window of the program on the current
+// platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for high DPI)
+// and saves what it shows as OUTDIR/<Form>.png.
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "application_shell.h"
+#include "calculator_screen.h"
+#include "fonts.h"
+#include "main_menu.h"
+
+namespace {
+
+void Save(QWidget* window, const QString& directory)
+{
+    QApplication::processEvents();
+    const QString path = directory + "/" + window->objectName() + ".png";
+    if (!window->grab().save(path))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+    else
+        std::printf("%s\n", qPrintable(path));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    tavrisk::InstallChineseFonts();
+    const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(directory);
+
+    tavrisk::ApplicationShell shell;
+    shell.Start();
+    Save(shell.mainMenu(), directory);
+    for (int k = 0; k < tavrisk::MainMenu::kCalculatorCount; ++k) {
+        QPushButton* button = shell.mainMenu()->calculatorButton(k);
+        if (!button->isEnabled())
+            continue;
+        button->click();
+        Save(shell.screen(k), directory);
+        shell.screen(k)->close();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Form9"))
+            Save(window, directory);
+    }
+    return 0;
+}

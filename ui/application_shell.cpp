@@ -1,0 +1,77 @@
+#include "application_shell.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "calculator_screen.h"
+#include "screens/calculator_screens.h"
+
+namespace tavrisk {
+
+void ShowWindow(QWidget* window)
+{
+    constexpr const char* kShownBefore = "tavriskShownBefore";
+    if (!window->property(kShownBefore).toBool()) {
+        window->setProperty(kShownBefore, true);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            window->move(available.center() - window->rect().center());
+        }
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+ApplicationShell::ApplicationShell() : menu_(std::make_unique<MainMenu>())
+{
+    const auto definitions = MenuCalculatorScreens();
+    for (int k = 0; k < MainMenu::kCalculatorCount; ++k) {
+        // A calculation that is not available yet has a disabled button.
+        menu_->calculatorButton(k)->setEnabled(definitions[k] != nullptr);
+    }
+    connect(menu_.get(), &MainMenu::calculatorRequested, this, &ApplicationShell::OpenCalculator);
+    connect(menu_.get(), &MainMenu::closed, this, &ApplicationShell::EndProgram);
+}
+
+ApplicationShell::~ApplicationShell() = default;
+
+void ApplicationShell::Start() { ShowWindow(menu_.get()); }
+
+CalculatorScreen* ApplicationShell::screen(int index) const { return screens_[index].get(); }
+
+void ApplicationShell::OpenCalculator(int index)
+{
+    const ScreenDefinition* definition = MenuCalculatorScreens()[index];
+    if (!definition)
+        return;
+    menu_->hide();
+    auto& screen = screens_[index];
+    if (!screen) {
+        screen = std::make_unique<CalculatorScreen>(*definition);
+        CalculatorScreen* created = screen.get();
+        connect(created, &CalculatorScreen::exitRequested, this,
+                [this, created] { ReturnToMenu(created); });
+    }
+    ShowWindow(screen.get());
+}
+
+void ApplicationShell::ReturnToMenu(CalculatorScreen* screen)
+{
+    screen->hide();
+    // The menu's focus is still on the button that opened the screen.
+    ShowWindow(menu_.get());
+}
+
+void ApplicationShell::EndProgram()
+{
+    for (auto& screen : screens_) {
+        if (screen)
+            screen->hide();
+    }
+    emit ended();
+    QCoreApplication::quit();
+}
+
+}  // namespace tavrisk

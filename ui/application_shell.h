@@ -1,0 +1,48 @@
+#pragma once
+// The shell: owns every window, creates each on first use, and moves the user
+// between the main menu and the calculator screens. Screens are never destroyed
+// while the program runs, so what the user typed is still there on return.
+
+#include <QObject>
+#include <array>
+#include <memory>
+
+#include "main_menu.h"
+
+namespace tavrisk {
+
+class CalculatorScreen;
+struct ScreenDefinition;
+
+class ApplicationShell : public QObject {
+    Q_OBJECT
+
+public:
+    ApplicationShell();
+    ~ApplicationShell() override;
+
+    // Shows the main menu; nothing else is created at start-up.
+    void Start();
+
+    MainMenu* mainMenu() const { return menu_.get(); }
+    // The screen behind menu button `index`, or null while it has not been opened.
+    CalculatorScreen* screen(int index) const;
+
+signals:
+    // The main menu was closed: every window is gone and the event loop is told to end.
+    void ended();
+
+private:
+    void OpenCalculator(int index);
+    void ReturnToMenu(CalculatorScreen* screen);
+    void EndProgram();
+
+    std::unique_ptr<MainMenu> menu_;
+    std::array<std::unique_ptr<CalculatorScreen>, MainMenu::kCalculatorCount> screens_;
+};
+
+// Makes a window visible and active: centred on its screen the first time, where
+// it was left every time after.
+void ShowWindow(QWidget* window);
+
+}  // namespace tavrisk

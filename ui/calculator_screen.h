@@ -1,0 +1,58 @@
+#pragma once
+// CalculatorScreen: the pattern every calculator screen follows. A column of
+// labelled InputFields and ResultFields, an exit button, optionally a button for
+// the coefficient card, and the diagram. Leaving an input (for real) runs the
+// screen's Recalculate and then selects the next input's text, so that the user
+// can overtype it.
+
+#include <QWidget>
+#include <vector>
+
+#include "screen_definition.h"
+
+class QPushButton;
+
+namespace tavrisk {
+
+class InputField;
+class ResultField;
+
+class CalculatorScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CalculatorScreen(const ScreenDefinition& definition, QWidget* parent = nullptr);
+
+    const ScreenDefinition& definition() const { return definition_; }
+    InputField* input(int index) const { return inputs_[static_cast<std::size_t>(index)]; }
+    ResultField* result(int index) const { return results_[static_cast<std::size_t>(index)]; }
+    int inputCount() const { return static_cast<int>(inputs_.size()); }
+    int resultCount() const { return static_cast<int>(results_.size()); }
+
+    // Reads the inputs, writes every result field, then shows the warning if any.
+    // Returns whether a warning was shown.
+    bool Recalculate();
+
+signals:
+    void exitRequested();
+    void coefficientCardRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnInputLeft(int index, Qt::FocusReason reason);
+    void BuildField(const FieldDefinition& field, QWidget* box);
+
+    const ScreenDefinition& definition_;
+    std::vector<InputField*> inputs_;
+    std::vector<ResultField*> results_;
+    QPushButton* exitButton_ = nullptr;
+    QPushButton* tableButton_ = nullptr;
+    // Set when the mouse press that moved the focus away from an input led to a
+    // warning: that press must not also act on the button it landed on.
+    bool pressRaisedWarning_ = false;
+};
+
+}  // namespace tavrisk

@@ -1,0 +1,72 @@
+#include "input_field.h"
+
+#include <QFocusEvent>
+#include <QPalette>
+
+namespace tavrisk {
+
+bool IsWindowDeactivation(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+InputField::InputField(QWidget* parent) : QLineEdit(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void InputField::SelectWholeText()
+{
+    if (hasFocus()) {
+        pendingSelection_.reset();
+        selectAll();
+    } else {
+        pendingSelection_ = Selection{0, static_cast<int>(text().size())};
+    }
+}
+
+void InputField::focusInEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::MouseFocusReason) {
+        // The click places the cursor; a selection made for the keyboard is gone.
+        pendingSelection_.reset();
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    // Any other reason: let QLineEdit start its cursor, but not select on its own.
+    QFocusEvent neutral(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&neutral);
+    if (pendingSelection_) {
+        const int length = static_cast<int>(text().size());
+        const int start = std::min(pendingSelection_->start, length);
+        setSelection(start, std::min(pendingSelection_->length, length - start));
+        pendingSelection_.reset();
+    }
+}
+
+void InputField::focusOutEvent(QFocusEvent* event)
+{
+    if (IsWindowDeactivation(event->reason())) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // Keep the selection, hidden until the field has the focus again.
+    if (hasSelectedText())
+        pendingSelection_ = Selection{static_cast<int>(selectionStart()),
+                                      static_cast<int>(selectedText().size())};
+    QLineEdit::focusOutEvent(event);  // deselects
+    emit left(event->reason());
+}
+
+ResultField::ResultField(QWidget* parent) : QLineEdit(parent)
+{
+    // Locked: the text can be selected and copied, not changed. Reached by mouse
+    // only, never by Tab.
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+    QPalette tinted = palette();
+    tinted.setColor(QPalette::Base, QColor(192, 255, 255));
+    setPalette(tinted);
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,20 @@
+// Tavrisk: sheet-metal press-work design calculator.
+
+#include <QApplication>
+
+#include "application_shell.h"
+#include "fonts.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrisk"));
+    // Windows are hidden and shown, never closed, while the program runs; only
+    // closing the main menu ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tavrisk::InstallChineseFonts();
+
+    tavrisk::ApplicationShell shell;
+    shell.Start();
+    return QApplication::exec();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A calculator screen described as data: its caption, size, fields and diagram,
+// and the Recalculate that turns its input texts into result texts. The widgets
+// and the focus behaviour that every screen shares live in CalculatorScreen.
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "number_io.h"
+
+namespace tavrisk {
+
+class Recalculation;
+
+struct FieldDefinition {
+    QString labelObjectName;  // "Label1_0" for Label1(0), "Label2" ...
+    QString caption;          // "L1 =", blanks included
+    QString defaultText;      // written with a full stop
+    int top;                  // twips
+};
+
+struct ButtonDefinition {
+    QString caption;
+    QRect geometry;  // twips: left, top, width, height
+};
+
+struct ScreenDefinition {
+    QString objectName;  // "Form2" ... "Form8"
+    QString caption;
+    QSize clientSize;  // twips
+    int labelLeft;     // twips; labels are 500 × 200 at the top of their field
+    int fieldLeft;     // twips; fields are 1000 × 270
+    Precision precision;
+    std::vector<FieldDefinition> inputs;   // Text1 ... TextN
+    std::vector<FieldDefinition> results;  // TextN+1 ...
+    ButtonDefinition exitButton;           // Command1
+    std::optional<ButtonDefinition> tableButton;  // Command2, opens the coefficient card
+    QString diagramObjectName;  // "Image1" or "Picture1"
+    QRect diagramGeometry;      // twips
+    QString diagramResource;    // ":/diagrams/....svg"
+    void (*recalculate)(Recalculation&);
+};
+
+// The symbol a field is known by, from its label: "T  =" → "T", "σs=" → "σs".
+QString FieldSymbol(const QString& caption);
+
+}  // namespace tavrisk
