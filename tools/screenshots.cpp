@@ -10,6 +10,7 @@
 
 #include "application_shell.h"
 #include "calculator_screen.h"
+#include "coefficient_card.h"
 #include "fonts.h"
 #include "main_menu.h"
 
@@ -44,11 +45,13 @@ int main(int argc, char* argv[])
             continue;
         button->click();
         Save(shell.screen(k), directory);
+        // The flanging screens open the coefficient card.
+        if (auto* cardButton = shell.screen(k)->findChild<QPushButton*>("Command2");
+            cardButton && !shell.coefficientCard()) {
+            cardButton->click();
+            Save(shell.coefficientCard(), directory);
+        }
         shell.screen(k)->close();
-    }
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Form9"))
-            Save(window, directory);
     }
     return 0;
 }

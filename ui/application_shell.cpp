@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "calculator_screen.h"
+#include "coefficient_card.h"
 #include "screens/calculator_screens.h"
 
 namespace tavrisk {
@@ -26,11 +27,6 @@ void ShowWindow(QWidget* window)
 
 ApplicationShell::ApplicationShell() : menu_(std::make_unique<MainMenu>())
 {
-    const auto definitions = MenuCalculatorScreens();
-    for (int k = 0; k < MainMenu::kCalculatorCount; ++k) {
-        // A calculation that is not available yet has a disabled button.
-        menu_->calculatorButton(k)->setEnabled(definitions[k] != nullptr);
-    }
     connect(menu_.get(), &MainMenu::calculatorRequested, this, &ApplicationShell::OpenCalculator);
     connect(menu_.get(), &MainMenu::closed, this, &ApplicationShell::EndProgram);
 }
@@ -44,8 +40,6 @@ CalculatorScreen* ApplicationShell::screen(int index) const { return screens_[in
 void ApplicationShell::OpenCalculator(int index)
 {
     const ScreenDefinition* definition = MenuCalculatorScreens()[index];
-    if (!definition)
-        return;
     menu_->hide();
     auto& screen = screens_[index];
     if (!screen) {
@@ -53,6 +47,8 @@ void ApplicationShell::OpenCalculator(int index)
         CalculatorScreen* created = screen.get();
         connect(created, &CalculatorScreen::exitRequested, this,
                 [this, created] { ReturnToMenu(created); });
+        connect(created, &CalculatorScreen::coefficientCardRequested, this,
+                &ApplicationShell::ShowCoefficientCard);
     }
     ShowWindow(screen.get());
 }
@@ -64,12 +60,23 @@ void ApplicationShell::ReturnToMenu(CalculatorScreen* screen)
     ShowWindow(menu_.get());
 }
 
+void ApplicationShell::ShowCoefficientCard()
+{
+    // Modeless and without owner: the flanging screen stays usable beside it, and
+    // it stays open when that screen is left. Never a second copy.
+    if (!card_)
+        card_ = std::make_unique<CoefficientCard>();
+    ShowWindow(card_.get());
+}
+
 void ApplicationShell::EndProgram()
 {
     for (auto& screen : screens_) {
         if (screen)
             screen->hide();
     }
+    if (card_)
+        card_->hide();
     emit ended();
     QCoreApplication::quit();
 }

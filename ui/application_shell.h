@@ -12,6 +12,7 @@
 namespace tavrisk {
 
 class CalculatorScreen;
+class CoefficientCard;
 struct ScreenDefinition;
 
 class ApplicationShell : public QObject {
@@ -27,6 +28,8 @@ public:
     MainMenu* mainMenu() const { return menu_.get(); }
     // The screen behind menu button `index`, or null while it has not been opened.
     CalculatorScreen* screen(int index) const;
+    // The coefficient card, or null while it has not been opened.
+    CoefficientCard* coefficientCard() const { return card_.get(); }
 
 signals:
     // The main menu was closed: every window is gone and the event loop is told to end.
@@ -35,10 +38,12 @@ signals:
 private:
     void OpenCalculator(int index);
     void ReturnToMenu(CalculatorScreen* screen);
+    void ShowCoefficientCard();
     void EndProgram();
 
     std::unique_ptr<MainMenu> menu_;
     std::array<std::unique_ptr<CalculatorScreen>, MainMenu::kCalculatorCount> screens_;
+    std::unique_ptr<CoefficientCard> card_;
 };
 
 // Makes a window visible and active: centred on its screen the first time, where

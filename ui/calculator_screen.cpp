@@ -1,6 +1,7 @@
 #include "calculator_screen.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -95,7 +96,10 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
 {
     auto* label = new QLabel(field.caption, this);
     label->setObjectName(field.labelObjectName);
-    label->setGeometry(TwipsRect(definition_.labelLeft, field.top, kLabelWidth, kLabelHeight));
+    // A label may use the gap up to its field: "Kmin=" is wider than 500 twips in
+    // a font that shows Chinese, and a clipped caption helps nobody.
+    const int labelWidth = std::max(kLabelWidth, definition_.fieldLeft - definition_.labelLeft);
+    label->setGeometry(TwipsRect(definition_.labelLeft, field.top, labelWidth, kLabelHeight));
     label->setBuddy(box);
 
     auto* lineEdit = static_cast<QLineEdit*>(box);

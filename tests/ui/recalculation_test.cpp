@@ -50,8 +50,6 @@ void RecalculationTest::defaultsReproduceTheInitialResults_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QLocale>("locale");
     for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
-        if (!screen)
-            continue;
         for (const QLocale& locale : {QLocale(QLocale::Chinese, QLocale::China),
                                       QLocale(QLocale::German, QLocale::Germany)}) {
             QTest::addRow("%s %s", qPrintable(screen->objectName), qPrintable(locale.name()))
@@ -65,7 +63,7 @@ void RecalculationTest::defaultsReproduceTheInitialResults()
     QFETCH(QString, form);
     QFETCH(QLocale, locale);
     for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
-        if (!screen || screen->objectName != form)
+        if (screen->objectName != form)
             continue;
         const RecalculationOutcome outcome =
             RunRecalculate(*screen, DefaultInputs(*screen, locale), locale);

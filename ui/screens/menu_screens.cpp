@@ -2,17 +2,11 @@
 
 namespace tavrisk {
 
-std::vector<const ScreenDefinition*> MenuCalculatorScreens()
+std::array<const ScreenDefinition*, 7> MenuCalculatorScreens()
 {
-    return {
-        nullptr,                    // Command1: L-bend
-        nullptr,                    // Command2: U-bend
-        &CupWithoutFlangeScreen(),  // Command3
-        nullptr,                    // Command4: cup with flange
-        nullptr,                    // Command5: pre-hole flanging
-        nullptr,                    // Command6: drawn flange
-        nullptr,                    // Command7: springback
-    };
+    return {&LBendScreen(),           &UBendScreen(),       &CupWithoutFlangeScreen(),
+            &CupWithFlangeScreen(),   &PreHoleFlangingScreen(), &DrawnFlangeScreen(),
+            &SpringbackScreen()};
 }
 
 }  // namespace tavrisk

@@ -1,0 +1,57 @@
+// Form8: punch radius and angle that compensate the springback of a bend. The
+// only screen that works in double precision throughout.
+
+#include "bending.h"
+#include "calculator_screens.h"
+#include "recalculation.h"
+
+namespace tavrisk {
+namespace {
+
+void Recalculate(Recalculation& run)
+{
+    const auto in = run.ReadDoubles();
+    if (!in)
+        return;
+    const double r = (*in)[0], a = (*in)[1], t = (*in)[2], e = (*in)[3], sigma = (*in)[4];
+    const Checked<double> ratio = Divide(r, t);
+    if (!ratio)
+        return run.Fail(ratio.failure());
+    const Checked<SpringbackResult> punch = BendSpringback(r, a, t, e, sigma);
+    if (!punch)
+        return run.Fail(punch.failure());
+    run.Write(0, punch->punchRadius, ResultPattern::UpToFourDecimals);
+    run.Write(1, punch->punchAngle, ResultPattern::UpToFourDecimals);
+    // Advice, not a refusal: the results stay on screen behind it.
+    if (*ratio < SpringbackRatioLimit)
+        run.Warn("R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
+}
+
+}  // namespace
+
+const ScreenDefinition& SpringbackScreen()
+{
+    static const ScreenDefinition screen{
+        .objectName = "Form8",
+        .caption = "弯曲回弹展开计算",
+        .clientSize = {7440, 4320},
+        .labelLeft = 100,
+        .fieldLeft = 600,
+        .precision = Precision::Double,
+        .inputs = {{"Label1_0", "R  =", "9", 100},
+                   {"Label1_1", "a  =", "33.8", 400},
+                   {"Label1_2", "t  =", "0.8", 700},
+                   {"Label1_3", "E  =", "211000", 1000},
+                   {"Label1_4", "σs=", "400", 1300}},
+        .results = {{"Label1_5", "Rp =", "8.4588", 3000}, {"Label1_6", "ap =", "35.9626", 3300}},
+        .exitButton = {"退     出", {100, 3840, 1545, 400}},
+        .tableButton = std::nullopt,
+        .diagramObjectName = "Image1",
+        .diagramGeometry = {1750, 100, 5610, 4140},
+        .diagramResource = ":/diagrams/diagram_springback.svg",
+        .recalculate = Recalculate,
+    };
+    return screen;
+}
+
+}  // namespace tavrisk
