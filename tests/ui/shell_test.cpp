@@ -6,6 +6,7 @@
 
 #include "application_shell.h"
 #include "calculator_screen.h"
+#include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "ui_test_support.h"
@@ -64,7 +65,8 @@ void ShellTest::initTestCase()
 
 void ShellTest::startsOnTheMenuAlone()
 {
-    QCOMPARE(FocusWidget(), EnabledButtons().front());
+    QCOMPARE(EnabledButtons().size(), 8);  // every calculation leads to a working screen
+    QCOMPARE(FocusWidget(), MenuButton(1));
     for (int k = 0; k < MainMenu::kCalculatorCount; ++k)
         QVERIFY(shell_->screen(k) == nullptr);
     int visible = 0;
@@ -150,7 +152,15 @@ void ShellTest::closeBoxOfAScreenReturnsToTheMenu()
 
 void ShellTest::endingTheMenuEndsTheProgram()
 {
-    // A screen has been opened and hidden; Command8 must end everything all the same.
+    // A screen has been opened and hidden, and the coefficient card is left open
+    // beside the menu: Command8 must end everything all the same.
+    QTest::mouseClick(MenuButton(5), Qt::LeftButton);
+    CalculatorScreen* preHole = shell_->screen(4);
+    QVERIFY(QTest::qWaitForWindowActive(preHole));
+    QTest::mouseClick(preHole->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(preHole->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    QVERIFY(shell_->coefficientCard()->isVisible());
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });

@@ -1,0 +1,440 @@
+// Every calculator screen and the coefficient card, opened from the main menu and
+// driven with real key and mouse events: defaults, guard and check warnings in
+// their order, and the card shared by both flanging screens.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "application_shell.h"
+#include "calculator_screen.h"
+#include "coefficient_card.h"
+#include "input_field.h"
+#include "main_menu.h"
+#include "screens/calculator_screens.h"
+#include "ui_test_support.h"
+
+using namespace tavrisk;
+using namespace tavrisk::testing;
+
+namespace {
+
+enum Menu { LBend, UBend, CupWithout, CupWith, PreHole, DrawnFlange, Springback };
+
+}  // namespace
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void screenLooksAsDefined_data();
+    void screenLooksAsDefined();
+    void tabbingThroughTheDefaultsChangesNothing_data();
+    void tabbingThroughTheDefaultsChangesNothing();
+    void lBendGuardEmptiesBothResultsBeforeWarning();
+    void uBendShowsOneWarningTheRightOne_data();
+    void uBendShowsOneWarningTheRightOne();
+    void springbackWarnsAfterBothResultsAreWritten();
+    void springbackZeroThicknessNeverShowsInfinity();
+    void preHoleGuardAndCheck();
+    void drawnFlangeCheckComesAfterTheResults();
+    void cardIsSharedAndStaysOpen();
+    void cardCellsAreLockedAndInTabOrder();
+    void cardTextsAreExact();
+
+private:
+    CalculatorScreen* Open(int menuIndex);
+    QLineEdit* Field(CalculatorScreen* screen, int number) const
+    {
+        return screen->findChild<QLineEdit*>(QString("Text%1").arg(number));
+    }
+    // Overtypes input `number` (1-based) and leaves it with Tab, starting from
+    // Text1: every field before it is left unchanged on the way.
+    void Enter(CalculatorScreen* screen, int number, const QString& text);
+    int CardCount() const;
+
+    std::unique_ptr<ApplicationShell> shell_;
+    std::unique_ptr<WarningCatcher> warnings_;
+};
+
+void ScreensTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallChineseFonts();
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
+void ScreensTest::init()
+{
+    warnings_ = std::make_unique<WarningCatcher>();
+    shell_ = std::make_unique<ApplicationShell>();
+    shell_->Start();
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+}
+
+void ScreensTest::cleanup()
+{
+    shell_.reset();
+    warnings_.reset();
+}
+
+CalculatorScreen* ScreensTest::Open(int menuIndex)
+{
+    QTest::mouseClick(shell_->mainMenu()->calculatorButton(menuIndex), Qt::LeftButton);
+    CalculatorScreen* screen = shell_->screen(menuIndex);
+    if (screen && !QTest::qWaitForWindowActive(screen))
+        return nullptr;
+    return screen;
+}
+
+void ScreensTest::Enter(CalculatorScreen* screen, int number, const QString& text)
+{
+    for (int k = 1; k < number; ++k) {
+        QCOMPARE(FocusWidget(), Field(screen, k));
+        PressTab(FocusWidget());
+        QTRY_COMPARE(FocusWidget(), Field(screen, k + 1));
+    }
+    QCOMPARE(Field(screen, number)->selectedText(), Field(screen, number)->text());
+    QTest::keyClicks(Field(screen, number), text);
+    PressTab(Field(screen, number));
+}
+
+int ScreensTest::CardCount() const
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += window->objectName() == QLatin1String("Form9");
+    return count;
+}
+
+void ScreensTest::screenLooksAsDefined_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("exitCaption");
+    QTest::newRow("Form2") << int(LBend) << "L型打弯展开计算" << QSize(421, 238)
+                           << QStringList{"L1 =", "L2 =", "T  =", "R  =", "a  =", "K  =", "L  ="}
+                           << "退     出";
+    QTest::newRow("Form3") << int(UBend) << "U型打弯展开计算" << QSize(527, 304)
+                           << QStringList{"L1 =", "L2 =", "L3 =", "T  =", "R1 =", "R2 =", "a1 =",
+                                          "a2 =", "K1 =", "K2 =", "L  ="}
+                           << "退    出";
+    QTest::newRow("Form5") << int(CupWith) << "圆筒型带凸缘引伸展开计算" << QSize(486, 292)
+                           << QStringList{"D1 =", "D2 =", "R1 =", "R2 =", "H  =", "D  ="}
+                           << "退     出";
+    QTest::newRow("Form6") << int(PreHole) << "预孔翻边展开计算" << QSize(541, 299)
+                           << QStringList{"D   =", "H   =", "R   =", "T   =", "Kmin=", "d0  =",
+                                          "Hmax="}
+                           << "退     出";
+    QTest::newRow("Form7") << int(DrawnFlange) << "引伸翻边展开计算" << QSize(521, 296)
+                           << QStringList{"H  =", "R  =", "T  =", "D  =", "K0 =", "h  =", "h1 =",
+                                          "d0 ="}
+                           << "退     出";
+    QTest::newRow("Form8") << int(Springback) << "弯曲回弹展开计算" << QSize(496, 288)
+                           << QStringList{"R  =", "a  =", "t  =", "E  =", "σs=", "Rp =", "ap ="}
+                           << "退     出";
+}
+
+void ScreensTest::screenLooksAsDefined()
+{
+    QFETCH(int, menu);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, exitCaption);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    QCOMPARE(screen->windowTitle(), caption);
+    QCOMPARE(screen->size(), size);
+    QCOMPARE(screen->findChild<QPushButton*>("Command1")->text(), exitCaption);
+    for (int i = 0; i < labels.size(); ++i) {
+        QLineEdit* field = Field(screen, i + 1);
+        QVERIFY(field);
+        auto* label = qobject_cast<QLabel*>(field->parentWidget()->findChildren<QLabel*>().value(i));
+        QVERIFY(label);
+        QCOMPARE(label->text(), labels[i]);
+        QCOMPARE(label->buddy(), field);
+        QCOMPARE(field->accessibleName(), labels[i].remove('=').trimmed());
+        QCOMPARE(field->size(), QSize(67, 18));
+        const bool isResult = i >= screen->inputCount();
+        QCOMPARE(field->isReadOnly(), isResult);
+        QCOMPARE(bool(field->focusPolicy() & Qt::TabFocus), !isResult);
+    }
+}
+
+void ScreensTest::tabbingThroughTheDefaultsChangesNothing_data()
+{
+    QTest::addColumn<int>("menu");
+    for (int k = 0; k < MainMenu::kCalculatorCount; ++k)
+        QTest::addRow("Command%d", k + 1) << k;
+}
+
+void ScreensTest::tabbingThroughTheDefaultsChangesNothing()
+{
+    QFETCH(int, menu);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    QStringList before;
+    for (int i = 0; i < screen->resultCount(); ++i)
+        before << screen->result(i)->text();
+    // Once round the whole cycle: every input, the exit button, back to Text1.
+    for (int k = 0; k <= screen->inputCount(); ++k)
+        PressTab(FocusWidget());
+    QCOMPARE(FocusWidget(), Field(screen, 1));
+    QCOMPARE(Field(screen, 1)->selectedText(), Field(screen, 1)->text());
+    QStringList after;
+    for (int i = 0; i < screen->resultCount(); ++i)
+        after << screen->result(i)->text();
+    QCOMPARE(after, before);
+    QCOMPARE(warnings_->count(), 0);
+}
+
+void ScreensTest::lBendGuardEmptiesBothResultsBeforeWarning()
+{
+    CalculatorScreen* screen = Open(LBend);
+    QStringList resultsAtWarning;
+    bool nextSelectedAtWarning = true;
+    warnings_->setAtOpen([&] {
+        resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()};
+        auto* next = static_cast<InputField*>(Field(screen, 5));
+        nextSelectedAtWarning = next->hasSelectedText() || next->HasPendingSelection();
+    });
+    Enter(screen, 4, "0.04");
+    QTRY_COMPARE(warnings_->count(), 1);
+    QCOMPARE(warnings_->last(), QString("R/t<0.1,请用其它方法计算展开件的长度"));
+    QCOMPARE(resultsAtWarning, (QStringList{"", ""}));
+    QVERIFY(!nextSelectedAtWarning);
+    // Only after OK is the next field selected.
+    QTRY_COMPARE(FocusWidget(), Field(screen, 5));
+    QCOMPARE(Field(screen, 5)->selectedText(), QString("90"));
+    QCOMPARE(Field(screen, 4)->text(), QString("0.04"));
+
+    // Correcting R and leaving it fills both results again.
+    PressTab(Field(screen, 5), Qt::ShiftModifier);
+    QTRY_COMPARE(warnings_->count(), 2);  // the guard holds while R is still 0.04
+    QTRY_COMPARE(FocusWidget(), Field(screen, 4));
+    TypeInto(Field(screen, 4), "0.05");
+    PressTab(Field(screen, 4));
+    QCOMPARE(Field(screen, 6)->text(), QString("0.23"));
+    QCOMPARE(Field(screen, 7)->text(), QString("20.2592"));
+    QCOMPARE(warnings_->count(), 2);
+}
+
+void ScreensTest::uBendShowsOneWarningTheRightOne_data()
+{
+    QTest::addColumn<QString>("r1");
+    QTest::addColumn<QString>("r2");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("both") << "0.04" << "0.04" << "R1/t<0.1和R2/t<0.1,请用其它方法计算展开件的长度";
+    QTest::newRow("first") << "0.04" << "0.5" << "R1/t<0.1,请用其它方法计算展开件的长度";
+    QTest::newRow("second") << "0.5" << "0.04" << "R2/t<0.1,请用其它方法计算展开件的长度";
+}
+
+void ScreensTest::uBendShowsOneWarningTheRightOne()
+{
+    QFETCH(QString, r1);
+    QFETCH(QString, r2);
+    QFETCH(QString, message);
+    CalculatorScreen* screen = Open(UBend);
+    Enter(screen, 6, r2);  // R2 first (leaving it may warn about R2 alone)
+    QTRY_COMPARE(FocusWidget(), Field(screen, 7));
+    PressTab(Field(screen, 7), Qt::ShiftModifier);
+    QTRY_COMPARE(FocusWidget(), Field(screen, 6));
+    PressTab(Field(screen, 6), Qt::ShiftModifier);
+    QTRY_COMPARE(FocusWidget(), Field(screen, 5));
+    TypeInto(Field(screen, 5), r1);
+    QTest::qWait(30);
+    warnings_->clear();
+    PressTab(Field(screen, 5));  // one leave, one recalculation, one warning
+    QTRY_COMPARE(warnings_->count(), 1);
+    QTest::qWait(30);
+    QCOMPARE(warnings_->texts(), QStringList{message});
+    for (int number : {9, 10, 11})
+        QCOMPARE(Field(screen, number)->text(), QString());
+}
+
+void ScreensTest::springbackWarnsAfterBothResultsAreWritten()
+{
+    CalculatorScreen* screen = Open(Springback);
+    QStringList resultsAtWarning;
+    warnings_->setAtOpen(
+        [&] { resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()}; });
+    Enter(screen, 1, "2");
+    QTRY_COMPARE(warnings_->count(), 1);
+    QCOMPARE(warnings_->last(), QString("R/t<5,曲率半径回弹量不大,角度回弹请查有关手册"));
+    QCOMPARE(resultsAtWarning, (QStringList{"1.972", "34.2806"}));
+    QTRY_COMPARE(FocusWidget(), Field(screen, 2));
+    QCOMPARE(Field(screen, 2)->selectedText(), QString("33.8"));
+
+    // With R still 2 every field left warns again; leaving the last input
+    // recalculates but selects nothing.
+    for (int number = 2; number <= 5; ++number) {
+        QTRY_COMPARE(FocusWidget(), Field(screen, number));
+        PressTab(Field(screen, number));
+        QTRY_COMPARE(warnings_->count(), number);
+    }
+    QTRY_COMPARE(FocusWidget(), screen->findChild<QPushButton*>("Command1"));
+    auto* first = static_cast<InputField*>(Field(screen, 1));
+    QVERIFY(!first->hasSelectedText() && !first->HasPendingSelection());
+}
+
+void ScreensTest::springbackZeroThicknessNeverShowsInfinity()
+{
+    CalculatorScreen* screen = Open(Springback);
+    Enter(screen, 3, "0");
+    QTRY_COMPARE(warnings_->count(), 1);
+    QCOMPARE(warnings_->last(), QString("无法计算：除数为零，请检查输入的参数"));
+    QCOMPARE(Field(screen, 6)->text(), QString());
+    QCOMPARE(Field(screen, 7)->text(), QString());
+}
+
+void ScreensTest::preHoleGuardAndCheck()
+{
+    CalculatorScreen* screen = Open(PreHole);
+    Enter(screen, 3, "0.02");  // R/T = 0.05: refused
+    QTRY_COMPARE(warnings_->count(), 1);
+    QCOMPARE(warnings_->last(), QString("R/t<0.1,请用其它方法计算翻边预孔直径"));
+    QCOMPARE(Field(screen, 6)->text(), QString());
+    QCOMPARE(Field(screen, 7)->text(), QString());
+
+    // Back to R = 0.2, then a height above Hmax: results first, then the warning.
+    QTRY_COMPARE(FocusWidget(), Field(screen, 4));
+    QTest::mouseClick(Field(screen, 3), Qt::LeftButton);
+    QTRY_COMPARE(warnings_->count(), 2);  // leaving T with R still 0.02
+    QTRY_COMPARE(FocusWidget(), Field(screen, 3));
+    TypeInto(Field(screen, 3), "0.2");
+    QTest::mouseClick(Field(screen, 2), Qt::LeftButton);
+    QCOMPARE(Field(screen, 6)->text(), QString("2.357"));
+    QStringList resultsAtWarning;
+    warnings_->setAtOpen(
+        [&] { resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()}; });
+    TypeInto(Field(screen, 2), "1.7");
+    PressTab(Field(screen, 2));
+    QTRY_COMPARE(warnings_->count(), 3);
+    QCOMPARE(warnings_->last(), QString("H>Hmax,翻边可能出现破裂"));
+    QCOMPARE(resultsAtWarning, (QStringList{"0.957", "1.057"}));
+    QCOMPARE(Field(screen, 6)->text(), QString("0.957"));
+}
+
+void ScreensTest::drawnFlangeCheckComesAfterTheResults()
+{
+    CalculatorScreen* screen = Open(DrawnFlange);
+    QStringList resultsAtWarning;
+    warnings_->setAtOpen([&] {
+        resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text(),
+                            Field(screen, 8)->text()};
+    });
+    Enter(screen, 5, "0.85");
+    QTRY_COMPARE(warnings_->count(), 1);
+    QCOMPARE(warnings_->last(), QString("D-d0<2R,计算结果是不正确的，请重新确定参数"));
+    QCOMPARE(resultsAtWarning, (QStringList{"2.7843", "9.2157", "17.0"}));
+}
+
+void ScreensTest::cardIsSharedAndStaysOpen()
+{
+    CalculatorScreen* preHole = Open(PreHole);
+    auto* kmin = preHole->findChild<QPushButton*>("Command2");
+    QCOMPARE(kmin->text(), QString("Kmin"));
+    QVERIFY(!(kmin->focusPolicy() & Qt::TabFocus));
+    QTest::mouseClick(kmin, Qt::LeftButton);
+    CoefficientCard* card = shell_->coefficientCard();
+    QVERIFY(card);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    QTest::mouseClick(kmin, Qt::LeftButton);
+    QCOMPARE(shell_->coefficientCard(), card);
+    QCOMPARE(CardCount(), 1);
+    QVERIFY(preHole->isVisible());  // the flanging screen stays, usable beside the card
+
+    // The flanging screen still takes input and recalculates with the card open.
+    preHole->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preHole));
+    QTest::mouseClick(Field(preHole, 2), Qt::LeftButton);
+    TypeInto(Field(preHole, 2), "1.7");
+    PressTab(Field(preHole, 2));
+    QTRY_COMPARE(warnings_->count(), 1);
+    QCOMPARE(Field(preHole, 6)->text(), QString("0.957"));
+
+    // Leaving the flanging screen leaves the card open beside the menu.
+    QTest::mouseClick(preHole->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!preHole->isVisible());
+    QVERIFY(shell_->mainMenu()->isVisible());
+    QVERIFY(card->isVisible());
+
+    // The drawn-flange screen's "K0" shows the same card.
+    CalculatorScreen* drawn = Open(DrawnFlange);
+    card->close();  // its close box hides it
+    QVERIFY(!card->isVisible());
+    QTest::mouseClick(drawn->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QCOMPARE(shell_->coefficientCard(), card);
+    QVERIFY(card->isVisible());
+    QCOMPARE(CardCount(), 1);
+    QTest::mouseClick(card->findChild<QPushButton*>("Command1_35"), Qt::LeftButton);
+    QVERIFY(!card->isVisible());
+}
+
+void ScreensTest::cardCellsAreLockedAndInTabOrder()
+{
+    Open(PreHole);
+    QTest::mouseClick(shell_->screen(PreHole)->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    CoefficientCard* card = shell_->coefficientCard();
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    auto* first = card->findChild<QLineEdit*>("Text1");
+    QCOMPARE(FocusWidget(), first);
+
+    QStringList visited;
+    for (int k = 1; k <= 34; ++k) {
+        PressTab(FocusWidget());
+        visited << FocusWidget()->objectName();
+    }
+    QCOMPARE(visited.size(), 34);
+    QCOMPARE(visited.mid(0, 4), (QStringList{"Text2", "Text3", "Text4", "Text5_0"}));
+    QCOMPARE(visited[13], QString("Text6_0"));
+    QCOMPARE(visited[23], QString("Text7_0"));
+    QCOMPARE(visited[32], QString("Text7_9"));
+    QCOMPARE(visited[33], QString("Command1_35"));  // the 34th Tab
+    PressTab(FocusWidget());
+    QCOMPARE(FocusWidget(), first);
+
+    auto* cell = card->findChild<QLineEdit*>("Text6_9");
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QTest::keyClicks(cell, "0.5");
+    QTest::keyClick(cell, Qt::Key_Backspace);
+    QTest::keyClick(cell, Qt::Key_Delete);
+    QCOMPARE(cell->text(), QString("0.70～0.65"));
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(cell->selectedText(), QString("0.70～0.65"));
+}
+
+void ScreensTest::cardTextsAreExact()
+{
+    CoefficientCard card;
+    auto text = [&card](const char* name) { return card.findChild<QLineEdit*>(name)->text(); };
+    QCOMPARE(card.windowTitle(), QString("各种材料的一次翻边系数"));
+    QCOMPARE(card.size(), QSize(422, 392));
+    QCOMPARE(text("Text1"), QString("材料名称"));
+    QCOMPARE(text("Text4"), QString("K0min"));
+    QCOMPARE(text("Text5_1"), QString("软钢t=0.25～2mm"));
+    QCOMPARE(text("Text5_3"), QString("黄铜H62 t=0.5～4mm"));
+    QCOMPARE(text("Text5_6"), QString("钛合金 TAl(冷态)"));
+    QCOMPARE(text("Text5_9"), QString("钛合金 TA5(加热500～600度)"));
+    QCOMPARE(text("Text6_7"), QString("0.40～0.50"));
+    QCOMPARE(text("Text7_5"), QString("0.80"));
+    QCOMPARE(card.findChildren<QLineEdit*>().size(), 34);
+    for (QLineEdit* cell : card.findChildren<QLineEdit*>())
+        QVERIFY2(cell->isReadOnly(), qPrintable(cell->objectName()));
+    auto* note = card.findChild<QLabel*>("Label1");
+    QCOMPARE(note->text(),
+             QString("注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。"));
+    QVERIFY(note->wordWrap());
+    QCOMPARE(card.findChild<QPushButton*>("Command1_35")->text(), QString("退      出"));
+}
+
+QTEST_MAIN(ScreensTest)
+#include "screens_test.moc"
