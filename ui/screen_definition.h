@@ -30,15 +30,15 @@ struct ButtonDefinition {
 struct ScreenDefinition {
     QString objectName;  // "Form2" ... "Form8"
     QString caption;
-    QSize clientSize;  // twips
-    int labelLeft;     // twips; labels are 500 × 200 at the top of their field
-    int fieldLeft;     // twips; fields are 1000 × 270
-    Precision precision;
+    QSize clientSize;    // twips
+    int labelLeft = 100;  // twips; labels are 500 × 200 at the top of their field
+    int fieldLeft = 600;  // twips; fields are 1000 × 270
+    Precision precision = Precision::Single;
     std::vector<FieldDefinition> inputs;   // Text1 ... TextN
     std::vector<FieldDefinition> results;  // TextN+1 ...
     ButtonDefinition exitButton;           // Command1
-    std::optional<ButtonDefinition> tableButton;  // Command2, opens the coefficient card
-    QString diagramObjectName;  // "Image1" or "Picture1"
+    std::optional<ButtonDefinition> tableButton{};  // Command2, opens the coefficient card
+    QString diagramObjectName = "Image1";           // or "Picture1"
     QRect diagramGeometry;      // twips
     QString diagramResource;    // ":/diagrams/....svg"
     void (*recalculate)(Recalculation&);
