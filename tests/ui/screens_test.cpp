@@ -356,10 +356,10 @@ void ScreensTest::cardIsSharedAndStaysOpen()
     preHole->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(preHole));
     QTest::mouseClick(Field(preHole, 2), Qt::LeftButton);
-    TypeInto(Field(preHole, 2), "1.7");
+    TypeInto(Field(preHole, 2), "0.5");
     PressTab(Field(preHole, 2));
-    QTRY_COMPARE(warnings_->count(), 1);
-    QCOMPARE(Field(preHole, 6)->text(), QString("0.957"));
+    QCOMPARE(Field(preHole, 6)->text(), QString("3.357"));
+    QCOMPARE(FocusWidget(), Field(preHole, 3));
 
     // Leaving the flanging screen leaves the card open beside the menu.
     QTest::mouseClick(preHole->findChild<QPushButton*>("Command1"), Qt::LeftButton);
