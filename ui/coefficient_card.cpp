@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "input_field.h"
 #include "twips.h"
 
 namespace tavrisk {
@@ -47,9 +48,8 @@ CoefficientCard::CoefficientCard(QWidget* parent) : QWidget(parent)
     // Locked cells: the text can be selected and copied, not changed.
     auto cell = [this, &focusOrder](const QString& objectName, const QString& text, QRect twips,
                                     Qt::Alignment alignment) {
-        auto* box = new QLineEdit(text, this);
+        auto* box = new LockedField(text, this);
         box->setObjectName(objectName);
-        box->setReadOnly(true);
         box->setFocusPolicy(Qt::StrongFocus);
         box->setAlignment(alignment | Qt::AlignVCenter);
         box->setAccessibleName(text);

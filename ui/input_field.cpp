@@ -1,6 +1,7 @@
 #include "input_field.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QPalette>
 
 namespace tavrisk {
@@ -58,11 +59,24 @@ void InputField::focusOutEvent(QFocusEvent* event)
     emit left(event->reason());
 }
 
-ResultField::ResultField(QWidget* parent) : QLineEdit(parent)
+LockedField::LockedField(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
-    // Locked: the text can be selected and copied, not changed. Reached by mouse
-    // only, never by Tab.
     setReadOnly(true);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+QVariant LockedField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void LockedField::inputMethodEvent(QInputMethodEvent* event) { event->ignore(); }
+
+ResultField::ResultField(QWidget* parent) : LockedField({}, parent)
+{
+    // Only Recalculate writes it; reached by mouse only, never by Tab.
     setFocusPolicy(Qt::ClickFocus);
     QPalette tinted = palette();
     tinted.setColor(QPalette::Base, QColor(192, 255, 255));

@@ -41,7 +41,23 @@ private:
     std::optional<Selection> pendingSelection_;
 };
 
-class ResultField : public QLineEdit {
+// A locked one-line box: its text can be selected and copied, never changed.
+// QLineEdit's read-only mode stops the keyboard but, in Qt 6.4, still takes the
+// text an input method commits (a Chinese IME, say); a locked box refuses it too.
+class LockedField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit LockedField(const QString& text = {}, QWidget* parent = nullptr);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
+};
+
+// The result of a calculation: locked, pale cyan, reached by mouse only.
+class ResultField : public LockedField {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 // Tavrisk: sheet-metal press-work design calculator.
 
 #include <QApplication>
+#include <QIcon>
 
 #include "application_shell.h"
 #include "fonts.h"
@@ -9,6 +10,10 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrisk"));
+    // Every window carries the program's icon; on Wayland the desktop takes the
+    // icon from the desktop entry this names (packaging/tavrisk.desktop).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrisk.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("tavrisk"));
     // Windows are hidden and shown, never closed, while the program runs; only
     // closing the main menu ends it.
     QApplication::setQuitOnLastWindowClosed(false);

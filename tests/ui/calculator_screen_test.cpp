@@ -2,6 +2,7 @@
 // real key and mouse events: focus order, recalculation on leaving a field,
 // selection of the next field, locked results, warnings.
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -186,7 +187,12 @@ void CalculatorScreenTest::clickIntoResultRecalculatesAndIsReadOnly()
     QTest::keyClicks(result, "77");
     QTest::keyClick(result, Qt::Key_Backspace);
     QCOMPARE(result->text(), QString("12.6491"));
-    // Tab never lands on it, but Tab from it goes on through the cycle.
+    // Nor does text committed by an input method (a Chinese IME) get in.
+    QInputMethodEvent commit;
+    commit.setCommitString("９９");
+    QCoreApplication::sendEvent(result, &commit);
+    QCOMPARE(result->text(), QString("12.6491"));
+    // Tab never lands on it.
     QVERIFY(!(result->focusPolicy() & Qt::TabFocus));
 }
 

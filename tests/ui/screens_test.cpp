@@ -2,6 +2,7 @@
 // driven with real key and mouse events: defaults, guard and check warnings in
 // their order, and the card shared by both flanging screens.
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -407,6 +408,9 @@ void ScreensTest::cardCellsAreLockedAndInTabOrder()
     QTest::keyClicks(cell, "0.5");
     QTest::keyClick(cell, Qt::Key_Backspace);
     QTest::keyClick(cell, Qt::Key_Delete);
+    QInputMethodEvent commit;
+    commit.setCommitString("０．８");
+    QCoreApplication::sendEvent(cell, &commit);
     QCOMPARE(cell->text(), QString("0.70～0.65"));
     QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(cell->selectedText(), QString("0.70～0.65"));

@@ -1,0 +1,106 @@
+// Any texts in the input fields of one calculator screen: Recalculate gives each
+// result field a plain decimal of its pattern or leaves it empty, and an empty
+// result always comes with a warning that says why. Compiled once per screen,
+// TAVRISK_FUZZ_SCREEN naming the menu button (0 for Command1, Form2).
+//
+// The fuzz input is the field texts, one per line; fields without a line keep the
+// screen's default text, so that short inputs explore one field at a time.
+
+#include <QStringList>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+
+#include "fuzz_checks.h"
+#include "recalculation.h"
+#include "screens/calculator_screens.h"
+
+#ifndef TAVRISK_FUZZ_SCREEN
+#error "TAVRISK_FUZZ_SCREEN selects the screen: 0 (Form2) ... 6 (Form8)"
+#endif
+
+namespace {
+
+using namespace tavrisk;
+using namespace tavrisk::fuzzing;
+
+const ScreenDefinition& Screen() { return *MenuCalculatorScreens()[TAVRISK_FUZZ_SCREEN]; }
+
+// Decimals each result field shows at most: "0.0##" for the neutral-layer
+// coefficients and the hole-flanging sizes, "0.0###" for every other result.
+int MaxDecimals(int result)
+{
+    static const std::map<QString, QList<int>> decimals{
+        {"Form2", {3, 4}},    {"Form3", {3, 3, 4}}, {"Form4", {4}},       {"Form5", {4}},
+        {"Form6", {3, 3}},    {"Form7", {4, 4, 4}}, {"Form8", {4, 4}},
+    };
+    const auto found = decimals.find(Screen().objectName);
+    if (found == decimals.end() || result >= found->second.size())
+        Violated("every result field has a known pattern", Screen().objectName);
+    return found->second[result];
+}
+
+QString Describe(const QStringList& inputs, const QLocale& locale)
+{
+    return QStringLiteral("%1, locale %2, inputs [%3]")
+        .arg(Screen().objectName, locale.name(), inputs.join(QStringLiteral(" | ")));
+}
+
+RecalculationOutcome CheckRun(const QStringList& inputs, const QLocale& locale)
+{
+    const RecalculationOutcome outcome = RunRecalculate(Screen(), inputs, locale);
+    const int results = static_cast<int>(Screen().results.size());
+    TAVRISK_FUZZ_CHECK(outcome.resultTexts.size() == results, Describe(inputs, locale));
+    for (int i = 0; i < results; ++i) {
+        const QString& text = outcome.resultTexts[i];
+        const QString where = Describe(inputs, locale) + QStringLiteral(": result %1 \"%2\"").arg(i).arg(text);
+        if (text.isEmpty()) {
+            TAVRISK_FUZZ_CHECK(outcome.warning.has_value(), where + QStringLiteral(" empty without a warning"));
+            continue;
+        }
+        TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, Separator(locale), MaxDecimals(i)), where);
+    }
+    if (outcome.warning)
+        TAVRISK_FUZZ_CHECK(!outcome.warning->trimmed().isEmpty(), Describe(inputs, locale));
+    return outcome;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size > 4096)
+        return 0;
+    const QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data),
+                                                static_cast<qsizetype>(size))
+                                  .split(QLatin1Char('\n'));
+    QStringList inputs;
+    for (std::size_t i = 0; i < Screen().inputs.size(); ++i) {
+        const qsizetype line = static_cast<qsizetype>(i);
+        inputs.append(line < lines.size() ? lines[line] : Screen().inputs[i].defaultText);
+    }
+
+    const RecalculationOutcome c = CheckRun(inputs, FullStopLocale());
+    const RecalculationOutcome zh = CheckRun(inputs, ChineseLocale());
+    CheckRun(inputs, CommaLocale());
+    TAVRISK_FUZZ_CHECK(zh.resultTexts == c.resultTexts && zh.warning == c.warning,
+                       Describe(inputs, ChineseLocale()) + QStringLiteral(" differs from the C locale"));
+
+    // The same numbers written with commas give the same results in a comma locale.
+    QStringList withCommas;
+    for (const QString& input : inputs) {
+        const QString plain = input.normalized(QString::NormalizationForm_KC);
+        if (plain.contains(QLatin1Char(',')))
+            return 0;
+        withCommas.append(QString(plain).replace(QLatin1Char('.'), QLatin1Char(',')));
+    }
+    const RecalculationOutcome de = CheckRun(withCommas, CommaLocale());
+    QStringList expected = c.resultTexts;
+    expected.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
+    TAVRISK_FUZZ_CHECK(de.resultTexts == expected && de.warning.has_value() == c.warning.has_value(),
+                       Describe(withCommas, CommaLocale()) +
+                           QStringLiteral(" differs from the C locale: [%1] vs [%2]")
+                               .arg(de.resultTexts.join(QStringLiteral(" | ")),
+                                    c.resultTexts.join(QStringLiteral(" | "))));
+    return 0;
+}

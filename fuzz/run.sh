@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for
+# FUZZ_SECONDS (default 60), starting from the committed seeds in fuzz/corpus/.
+# What the fuzzer learns is kept in <build>/corpus/<target>/ for the next run;
+# anything that breaks a promise is saved in <build>/findings/<target>/.
+#
+#   make fuzz                               every target, 60 s each
+#   FUZZ_SECONDS=600 make fuzz              longer
+#   FUZZ_TARGETS="read_input" make fuzz     some targets only
+#   <build>/recalculate_form6 <file>        reproduce a finding
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
+seconds=${FUZZ_SECONDS:-60}
+targets=(${FUZZ_TARGETS:-read_input recalculate_form2 recalculate_form3 recalculate_form4
+         recalculate_form5 recalculate_form6 recalculate_form7 recalculate_form8})
+
+CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build"
+
+summary=()
+total_findings=0
+for target in "${targets[@]}"; do
+  corpus=$build/corpus/$target
+  findings=$build/findings/$target
+  log=$build/logs/$target.log
+  mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+  echo "== $target: ${seconds} s"
+  status=0
+  "$build/$target" "$corpus" "$root/fuzz/corpus/$target" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  found=$(find "$findings" -type f | wc -l)
+  total_findings=$((total_findings + found))
+  line=$(printf '%-20s %12s executions  %3d findings  corpus %5d files' \
+    "$target" "${executions:-?}" "$found" "$(find "$corpus" -type f | wc -l)")
+  if [ "$status" -ne 0 ]; then
+    line="$line  (stopped on a finding, exit $status: see $log)"
+  fi
+  summary+=("$line")
+  echo "$line"
+done
+
+echo
+echo "Fuzzing summary (${seconds} s per target):"
+printf '  %s\n' "${summary[@]}"
+if [ "$total_findings" -gt 0 ]; then
+  echo "Findings saved under $build/findings/; reproduce one with: $build/<target> <file>"
+  exit 1
+fi

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built with CPack from a configured and
+# built tree, its contents and metadata checked, installed with dpkg, the
+# installed program started until its main menu is on the screen, and removed.
+#
+#   package_test.sh BUILD_DIR OBSERVER_LIBRARY
+#
+# BUILD_DIR holds CPackConfig.cmake and the built program; OBSERVER_LIBRARY is
+# the preloaded library that reports the first window the program paints. The
+# install stage needs root and is skipped (exit 77) without it, or when a
+# tavrisk package is installed already (it is not ours to remove). Whatever
+# happens, a package this script installed is removed again.
+set -uo pipefail
+
+build_dir=$(cd "$1" && pwd)
+observer=$2
+package=tavrisk
+metainfo_name=io.github.tavrisk.Tavrisk.metainfo.xml
+
+started=$(date +%s)
+work=$(mktemp -d /tmp/tavrisk-package-test.XXXXXX)
+installed_by_us=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+dpkg_retrying() {
+  # Another apt or dpkg on this machine may hold the lock for a while.
+  local attempt output
+  for attempt in $(seq 1 30); do
+    if output=$("$@" 2>&1); then
+      echo "$output"
+      return 0
+    fi
+    if ! grep -qi "lock" <<<"$output"; then
+      echo "$output" >&2
+      return 1
+    fi
+    sleep 2
+  done
+  echo "$output" >&2
+  return 1
+}
+
+package_status() {
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true
+}
+
+cleanup() {
+  local rc=$?
+  if [ "$installed_by_us" = 1 ] && [ -n "$(package_status)" ] &&
+     [ "$(package_status)" != "unknown ok not-installed" ]; then
+    echo "cleanup: purging the $package package this test installed" >&2
+    dpkg_retrying dpkg --purge "$package" >/dev/null || true
+  fi
+  rm -rf "$work"
+  exit $rc
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# ---------------------------------------------------------------------------
+# Build the package.
+[ -f "$build_dir/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build_dir"
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
+deb=$(find "$work/out" -maxdepth 1 -name "${package}_*.deb" | head -n 1)
+[ -n "$deb" ] || { cat "$work/cpack.log" >&2; fail "cpack made no ${package}_*.deb"; }
+echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes)"
+
+# ---------------------------------------------------------------------------
+# Control fields: the name, and the dependencies computed from the binary plus
+# the Chinese font that every window needs.
+control=$(dpkg-deb -f "$deb")
+echo "$control" | sed 's/^/  /'
+[ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "package name is not $package"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] ||
+  fail "architecture is not $(dpkg --print-architecture)"
+depends=$(dpkg-deb -f "$deb" Depends)
+depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-noto-cjk; do
+  grep -qxF "$dependency" <<<"$depends_names" || fail "Depends lacks $dependency: $depends"
+done
+
+# ---------------------------------------------------------------------------
+# Contents: the program, its desktop entry, icon and metainfo, in the standard
+# places, and nothing else (no tests, no tools, no headers).
+dpkg-deb -c "$deb" >"$work/listing" || fail "dpkg-deb cannot list the package"
+awk '{print $NF}' "$work/listing" | grep -v '/$' | sort >"$work/files"
+cat >"$work/expected" <<EOF
+./usr/bin/tavrisk
+./usr/share/applications/tavrisk.desktop
+./usr/share/icons/hicolor/scalable/apps/tavrisk.svg
+./usr/share/metainfo/$metainfo_name
+EOF
+diff -u "$work/expected" "$work/files" || fail "the package holds other files than expected"
+grep -q '^-rwxr-xr-x root/root .* \./usr/bin/tavrisk$' "$work/listing" ||
+  fail "/usr/bin/tavrisk is not an executable owned by root"
+
+dpkg-deb -x "$deb" "$work/root"
+kind=$(file -b "$work/root/usr/bin/tavrisk")
+[[ "$kind" == ELF*executable* ]] || fail "the program is not an ELF executable: $kind"
+[[ "$kind" == *", stripped"* ]] || fail "the program is not stripped: $kind"
+
+# ---------------------------------------------------------------------------
+# Desktop entry and metainfo: valid, and pointing at what the package installs.
+desktop=$work/root/usr/share/applications/tavrisk.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects tavrisk.desktop"
+grep -qx 'Exec=tavrisk' "$desktop" || fail "the desktop entry does not start tavrisk"
+grep -qx 'Icon=tavrisk' "$desktop" || fail "the desktop entry does not name the tavrisk icon"
+appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/$metainfo_name" ||
+  fail "appstreamcli rejects $metainfo_name"
+grep -q '<launchable type="desktop-id">tavrisk.desktop</launchable>' \
+  "$work/root/usr/share/metainfo/$metainfo_name" || fail "the metainfo does not launch tavrisk.desktop"
+grep -q 'baseProfile="tiny"' "$work/root/usr/share/icons/hicolor/scalable/apps/tavrisk.svg" ||
+  fail "the icon is not SVG Tiny"
+
+# ---------------------------------------------------------------------------
+# Install, run, remove: root only.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "SKIP: installing needs root; the package was built and checked"
+  exit 77
+fi
+if [ "$(package_status)" = "install ok installed" ]; then
+  echo "SKIP: a $package package is installed already; it is left alone"
+  exit 77
+fi
+
+installed_by_us=1
+export DEBIAN_FRONTEND=noninteractive
+if ! dpkg_retrying dpkg -i "$deb" >"$work/dpkg.log"; then
+  echo "dpkg -i left dependencies missing; asking apt for them"
+  dpkg_retrying apt-get install -f -y -q --no-install-recommends >"$work/apt.log" ||
+    { cat "$work/apt.log" >&2; fail "apt-get install -f could not complete the install"; }
+fi
+[ "$(package_status)" = "install ok installed" ] || fail "$package is not installed: $(package_status)"
+for f in /usr/bin/tavrisk /usr/share/applications/tavrisk.desktop \
+         /usr/share/icons/hicolor/scalable/apps/tavrisk.svg /usr/share/metainfo/$metainfo_name; do
+  [ -f "$f" ] || fail "$f is missing after install"
+done
+if [[ "$(ldd /usr/bin/tavrisk)" == *"not found"* ]]; then
+  ldd /usr/bin/tavrisk >&2
+  fail "the installed program misses shared libraries"
+fi
+# Desktops start it on X11 (or through XWayland): the xcb platform plugin must load.
+xcb_plugin=$(dpkg -L libqt6gui6 | grep '/platforms/libqxcb\.so$')
+[ -n "$xcb_plugin" ] || fail "no xcb platform plugin installed"
+if [[ "$(ldd "$xcb_plugin")" == *"not found"* ]]; then
+  ldd "$xcb_plugin" >&2
+  fail "the xcb platform plugin misses shared libraries"
+fi
+
+# The installed program, untouched, on the offscreen platform. The observer
+# prints the first window it paints; the program must then go on running until
+# the timeout ends it (exit status 124): the main menu is up and waiting.
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+  TAVRISK_OBSERVE=report timeout 5 env LD_PRELOAD="$observer" /usr/bin/tavrisk \
+  >"$work/run.out" 2>"$work/run.err"
+rc=$?
+cat "$work/run.out"
+[ "$rc" = 124 ] || { cat "$work/run.err" >&2; fail "tavrisk ended by itself (exit status $rc) before the timeout"; }
+expected_menu='window Form1 title=Tavrisk size=172x324 icon=yes buttons=L型打弯展开计算|U型打弯展开计算|圆筒型无凸缘引伸展开计算|圆筒型带凸缘引伸展开计算|预孔翻边展开计算|引伸翻边展开计算|弯曲回弹展开计算|退          出'
+grep -qxF "$expected_menu" "$work/run.out" ||
+  { cat "$work/run.err" >&2; fail "the main menu was not painted as expected"; }
+echo "the installed tavrisk painted its main menu and ran until the timeout"
+
+# ---------------------------------------------------------------------------
+dpkg_retrying dpkg -r "$package" >/dev/null || fail "dpkg -r $package failed"
+status=$(package_status)
+[ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] ||
+  fail "$package is still known to dpkg after removal: $status"
+for f in /usr/bin/tavrisk /usr/share/applications/tavrisk.desktop \
+         /usr/share/icons/hicolor/scalable/apps/tavrisk.svg /usr/share/metainfo/$metainfo_name; do
+  [ ! -e "$f" ] || fail "$f is still there after removal"
+done
+installed_by_us=0
+echo "package test passed in $(($(date +%s) - started)) s"
