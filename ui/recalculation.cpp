@@ -59,11 +59,11 @@ Recalculation::Recalculation(const ScreenDefinition& screen, const QStringList& 
         outcome_.resultTexts.append(QString());
 }
 
-std::optional<std::vector<double>> Recalculation::ReadAll(Precision precision)
+std::optional<InputValues> Recalculation::ReadInputs()
 {
     std::vector<double> values;
     for (qsizetype i = 0; i < inputTexts_.size(); ++i) {
-        const InputValue input = ReadInput(inputTexts_[i], precision, locale_);
+        const InputValue input = ReadInput(inputTexts_[i], screen_.precision, locale_);
         if (input.status != NumberTextStatus::Ok) {
             const QString symbol = FieldSymbol(screen_.inputs[static_cast<std::size_t>(i)].caption);
             Warn(UnreadableInputMessage(symbol, inputTexts_[i], input.status));
@@ -71,19 +71,8 @@ std::optional<std::vector<double>> Recalculation::ReadAll(Precision precision)
         }
         values.push_back(input.value);
     }
-    return values;
+    return InputValues(std::move(values));
 }
-
-std::optional<std::vector<float>> Recalculation::ReadSingles()
-{
-    const auto values = ReadAll(Precision::Single);
-    if (!values)
-        return std::nullopt;
-    // Each value was read in single precision; narrowing it back is exact.
-    return std::vector<float>(values->begin(), values->end());
-}
-
-std::optional<std::vector<double>> Recalculation::ReadDoubles() { return ReadAll(Precision::Double); }
 
 void Recalculation::Write(int resultIndex, double value, ResultPattern pattern)
 {
@@ -122,7 +111,8 @@ RecalculationOutcome RunRecalculate(const ScreenDefinition& screen, const QStrin
                                     const QLocale& locale)
 {
     Recalculation run(screen, inputTexts, locale);
-    screen.recalculate(run);
+    if (const std::optional<InputValues> inputs = run.ReadInputs())
+        screen.recalculate(run, *inputs);
     return run.Outcome();
 }
 

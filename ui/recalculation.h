@@ -29,10 +29,10 @@ public:
     Recalculation(const ScreenDefinition& screen, const QStringList& inputTexts,
                   const QLocale& locale = QLocale());
 
-    // Reads every input in order, all before any computing. On the first text
-    // that cannot be read the run fails with a warning naming that field.
-    std::optional<std::vector<float>> ReadSingles();
-    std::optional<std::vector<double>> ReadDoubles();
+    // Reads every input in order, in the screen's precision, all before any
+    // computing. On the first text that cannot be read the run fails with a
+    // warning naming that field.
+    std::optional<InputValues> ReadInputs();
 
     void Write(int resultIndex, double value, ResultPattern pattern);
     // Writes a checked value; on failure reports it and returns false.
@@ -47,8 +47,6 @@ public:
     RecalculationOutcome Outcome() const { return outcome_; }
 
 private:
-    std::optional<std::vector<double>> ReadAll(Precision precision);
-
     const ScreenDefinition& screen_;
     QStringList inputTexts_;
     QLocale locale_;

@@ -15,6 +15,19 @@ namespace tavrisk {
 
 class Recalculation;
 
+// The inputs of one Recalculate, read from their texts in the screen's precision
+// (all of them before anything is computed). A single-precision value is held
+// exactly, so Single() gives back the float that was read.
+class InputValues {
+public:
+    explicit InputValues(std::vector<double> values) : values_(std::move(values)) {}
+    float Single(std::size_t index) const { return static_cast<float>(values_.at(index)); }
+    double Double(std::size_t index) const { return values_.at(index); }
+
+private:
+    std::vector<double> values_;
+};
+
 struct FieldDefinition {
     QString labelObjectName;  // "Label1_0" for Label1(0), "Label2" ...
     QString caption;          // "L1 =", blanks included
@@ -41,7 +54,7 @@ struct ScreenDefinition {
     QString diagramObjectName = "Image1";           // or "Picture1"
     QRect diagramGeometry;      // twips
     QString diagramResource;    // ":/diagrams/....svg"
-    void (*recalculate)(Recalculation&);
+    void (*recalculate)(Recalculation&, const InputValues&);
 };
 
 // The symbol a field is known by, from its label: "T  =" → "T", "σs=" → "σs".

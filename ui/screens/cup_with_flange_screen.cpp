@@ -7,14 +7,11 @@
 namespace tavrisk {
 namespace {
 
-void Recalculate(Recalculation& run)
+void Recalculate(Recalculation& run, const InputValues& in)
 {
-    const auto in = run.ReadSingles();
-    if (!in)
-        return;
-    const auto& v = *in;
-    run.Write(0, FlangedCupBlankDiameter(v[0], v[1], v[2], v[3], v[4]),
-              ResultPattern::UpToFourDecimals);
+    const float d1 = in.Single(0), d2 = in.Single(1), r1 = in.Single(2), r2 = in.Single(3),
+                h = in.Single(4);
+    run.Write(0, FlangedCupBlankDiameter(d1, d2, r1, r2, h), ResultPattern::UpToFourDecimals);
 }
 
 }  // namespace

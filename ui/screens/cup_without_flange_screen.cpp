@@ -7,12 +7,9 @@
 namespace tavrisk {
 namespace {
 
-void Recalculate(Recalculation& run)
+void Recalculate(Recalculation& run, const InputValues& in)
 {
-    const auto in = run.ReadSingles();
-    if (!in)
-        return;
-    const float d = (*in)[0], rg = (*in)[1], h = (*in)[2];
+    const float d = in.Single(0), rg = in.Single(1), h = in.Single(2);
     run.Write(0, CupBlankDiameter(d, rg, h), ResultPattern::UpToFourDecimals);
 }
 

@@ -7,13 +7,11 @@
 namespace tavrisk {
 namespace {
 
-void Recalculate(Recalculation& run)
+void Recalculate(Recalculation& run, const InputValues& in)
 {
-    const auto in = run.ReadSingles();
-    if (!in)
-        return;
-    const auto& v = *in;
-    const DrawnFlangeResult flange = DrawnFlange(v[0], v[1], v[2], v[3], v[4]);
+    const float h = in.Single(0), r = in.Single(1), t = in.Single(2), d = in.Single(3),
+                k0 = in.Single(4);
+    const DrawnFlangeResult flange = DrawnFlange(h, r, t, d, k0);
     if (!run.Write(0, flange.flangeHeight, ResultPattern::UpToFourDecimals))
         return;
     if (!run.Write(1, flange.drawDepth, ResultPattern::UpToFourDecimals))

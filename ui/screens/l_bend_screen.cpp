@@ -7,12 +7,10 @@
 namespace tavrisk {
 namespace {
 
-void Recalculate(Recalculation& run)
+void Recalculate(Recalculation& run, const InputValues& in)
 {
-    const auto in = run.ReadSingles();
-    if (!in)
-        return;
-    const float l1 = (*in)[0], l2 = (*in)[1], t = (*in)[2], r = (*in)[3], a = (*in)[4];
+    const float l1 = in.Single(0), l2 = in.Single(1), t = in.Single(2), r = in.Single(3),
+                a = in.Single(4);
     const Checked<LBendResult> bend = LBendDevelopment(l1, l2, t, r, a);
     if (!bend)
         return run.Fail(bend.failure());

@@ -7,13 +7,11 @@
 namespace tavrisk {
 namespace {
 
-void Recalculate(Recalculation& run)
+void Recalculate(Recalculation& run, const InputValues& in)
 {
-    const auto in = run.ReadSingles();
-    if (!in)
-        return;
-    const auto& v = *in;
-    const Checked<PreHoleFlangingResult> flange = PreHoleFlanging(v[0], v[1], v[2], v[3], v[4]);
+    const float d = in.Single(0), h = in.Single(1), r = in.Single(2), t = in.Single(3),
+                kmin = in.Single(4);
+    const Checked<PreHoleFlangingResult> flange = PreHoleFlanging(d, h, r, t, kmin);
     if (!flange)
         return run.Fail(flange.failure());
     if (flange->regime == NeutralLayerRegime::BelowTable)

@@ -8,12 +8,10 @@
 namespace tavrisk {
 namespace {
 
-void Recalculate(Recalculation& run)
+void Recalculate(Recalculation& run, const InputValues& in)
 {
-    const auto in = run.ReadDoubles();
-    if (!in)
-        return;
-    const double r = (*in)[0], a = (*in)[1], t = (*in)[2], e = (*in)[3], sigma = (*in)[4];
+    const double r = in.Double(0), a = in.Double(1), t = in.Double(2), e = in.Double(3),
+                 sigma = in.Double(4);
     const Checked<double> ratio = Divide(r, t);
     if (!ratio)
         return run.Fail(ratio.failure());

@@ -7,13 +7,11 @@
 namespace tavrisk {
 namespace {
 
-void Recalculate(Recalculation& run)
+void Recalculate(Recalculation& run, const InputValues& in)
 {
-    const auto in = run.ReadSingles();
-    if (!in)
-        return;
-    const auto& v = *in;
-    const Checked<UBendResult> bend = UBendDevelopment(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    const float l1 = in.Single(0), l2 = in.Single(1), l3 = in.Single(2), t = in.Single(3),
+                r1 = in.Single(4), r2 = in.Single(5), a1 = in.Single(6), a2 = in.Single(7);
+    const Checked<UBendResult> bend = UBendDevelopment(l1, l2, l3, t, r1, r2, a1, a2);
     if (!bend)
         return run.Fail(bend.failure());
 
