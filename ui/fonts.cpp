@@ -12,10 +12,9 @@ void InstallChineseFonts()
     QFont::insertSubstitutions(QStringLiteral("宋体"), fallbacks);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), fallbacks);
 
-    QFont applicationFont(QStringLiteral("Noto Sans CJK SC"), 9);
-    applicationFont.setFamilies({QStringLiteral("Noto Sans CJK SC"),
-                                 QStringLiteral("WenQuanYi Micro Hei"),
-                                 QStringLiteral("Microsoft YaHei"), QStringLiteral("SimSun")});
+    // The default font of a Chinese desktop, 宋体 9 pt, serves every window. It is
+    // also the menu's face, so the first calculator screen finds it loaded.
+    QFont applicationFont(QStringLiteral("宋体"), 9);
     QApplication::setFont(applicationFont);
 }
 

@@ -2,9 +2,9 @@
 
 namespace tavrisk {
 
-// The main menu asks for "宋体" (SimSun). Where it is missing, Noto Serif CJK SC
-// and then Noto Sans CJK SC stand in; every other window uses the application
-// font, which must show Chinese.
+// The main menu asks for "宋体" (SimSun), and so does the application font that
+// every other window uses. Where SimSun is missing, Noto Serif CJK SC and then
+// Noto Sans CJK SC stand in, so that Chinese always shows.
 void InstallChineseFonts();
 
 }  // namespace tavrisk
