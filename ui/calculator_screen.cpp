@@ -16,7 +16,6 @@ namespace tavrisk {
 namespace {
 
 constexpr int kLabelWidth = 500;
-constexpr int kLabelHeight = 200;
 constexpr int kFieldWidth = 1000;
 constexpr int kFieldHeight = 270;
 
@@ -96,10 +95,11 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
 {
     auto* label = new QLabel(field.caption, this);
     label->setObjectName(field.labelObjectName);
-    // A label may use the gap up to its field: "Kmin=" is wider than 500 twips in
-    // a font that shows Chinese, and a clipped caption helps nobody.
+    // A label may use the gap up to its field and the height of its field: a font
+    // that shows Chinese is taller than 200 twips (the p of "Rp" would lose its
+    // tail) and "Kmin=" is wider than 500. A clipped caption helps nobody.
     const int labelWidth = std::max(kLabelWidth, definition_.fieldLeft - definition_.labelLeft);
-    label->setGeometry(TwipsRect(definition_.labelLeft, field.top, labelWidth, kLabelHeight));
+    label->setGeometry(TwipsRect(definition_.labelLeft, field.top, labelWidth, kFieldHeight));
     label->setBuddy(box);
 
     auto* lineEdit = static_cast<QLineEdit*>(box);

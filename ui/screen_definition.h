@@ -44,7 +44,7 @@ struct ScreenDefinition {
     QString objectName;  // "Form2" ... "Form8"
     QString caption;
     QSize clientSize;    // twips
-    int labelLeft = 100;  // twips; labels are 500 × 200 at the top of their field
+    int labelLeft = 100;  // twips; a label stands at the top of its field
     int fieldLeft = 600;  // twips; fields are 1000 × 270
     Precision precision = Precision::Single;
     std::vector<FieldDefinition> inputs;   // Text1 ... TextN
