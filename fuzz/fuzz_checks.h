@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plain_decimal.h"
+
 namespace tavrisk::fuzzing {
 
 [[noreturn]] inline void Violated(const char* what, const QString& detail)
@@ -23,28 +25,7 @@ namespace tavrisk::fuzzing {
             ::tavrisk::fuzzing::Violated(#condition, (detail));      \
     } while (false)
 
-// -?[0-9]+<separator>[0-9]{1,maxDecimals}: no exponent, no grouping, no "inf"
-// or "nan", and never a negative zero ("-0.0").
-inline bool IsPlainDecimal(const QString& text, QChar separator, int maxDecimals)
-{
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text[0] == QLatin1Char('-');
-    if (negative)
-        ++i;
-    const qsizetype integerStart = i;
-    bool nonZero = false;
-    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
-        nonZero |= text[i++] != QLatin1Char('0');
-    if (i == integerStart || i == text.size() || text[i] != separator)
-        return false;
-    const qsizetype decimalsStart = ++i;
-    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
-        nonZero |= text[i++] != QLatin1Char('0');
-    const qsizetype decimals = i - decimalsStart;
-    if (i != text.size() || decimals < 1 || decimals > maxDecimals)
-        return false;
-    return !negative || nonZero;
-}
+using testing::IsPlainDecimal;
 
 inline QChar Separator(const QLocale& locale) { return locale.decimalPoint().at(0); }
 

@@ -37,7 +37,7 @@ double StepOf(double value, Precision precision)
 void CheckShown(const InputValue& input, const QString& text, Precision precision,
                 const QLocale& locale, ResultPattern pattern)
 {
-    const int decimals = pattern == ResultPattern::UpToThreeDecimals ? 3 : 4;
+    const int decimals = MaxDecimals(pattern);
     const QString shown = FormatResult(input.value, pattern, locale);
     TAVRISK_FUZZ_CHECK(IsPlainDecimal(shown, Separator(locale), decimals),
                        Describe(text, precision, locale) + QStringLiteral(" shown as \"%1\"").arg(shown));

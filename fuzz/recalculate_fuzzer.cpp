@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 
 #include "fuzz_checks.h"
 #include "recalculation.h"
@@ -25,20 +24,6 @@ using namespace tavrisk;
 using namespace tavrisk::fuzzing;
 
 const ScreenDefinition& Screen() { return *MenuCalculatorScreens()[TAVRISK_FUZZ_SCREEN]; }
-
-// Decimals each result field shows at most: "0.0##" for the neutral-layer
-// coefficients and the hole-flanging sizes, "0.0###" for every other result.
-int MaxDecimals(int result)
-{
-    static const std::map<QString, QList<int>> decimals{
-        {"Form2", {3, 4}},    {"Form3", {3, 3, 4}}, {"Form4", {4}},       {"Form5", {4}},
-        {"Form6", {3, 3}},    {"Form7", {4, 4, 4}}, {"Form8", {4, 4}},
-    };
-    const auto found = decimals.find(Screen().objectName);
-    if (found == decimals.end() || result >= found->second.size())
-        Violated("every result field has a known pattern", Screen().objectName);
-    return found->second[result];
-}
 
 QString Describe(const QStringList& inputs, const QLocale& locale)
 {
@@ -58,7 +43,7 @@ RecalculationOutcome CheckRun(const QStringList& inputs, const QLocale& locale)
             TAVRISK_FUZZ_CHECK(outcome.warning.has_value(), where + QStringLiteral(" empty without a warning"));
             continue;
         }
-        TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, Separator(locale), MaxDecimals(i)), where);
+        TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, Separator(locale), MaxDecimals(Screen().results[i].pattern)), where);
     }
     if (outcome.warning)
         TAVRISK_FUZZ_CHECK(!outcome.warning->trimmed().isEmpty(), Describe(inputs, locale));

@@ -25,8 +25,7 @@ InputValue ReadInput(const QString& text, Precision precision, const QLocale& lo
 
 QString FormatResult(double value, ResultPattern pattern, const QLocale& locale)
 {
-    const int decimals = pattern == ResultPattern::UpToThreeDecimals ? 3 : 4;
-    QString text = QString::fromStdString(FormatFixed(value, decimals));
+    QString text = QString::fromStdString(FormatFixed(value, MaxDecimals(pattern)));
     const QString separator = locale.decimalPoint();
     if (separator != QLatin1String("."))
         text.replace(QLatin1Char('.'), separator);

@@ -13,6 +13,11 @@ enum class Precision { Single, Double };
 // "0.0##" shows one to three decimals, "0.0###" one to four.
 enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals };
 
+constexpr int MaxDecimals(ResultPattern pattern)
+{
+    return pattern == ResultPattern::UpToThreeDecimals ? 3 : 4;
+}
+
 struct InputValue {
     NumberTextStatus status;
     double value;  // exactly the single-precision value when read in single precision

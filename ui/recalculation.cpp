@@ -74,29 +74,35 @@ std::optional<InputValues> Recalculation::ReadInputs()
     return InputValues(std::move(values));
 }
 
-void Recalculation::Write(int resultIndex, double value, ResultPattern pattern)
+void Recalculation::Write(int resultIndex, double value)
 {
+    const ResultPattern pattern = screen_.results[static_cast<std::size_t>(resultIndex)].pattern;
     outcome_.resultTexts[resultIndex] = FormatResult(value, pattern, locale_);
 }
 
-bool Recalculation::Write(int resultIndex, const Checked<float>& value, ResultPattern pattern)
+namespace {
+
+template <typename T>
+bool WriteChecked(Recalculation& run, int resultIndex, const Checked<T>& value)
 {
     if (!value) {
-        Fail(value.failure());
+        run.Fail(value.failure());
         return false;
     }
-    Write(resultIndex, *value, pattern);
+    run.Write(resultIndex, *value);
     return true;
 }
 
-bool Recalculation::Write(int resultIndex, const Checked<double>& value, ResultPattern pattern)
+}  // namespace
+
+bool Recalculation::Write(int resultIndex, const Checked<float>& value)
 {
-    if (!value) {
-        Fail(value.failure());
-        return false;
-    }
-    Write(resultIndex, *value, pattern);
-    return true;
+    return WriteChecked(*this, resultIndex, value);
+}
+
+bool Recalculation::Write(int resultIndex, const Checked<double>& value)
+{
+    return WriteChecked(*this, resultIndex, value);
 }
 
 void Recalculation::Warn(const QString& message)

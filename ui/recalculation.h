@@ -34,10 +34,11 @@ public:
     // warning naming that field.
     std::optional<InputValues> ReadInputs();
 
-    void Write(int resultIndex, double value, ResultPattern pattern);
+    // Writes a result in its field's pattern.
+    void Write(int resultIndex, double value);
     // Writes a checked value; on failure reports it and returns false.
-    bool Write(int resultIndex, const Checked<float>& value, ResultPattern pattern);
-    bool Write(int resultIndex, const Checked<double>& value, ResultPattern pattern);
+    bool Write(int resultIndex, const Checked<float>& value);
+    bool Write(int resultIndex, const Checked<double>& value);
 
     // A guard (before any result is written) or a check (after): either way the
     // results set so far stand and the message follows them.

@@ -33,6 +33,8 @@ struct FieldDefinition {
     QString caption;          // "L1 =", blanks included
     QString defaultText;      // written with a full stop
     int top;                  // twips
+    // How a result field shows its value; inputs ignore it.
+    ResultPattern pattern = ResultPattern::UpToFourDecimals;
 };
 
 struct ButtonDefinition {

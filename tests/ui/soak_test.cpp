@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -39,6 +38,7 @@
 #include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
+#include "plain_decimal.h"
 #include "recalculation.h"
 #include "screens/calculator_screens.h"
 #include "ui_test_support.h"
@@ -55,31 +55,6 @@ int EnvironmentNumber(const char* name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok ? value : fallback;
-}
-
-// Decimals each result field shows at most: "0.0##" for the neutral-layer
-// coefficients and the hole-flanging sizes, "0.0###" for the rest.
-int MaxDecimals(const QString& screen, int result)
-{
-    static const std::map<QString, QList<int>> decimals{
-        {"Form2", {3, 4}}, {"Form3", {3, 3, 4}}, {"Form4", {4}},    {"Form5", {4}},
-        {"Form6", {3, 3}}, {"Form7", {4, 4, 4}}, {"Form8", {4, 4}},
-    };
-    const auto found = decimals.find(screen);
-    return found == decimals.end() || result >= found->second.size() ? 0 : found->second[result];
-}
-
-// -?[0-9]+<separator>[0-9]{1,maxDecimals}, and never "-0.0".
-bool IsPlainDecimal(const QString& text, QChar separator, int maxDecimals)
-{
-    static const QRegularExpression shape(QStringLiteral("^-?[0-9]+[.,]([0-9]+)$"));
-    const QRegularExpressionMatch match = shape.match(text);
-    if (!match.hasMatch() || !text.contains(separator))
-        return false;
-    const qsizetype decimals = match.capturedLength(1);
-    if (decimals < 1 || decimals > maxDecimals)
-        return false;
-    return !text.startsWith(QLatin1Char('-')) || text.contains(QRegularExpression("[1-9]"));
 }
 
 }  // namespace
@@ -613,7 +588,7 @@ QString SoakTest::CheckPromises()
         const QStringList results = ResultTexts(screen);
         for (int i = 0; i < results.size(); ++i) {
             if (!results[i].isEmpty() &&
-                !IsPlainDecimal(results[i], separator, MaxDecimals(screen->objectName(), i)))
+                !IsPlainDecimal(results[i], separator, MaxDecimals(screen->definition().results[i].pattern)))
                 return QStringLiteral("%1 result %2 shows \"%3\"")
                     .arg(screen->objectName()).arg(i + 1).arg(results[i]);
         }

@@ -11,7 +11,7 @@ void Recalculate(Recalculation& run, const InputValues& in)
 {
     const float d1 = in.Single(0), d2 = in.Single(1), r1 = in.Single(2), r2 = in.Single(3),
                 h = in.Single(4);
-    run.Write(0, FlangedCupBlankDiameter(d1, d2, r1, r2, h), ResultPattern::UpToFourDecimals);
+    run.Write(0, FlangedCupBlankDiameter(d1, d2, r1, r2, h));
 }
 
 }  // namespace

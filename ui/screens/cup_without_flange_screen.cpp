@@ -10,7 +10,7 @@ namespace {
 void Recalculate(Recalculation& run, const InputValues& in)
 {
     const float d = in.Single(0), rg = in.Single(1), h = in.Single(2);
-    run.Write(0, CupBlankDiameter(d, rg, h), ResultPattern::UpToFourDecimals);
+    run.Write(0, CupBlankDiameter(d, rg, h));
 }
 
 }  // namespace

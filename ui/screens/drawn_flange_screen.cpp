@@ -12,11 +12,11 @@ void Recalculate(Recalculation& run, const InputValues& in)
     const float h = in.Single(0), r = in.Single(1), t = in.Single(2), d = in.Single(3),
                 k0 = in.Single(4);
     const DrawnFlangeResult flange = DrawnFlange(h, r, t, d, k0);
-    if (!run.Write(0, flange.flangeHeight, ResultPattern::UpToFourDecimals))
+    if (!run.Write(0, flange.flangeHeight))
         return;
-    if (!run.Write(1, flange.drawDepth, ResultPattern::UpToFourDecimals))
+    if (!run.Write(1, flange.drawDepth))
         return;
-    if (!run.Write(2, flange.holeDiameter, ResultPattern::UpToFourDecimals))
+    if (!run.Write(2, flange.holeDiameter))
         return;
     if (flange.ringTooNarrow)
         run.Warn("D-d0<2R,计算结果是不正确的，请重新确定参数");

@@ -16,8 +16,8 @@ void Recalculate(Recalculation& run, const InputValues& in)
         return run.Fail(bend.failure());
     if (bend->regime == NeutralLayerRegime::BelowTable)
         return run.Warn("R/t<0.1,请用其它方法计算展开件的长度");
-    run.Write(0, bend->coefficient, ResultPattern::UpToThreeDecimals);
-    run.Write(1, bend->length, ResultPattern::UpToFourDecimals);
+    run.Write(0, bend->coefficient);
+    run.Write(1, bend->length);
 }
 
 }  // namespace
@@ -35,7 +35,8 @@ const ScreenDefinition& LBendScreen()
                    {"Label3", "T  =", "0.5", 700},
                    {"Label4", "R  =", "0.5", 1000},
                    {"Label5", "a  =", "90", 1300}},
-        .results = {{"Label6", "K  =", "0.41", 2300}, {"Label7", "L  =", "21.1074", 2600}},
+        .results = {{"Label6", "K  =", "0.41", 2300, ResultPattern::UpToThreeDecimals},
+                    {"Label7", "L  =", "21.1074", 2600}},
         .exitButton = {"退     出", {100, 3000, 1650, 500}},
         .diagramObjectName = "Picture1",
         .diagramGeometry = {1850, 100, 4400, 3400},

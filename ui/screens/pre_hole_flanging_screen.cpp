@@ -16,9 +16,9 @@ void Recalculate(Recalculation& run, const InputValues& in)
         return run.Fail(flange.failure());
     if (flange->regime == NeutralLayerRegime::BelowTable)
         return run.Warn("R/t<0.1,请用其它方法计算翻边预孔直径");
-    if (!run.Write(0, flange->holeDiameter, ResultPattern::UpToThreeDecimals))
+    if (!run.Write(0, flange->holeDiameter))
         return;
-    if (!run.Write(1, flange->maxHeight, ResultPattern::UpToThreeDecimals))
+    if (!run.Write(1, flange->maxHeight))
         return;
     if (flange->heightExceedsMax)
         run.Warn("H>Hmax,翻边可能出现破裂");
@@ -38,7 +38,8 @@ const ScreenDefinition& PreHoleFlangingScreen()
                    {"Label1_2", "R   =", "0.2", 700},
                    {"Label1_3", "T   =", "0.4", 1000},
                    {"Label1_4", "Kmin=", "0.65", 1300}},
-        .results = {{"Label1_5", "d0  =", "2.357", 2800}, {"Label1_6", "Hmax=", "1.057", 3100}},
+        .results = {{"Label1_5", "d0  =", "2.357", 2800, ResultPattern::UpToThreeDecimals},
+                    {"Label1_6", "Hmax=", "1.057", 3100, ResultPattern::UpToThreeDecimals}},
         .exitButton = {"退     出", {100, 3990, 1620, 400}},
         .tableButton = ButtonDefinition{"Kmin", {100, 3500, 1620, 400}},
         .diagramGeometry = {1800, 105, 6225, 4290},

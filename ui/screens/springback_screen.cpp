@@ -18,8 +18,8 @@ void Recalculate(Recalculation& run, const InputValues& in)
     const Checked<SpringbackResult> punch = BendSpringback(r, a, t, e, sigma);
     if (!punch)
         return run.Fail(punch.failure());
-    run.Write(0, punch->punchRadius, ResultPattern::UpToFourDecimals);
-    run.Write(1, punch->punchAngle, ResultPattern::UpToFourDecimals);
+    run.Write(0, punch->punchRadius);
+    run.Write(1, punch->punchAngle);
     // Advice, not a refusal: the results stay on screen behind it.
     if (*ratio < SpringbackRatioLimit)
         run.Warn("R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");

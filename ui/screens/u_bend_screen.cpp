@@ -25,9 +25,9 @@ void Recalculate(Recalculation& run, const InputValues& in)
     if (secondBelow)
         return run.Warn("R2/t<0.1,请用其它方法计算展开件的长度");
 
-    run.Write(0, bend->coefficient1, ResultPattern::UpToThreeDecimals);
-    run.Write(1, bend->coefficient2, ResultPattern::UpToThreeDecimals);
-    run.Write(2, bend->length, ResultPattern::UpToFourDecimals);
+    run.Write(0, bend->coefficient1);
+    run.Write(1, bend->coefficient2);
+    run.Write(2, bend->length);
 }
 
 }  // namespace
@@ -46,8 +46,8 @@ const ScreenDefinition& UBendScreen()
                    {"Label1_5", "R2 =", "0.5", 1600},
                    {"Label1_6", "a1 =", "90", 1900},
                    {"Label1_7", "a2 =", "90", 2200}},
-        .results = {{"Label1_8", "K1 =", "0.41", 3000},
-                    {"Label1_9", "K2 =", "0.41", 3300},
+        .results = {{"Label1_8", "K1 =", "0.41", 3000, ResultPattern::UpToThreeDecimals},
+                    {"Label1_9", "K2 =", "0.41", 3300, ResultPattern::UpToThreeDecimals},
                     {"Label1_10", "L  =", "32.2148", 3600}},
         .exitButton = {"退    出", {100, 4060, 1550, 400}},
         .diagramGeometry = {1755, 105, 6045, 4365},
