@@ -23,10 +23,8 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,6 +40,7 @@
 #include "main_menu.h"
 #include "screens/calculator_screens.h"
 #include "twips.h"
+#include "ui_test_support.h"
 
 namespace {
 
@@ -186,27 +185,6 @@ int OpenEmpty(int width, int height, const QString& form)
     return 0;
 }
 
-// Presses OK on any warning box, as a user would, and counts them: the worked
-// examples should raise none.
-class WarningCloser : public QObject {
-public:
-    WarningCloser()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++count_;
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start(1);
-    }
-    int count() const { return count_; }
-
-private:
-    QTimer timer_;
-    int count_ = 0;
-};
-
 struct Spread {
     double median, p25, p75, min, max;
 };
@@ -296,7 +274,8 @@ int Tabs(int count)
     // Screen and plain window take turns, ten rounds each, so that whatever else
     // the machine does falls on both alike.
     constexpr int kRounds = 10;
-    WarningCloser warnings;
+    // Answers any warning box as a user would; the worked examples should raise none.
+    tavrisk::testing::WarningCatcher warnings;
     tavrisk::ApplicationShell shell;
     Prepare(shell, QStringLiteral("Form1"));
     const auto definitions = tavrisk::MenuCalculatorScreens();
