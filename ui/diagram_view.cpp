@@ -12,12 +12,6 @@ DiagramView::DiagramView(const QString& svgResource, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize DiagramView::naturalSize() const
-{
-    QSvgRenderer renderer(resource_);
-    return renderer.defaultSize();
-}
-
 void DiagramView::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();

@@ -15,8 +15,6 @@ class DiagramView : public QWidget {
 public:
     explicit DiagramView(const QString& svgResource, QWidget* parent = nullptr);
 
-    QSize naturalSize() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -9,6 +9,8 @@ QString FieldSymbol(const QString& caption)
     return symbol.trimmed();
 }
 
+namespace {
+
 QString ArithmeticFailureMessage(ArithmeticFailure failure)
 {
     switch (failure) {
@@ -22,7 +24,16 @@ QString ArithmeticFailureMessage(ArithmeticFailure failure)
     return QStringLiteral("无法计算：结果超出数值范围，请检查输入的参数");
 }
 
-namespace {
+template <typename T>
+bool WriteChecked(Recalculation& run, int resultIndex, const Checked<T>& value)
+{
+    if (!value) {
+        run.Fail(value.failure());
+        return false;
+    }
+    run.Write(resultIndex, *value);
+    return true;
+}
 
 // A pasted page of text would make the warning box as large as the screen.
 QString QuotedForMessage(const QString& text)
@@ -79,21 +90,6 @@ void Recalculation::Write(int resultIndex, double value)
     const ResultPattern pattern = screen_.results[static_cast<std::size_t>(resultIndex)].pattern;
     outcome_.resultTexts[resultIndex] = FormatResult(value, pattern, locale_);
 }
-
-namespace {
-
-template <typename T>
-bool WriteChecked(Recalculation& run, int resultIndex, const Checked<T>& value)
-{
-    if (!value) {
-        run.Fail(value.failure());
-        return false;
-    }
-    run.Write(resultIndex, *value);
-    return true;
-}
-
-}  // namespace
 
 bool Recalculation::Write(int resultIndex, const Checked<float>& value)
 {

@@ -57,6 +57,4 @@ private:
 RecalculationOutcome RunRecalculate(const ScreenDefinition& screen, const QStringList& inputTexts,
                                     const QLocale& locale = QLocale());
 
-QString ArithmeticFailureMessage(ArithmeticFailure failure);
-
 }  // namespace tavrisk
