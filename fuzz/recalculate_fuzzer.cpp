@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "fuzz_checks.h"
+#include "number_io.h"
 #include "recalculation.h"
 #include "screens/calculator_screens.h"
 
@@ -31,9 +32,9 @@ QString Describe(const QStringList& inputs, const QLocale& locale)
         .arg(Screen().objectName, locale.name(), inputs.join(QStringLiteral(" | ")));
 }
 
-RecalculationOutcome CheckRun(const QStringList& inputs, const QLocale& locale)
+ScreenOutcome CheckRun(const QStringList& inputs, const QLocale& locale)
 {
-    const RecalculationOutcome outcome = RunRecalculate(Screen(), inputs, locale);
+    const ScreenOutcome outcome = RunRecalculate(Screen(), inputs, locale);
     const int results = static_cast<int>(Screen().results.size());
     TAVRISK_FUZZ_CHECK(outcome.resultTexts.size() == results, Describe(inputs, locale));
     for (int i = 0; i < results; ++i) {
@@ -65,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         inputs.append(line < lines.size() ? lines[line] : Screen().inputs[i].defaultText);
     }
 
-    const RecalculationOutcome c = CheckRun(inputs, FullStopLocale());
-    const RecalculationOutcome zh = CheckRun(inputs, ChineseLocale());
+    const ScreenOutcome c = CheckRun(inputs, FullStopLocale());
+    const ScreenOutcome zh = CheckRun(inputs, ChineseLocale());
     CheckRun(inputs, CommaLocale());
     TAVRISK_FUZZ_CHECK(zh.resultTexts == c.resultTexts && zh.warning == c.warning,
                        Describe(inputs, ChineseLocale()) + QStringLiteral(" differs from the C locale"));
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         withCommas.append(QString(plain).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
-    const RecalculationOutcome de = CheckRun(withCommas, CommaLocale());
+    const ScreenOutcome de = CheckRun(withCommas, CommaLocale());
     QStringList expected = c.resultTexts;
     expected.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
     TAVRISK_FUZZ_CHECK(de.resultTexts == expected && de.warning.has_value() == c.warning.has_value(),

@@ -8,6 +8,7 @@
 
 #include "diagram_view.h"
 #include "input_field.h"
+#include "number_io.h"
 #include "recalculation.h"
 #include "twips.h"
 #include "warning.h"
@@ -105,7 +106,7 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
     auto* lineEdit = static_cast<QLineEdit*>(box);
     lineEdit->setText(LocalizeDefaultText(field.defaultText));
     lineEdit->setCursorPosition(0);
-    lineEdit->setAccessibleName(FieldSymbol(field.caption));
+    lineEdit->setAccessibleName(field.symbol);
     box->setGeometry(TwipsRect(definition_.fieldLeft, field.top, kFieldWidth, kFieldHeight));
 }
 
@@ -114,7 +115,7 @@ bool CalculatorScreen::Recalculate()
     QStringList texts;
     for (const InputField* input : inputs_)
         texts.append(input->text());
-    const RecalculationOutcome outcome = RunRecalculate(definition_, texts);
+    const ScreenOutcome outcome = RunRecalculate(definition_, texts);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         results_[i]->setText(outcome.resultTexts[static_cast<qsizetype>(i)]);
         results_[i]->setCursorPosition(0);

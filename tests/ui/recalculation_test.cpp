@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "number_io.h"
 #include "recalculation.h"
 #include "screens/calculator_screens.h"
 
@@ -67,7 +68,7 @@ void RecalculationTest::defaultsReproduceTheInitialResults()
     for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
         if (screen->objectName != form)
             continue;
-        const RecalculationOutcome outcome =
+        const ScreenOutcome outcome =
             RunRecalculate(*screen, DefaultInputs(*screen, locale), locale);
         QCOMPARE(outcome.resultTexts, DefaultResults(*screen, locale));
         QVERIFY(!outcome.warning);
@@ -95,7 +96,7 @@ void RecalculationTest::unreadableInputEmptiesResultsAndNamesTheField()
     QFETCH(QString, message);
     const ScreenDefinition& screen = CupWithoutFlangeScreen();
     const QLocale locale = QLocale::c();
-    const RecalculationOutcome outcome =
+    const ScreenOutcome outcome =
         RunRecalculate(screen, WithInput(DefaultInputs(screen, locale), field, text), locale);
     QCOMPARE(outcome.resultTexts, QStringList{""});
     QVERIFY(outcome.warning);
@@ -115,11 +116,11 @@ void RecalculationTest::cupWithoutFlange()
     // Only the first unreadable field is reported.
     QCOMPARE(*run({"x", "", "y"}).warning, QString("d 的输入“x”不是有效的数字"));
 
-    const RecalculationOutcome negative = run({"0", "2", "10"});
+    const ScreenOutcome negative = run({"0", "2", "10"});
     QCOMPARE(negative.resultTexts, QStringList{""});
     QCOMPARE(*negative.warning, QString("无法计算：负数不能开平方，请检查输入的参数"));
 
-    const RecalculationOutcome tooLarge = run({"3e38", "0", "3e38"});
+    const ScreenOutcome tooLarge = run({"3e38", "0", "3e38"});
     QCOMPARE(tooLarge.resultTexts, QStringList{""});
     QCOMPARE(*tooLarge.warning, QString("无法计算：结果超出数值范围，请检查输入的参数"));
 }
@@ -268,7 +269,7 @@ void RecalculationTest::workedExamplesAndWarnings()
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     QFETCH(QString, warning);
-    const RecalculationOutcome outcome = RunRecalculate(ScreenNamed(form), inputs, QLocale::c());
+    const ScreenOutcome outcome = RunRecalculate(ScreenNamed(form), inputs, QLocale::c());
     QCOMPARE(outcome.resultTexts, results);
     QCOMPARE(outcome.warning.value_or(QString()), warning);
 }

@@ -39,6 +39,7 @@
 #include "input_field.h"
 #include "main_menu.h"
 #include "plain_decimal.h"
+#include "number_io.h"
 #include "recalculation.h"
 #include "screens/calculator_screens.h"
 #include "ui_test_support.h"
@@ -528,7 +529,7 @@ QStringList ResultTexts(const CalculatorScreen* screen)
 void SoakTest::OnRecalculated(int k)
 {
     const CalculatorScreen* screen = shell_->screen(k);
-    const RecalculationOutcome expected = RunRecalculate(screen->definition(), InputTexts(screen));
+    const ScreenOutcome expected = RunRecalculate(screen->definition(), InputTexts(screen));
     ++recalculations_[k];
     ++recalculationsRun_;
     dirty_[k] = false;
@@ -594,7 +595,7 @@ QString SoakTest::CheckPromises()
         }
         if (dirty_[k])
             continue;
-        const RecalculationOutcome expected = RunRecalculate(screen->definition(), InputTexts(screen));
+        const ScreenOutcome expected = RunRecalculate(screen->definition(), InputTexts(screen));
         ++comparisonsWithScreen_;
         if (results != expected.resultTexts)
             return QStringLiteral("%1 shows [%2], the inputs on screen [%3] give [%4]")

@@ -1,0 +1,279 @@
+#include "field_text.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tavrisk {
+namespace {
+
+constexpr char32_t kInvalidByte = 0xFFFFFFFF;
+
+// One code point of a UTF-8 text, or one byte that does not start a valid one.
+struct Utf8Unit {
+    char32_t codePoint;  // kInvalidByte for a stray byte
+    std::size_t offset;
+    std::size_t length;
+};
+
+Utf8Unit DecodeAt(std::string_view text, std::size_t offset)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(offset);
+    const Utf8Unit invalid{kInvalidByte, offset, 1};
+    if (lead < 0x80)
+        return {lead, offset, 1};
+    std::size_t length = 0;
+    char32_t codePoint = 0;
+    char32_t smallest = 0;  // shorter forms of the same code point are invalid
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, codePoint = lead & 0x1Fu, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, codePoint = lead & 0x0Fu, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, codePoint = lead & 0x07u, smallest = 0x10000;
+    } else {
+        return invalid;
+    }
+    if (offset + length > text.size())
+        return invalid;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(offset + i);
+        if ((next & 0xC0u) != 0x80u)
+            return invalid;
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+    }
+    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return invalid;
+    return {codePoint, offset, length};
+}
+
+std::vector<Utf8Unit> Decode(std::string_view text)
+{
+    std::vector<Utf8Unit> units;
+    for (std::size_t offset = 0; offset < text.size();) {
+        units.push_back(DecodeAt(text, offset));
+        offset += units.back().length;
+    }
+    return units;
+}
+
+bool IsAsciiBlank(char32_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsBlank(char32_t c) { return IsAsciiBlank(c) || c == 0x3000; }
+
+// Characters a user cannot see, or that turn the text around them: written out by
+// their code point in a warning, so that the reason for a refusal is visible.
+bool IsInvisible(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x34F || c == 0x61C ||
+           c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || (c >= 0x2000 && c <= 0x200F) ||
+           (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x206F) || c == 0x3164 ||
+           (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || c == 0xFFA0 ||
+           (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0x1BCA0 && c <= 0x1BCA3) ||
+           (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// The full-width forms typed by a Chinese input method stand for their ASCII twins.
+char32_t AsciiTwin(char32_t c)
+{
+    if (c >= 0xFF01 && c <= 0xFF5E)
+        return c - 0xFEE0;
+    if (c == 0x3000)
+        return ' ';
+    return c;
+}
+
+// Marks that some locales put around their minus sign to keep it on the left.
+bool IsDirectionMark(char32_t c) { return c == 0x200E || c == 0x200F || c == 0x061C; }
+
+// The locale's minus sign as written, and without its direction marks: a user
+// types the bare sign.
+std::vector<std::string> MinusSpellings(const NumberFormat& format)
+{
+    std::vector<std::string> spellings;
+    if (format.minusSign.empty() || format.minusSign == "-")
+        return spellings;
+    spellings.push_back(format.minusSign);
+    std::string bare;
+    for (const Utf8Unit& unit : Decode(format.minusSign))
+        if (unit.codePoint == kInvalidByte || !IsDirectionMark(unit.codePoint))
+            bare.append(format.minusSign, unit.offset, unit.length);
+    if (!bare.empty() && bare != format.minusSign && bare != "-")
+        spellings.push_back(bare);
+    return spellings;
+}
+
+bool StartsWith(std::string_view text, std::size_t offset, std::string_view prefix)
+{
+    return !prefix.empty() && text.substr(offset, prefix.size()) == prefix;
+}
+
+// The text as plain ASCII with '.' as the decimal separator, or nothing when it
+// holds a character that cannot belong to a number in this locale.
+std::optional<std::string> ToPlainNumberText(std::string_view text, const NumberFormat& format)
+{
+    const bool fullStopSeparator = format.decimalSeparator == ".";
+    const std::vector<std::string> minusSpellings = MinusSpellings(format);
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (!fullStopSeparator && StartsWith(text, offset, format.decimalSeparator)) {
+            plain += '.';
+            offset += format.decimalSeparator.size();
+            continue;
+        }
+        bool minus = false;
+        for (const std::string& spelling : minusSpellings) {
+            if (StartsWith(text, offset, spelling)) {
+                plain += '-';
+                offset += spelling.size();
+                minus = true;
+                break;
+            }
+        }
+        if (minus)
+            continue;
+        const Utf8Unit unit = DecodeAt(text, offset);
+        offset += unit.length;
+        const char32_t c = AsciiTwin(unit.codePoint);
+        if (c >= 0x80)
+            return std::nullopt;
+        if (!fullStopSeparator) {
+            // In a comma locale the full stop groups thousands: refuse it rather
+            // than read a number nobody meant.
+            if (c == '.')
+                return std::nullopt;
+            if (format.decimalSeparator.size() == 1 && c == static_cast<unsigned char>(format.decimalSeparator[0])) {
+                plain += '.';  // the full-width twin of the separator
+                continue;
+            }
+        }
+        plain += static_cast<char>(c);
+    }
+    std::size_t first = 0, last = plain.size();
+    while (first < last && IsAsciiBlank(static_cast<unsigned char>(plain[first])))
+        ++first;
+    while (last > first && IsAsciiBlank(static_cast<unsigned char>(plain[last - 1])))
+        --last;
+    return plain.substr(first, last - first);
+}
+
+// Could this character be part of a number as a user types it here?
+bool BelongsToNumber(char32_t c, const NumberFormat& format)
+{
+    const char32_t a = AsciiTwin(c);
+    if ((a >= '0' && a <= '9') || a == '+' || a == '-' || a == '.' || a == ',' || a == 'e' ||
+        a == 'E' || IsBlank(a))
+        return true;
+    for (const std::string* sign : {&format.decimalSeparator, &format.minusSign})
+        for (const Utf8Unit& unit : Decode(*sign))
+            if (unit.codePoint == c)
+                return true;
+    return false;
+}
+
+std::string WriteOut(std::string_view text, const Utf8Unit& unit)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    if (unit.codePoint == kInvalidByte) {
+        const auto byte = static_cast<unsigned char>(text[unit.offset]);
+        return std::string("<0x") + kHex[byte >> 4] + kHex[byte & 0xF] + '>';
+    }
+    if (!IsInvisible(unit.codePoint))
+        return std::string(text.substr(unit.offset, unit.length));
+    std::string hex;
+    for (char32_t c = unit.codePoint; c != 0 || hex.size() < 4; c >>= 4)
+        hex.insert(hex.begin(), kHex[c & 0xF]);
+    return "<U+" + hex + ">";
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text)
+{
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Utf8Unit unit = DecodeAt(text, offset);
+        if (unit.codePoint == kInvalidByte)
+            return false;
+        offset += unit.length;
+    }
+    return true;
+}
+
+InputValue ReadInput(std::string_view text, Precision precision, const NumberFormat& format)
+{
+    const std::optional<std::string> plain = ToPlainNumberText(text, format);
+    if (!plain)
+        return {NumberTextStatus::NotANumber, 0.0};
+    if (precision == Precision::Single) {
+        const ParsedNumber<float> parsed = ParseDecimalSingle(*plain);
+        return {parsed.status, parsed.value};
+    }
+    const ParsedNumber<double> parsed = ParseDecimalDouble(*plain);
+    return {parsed.status, parsed.value};
+}
+
+std::string FormatResult(double value, ResultPattern pattern, const NumberFormat& format)
+{
+    const std::string text = FormatFixed(value, MaxDecimals(pattern));
+    return LocalizeDefaultText(text, format);
+}
+
+std::string LocalizeDefaultText(std::string_view fullStopText, const NumberFormat& format)
+{
+    std::string text;
+    text.reserve(fullStopText.size());
+    for (const char c : fullStopText) {
+        if (c == '.')
+            text += format.decimalSeparator;
+        else
+            text += c;
+    }
+    return text;
+}
+
+std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
+{
+    // A pasted page of text would make the warning box as large as the screen.
+    constexpr std::size_t kLongest = 40;
+    constexpr std::size_t kContextBefore = 10;
+
+    std::vector<Utf8Unit> units = Decode(text);
+    const auto blank = [](const Utf8Unit& u) { return u.codePoint != kInvalidByte && IsBlank(u.codePoint); };
+    std::size_t first = 0, last = units.size();
+    while (first < last && blank(units[first]))
+        ++first;
+    while (last > first && blank(units[last - 1]))
+        --last;
+
+    std::size_t start = first, end = last;
+    if (last - first > kLongest) {
+        std::size_t culprit = first;
+        for (std::size_t i = first; i < last; ++i) {
+            if (units[i].codePoint == kInvalidByte || !BelongsToNumber(units[i].codePoint, format)) {
+                culprit = i;
+                break;
+            }
+        }
+        start = culprit > first + kContextBefore ? culprit - kContextBefore : first;
+        if (start + kLongest > last)
+            start = last - kLongest;
+        end = start + kLongest;
+    }
+
+    std::string quoted;
+    if (start > first)
+        quoted += "…";
+    for (std::size_t i = start; i < end; ++i)
+        quoted += WriteOut(text, units[i]);
+    if (end < last)
+        quoted += "…";
+    return quoted;
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,62 @@
+#pragma once
+// The texts of fields, in and out, for every front end: what a user typed becomes
+// a number (ReadInput), a number becomes the text of a result field (FormatResult),
+// and an unreadable text is quoted in a warning so that the user sees what is wrong.
+//
+// Texts are UTF-8. The locale enters only as a NumberFormat (its decimal separator
+// and minus sign), so this needs no locale library.
+
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace tavrisk {
+
+enum class Precision { Single, Double };
+
+// "0.0##" shows one to three decimals, "0.0###" one to four.
+enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals };
+
+constexpr int MaxDecimals(ResultPattern pattern)
+{
+    return pattern == ResultPattern::UpToThreeDecimals ? 3 : 4;
+}
+
+// The two signs of a number that depend on the user's locale, in UTF-8.
+struct NumberFormat {
+    std::string decimalSeparator = ".";
+    std::string minusSign = "-";  // the locale's own; the ASCII one is always read too
+};
+
+struct InputValue {
+    NumberTextStatus status;
+    double value;  // exactly the single-precision value when read in single precision
+};
+
+// Reads a number as typed. Blanks around it are ignored (the ideographic space
+// U+3000 is a blank). The full-width forms U+FF01–U+FF5E that a Chinese input
+// method types count as their ASCII twins, and the locale's own minus sign (U+2212
+// in some locales) as '-'. Every other non-ASCII character is refused: "10²" or
+// "⑫" are not numbers, rather than 102 and 12. Grouping separators, "inf", "nan"
+// and hexadecimal are refused; so is a value beyond the range of the precision.
+InputValue ReadInput(std::string_view text, Precision precision, const NumberFormat& format = {});
+
+// The text of a result field: fixed notation from the exact binary value, no
+// exponent, no grouping, the locale's decimal separator, never "-0.0".
+std::string FormatResult(double value, ResultPattern pattern, const NumberFormat& format = {});
+
+// Default texts are written with a full stop; a comma locale shows them with its
+// comma, so that a screen reads its own defaults.
+std::string LocalizeDefaultText(std::string_view fullStopText, const NumberFormat& format = {});
+
+// A typed text as a warning quotes it: trimmed, invisible and direction-changing
+// characters written out as "<U+202E>", bytes that are not UTF-8 as "<0xFF>", and a
+// long text cut on character boundaries to a window around the first character
+// that cannot belong to a number.
+std::string QuoteForMessage(std::string_view text, const NumberFormat& format = {});
+
+// The code points of a UTF-8 text; false where it is not valid UTF-8.
+bool IsValidUtf8(std::string_view text);
+
+}  // namespace tavrisk

@@ -1,0 +1,53 @@
+#include "screen_definition.h"
+
+#include <QtGlobal>
+
+namespace tavrisk {
+namespace {
+
+template <typename Spec>
+FieldDefinition Field(const Spec& spec, const FieldPlacement& placement)
+{
+    return {placement.labelObjectName,
+            QString::fromStdString(spec.symbol),
+            QString::fromStdString(spec.caption),
+            QString::fromStdString(spec.defaultText),
+            QString::fromStdString(spec.meaning),
+            placement.top};
+}
+
+}  // namespace
+
+ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& layout)
+{
+    if (layout.inputs.size() != calculator.inputs.size() ||
+        layout.results.size() != calculator.results.size())
+        qFatal("The layout of %s does not place every field of %s", qPrintable(layout.objectName),
+               calculator.id.c_str());
+
+    ScreenDefinition screen{
+        .calculator = &calculator,
+        .objectName = layout.objectName,
+        .caption = QString::fromStdString(calculator.title),
+        .clientSize = layout.clientSize,
+        .labelLeft = layout.labelLeft,
+        .fieldLeft = layout.fieldLeft,
+        .precision = calculator.precision,
+        .inputs = {},
+        .results = {},
+        .exitButton = layout.exitButton,
+        .tableButton = layout.tableButton,
+        .diagramObjectName = layout.diagramObjectName,
+        .diagramGeometry = layout.diagramGeometry,
+        .diagramResource = layout.diagramResource,
+    };
+    for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
+        screen.inputs.push_back(Field(calculator.inputs[i], layout.inputs[i]));
+    for (std::size_t i = 0; i < calculator.results.size(); ++i) {
+        screen.results.push_back(Field(calculator.results[i], layout.results[i]));
+        screen.results.back().pattern = calculator.results[i].pattern;
+    }
+    return screen;
+}
+
+}  // namespace tavrisk
