@@ -3,18 +3,18 @@
 // stops: a violated promise aborts with the reason, so that libFuzzer (or the
 // corpus replay in the normal test run) reports the input that broke it.
 
-#include <QLocale>
-#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "field_text.h"
 #include "plain_decimal.h"
 
 namespace tavrisk::fuzzing {
 
-[[noreturn]] inline void Violated(const char* what, const QString& detail)
+[[noreturn]] inline void Violated(const char* what, const std::string& detail)
 {
-    std::fprintf(stderr, "\nPROMISE BROKEN: %s\n  %s\n", what, detail.toUtf8().constData());
+    std::fprintf(stderr, "\nPROMISE BROKEN: %s\n  %s\n", what, detail.c_str());
     std::fflush(stderr);
     std::abort();
 }
@@ -27,24 +27,48 @@ namespace tavrisk::fuzzing {
 
 using testing::IsPlainDecimal;
 
-inline QChar Separator(const QLocale& locale) { return locale.decimalPoint().at(0); }
+// The number formats a user of the program is likely to meet: a full stop (C,
+// Chinese), a comma (German), and a comma with the locale's own minus sign U+2212
+// (Swedish).
+struct NamedFormat {
+    const char* name;
+    NumberFormat format;
+};
 
-// The locales a user of the program is likely to run it in: the C locale and
-// Chinese write a full stop, German a comma.
-inline const QLocale& FullStopLocale()
+inline const NamedFormat& FullStopFormat()
 {
-    static const QLocale locale = QLocale::c();
-    return locale;
+    static const NamedFormat format{"full stop", {".", "-"}};
+    return format;
 }
-inline const QLocale& ChineseLocale()
+inline const NamedFormat& CommaFormat()
 {
-    static const QLocale locale(QLocale::Chinese, QLocale::China);
-    return locale;
+    static const NamedFormat format{"comma", {",", "-"}};
+    return format;
 }
-inline const QLocale& CommaLocale()
+inline const NamedFormat& SwedishFormat()
 {
-    static const QLocale locale(QLocale::German, QLocale::Germany);
-    return locale;
+    static const NamedFormat format{"comma, U+2212 minus", {",", "\u2212"}};
+    return format;
+}
+
+// The text with its full stops (ASCII or full-width) written as commas, or nothing
+// when it already holds a comma.
+inline bool WithCommas(const std::string& text, std::string& out)
+{
+    static const std::string fullWidthStop = "\uFF0E", fullWidthComma = "\uFF0C";
+    if (text.find(',') != std::string::npos || text.find(fullWidthComma) != std::string::npos)
+        return false;
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, fullWidthStop.size(), fullWidthStop) == 0) {
+            out += ',';
+            i += fullWidthStop.size();
+        } else {
+            out += text[i] == '.' ? ',' : text[i];
+            ++i;
+        }
+    }
+    return true;
 }
 
 }  // namespace tavrisk::fuzzing

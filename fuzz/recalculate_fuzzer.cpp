@@ -1,22 +1,21 @@
-// Any texts in the input fields of one calculator screen: Recalculate gives each
-// result field a plain decimal of its pattern or leaves it empty, and an empty
-// result always comes with a warning that says why. Compiled once per screen,
-// TAVRISK_FUZZ_SCREEN naming the menu button (0 for Command1, Form2).
+// Any texts in the inputs of one calculator: Recalculate gives each result a
+// plain decimal of its pattern or leaves it empty, and an empty result always
+// comes with a warning that says why. Compiled once per calculator,
+// TAVRISK_FUZZ_CALCULATOR giving its place in the menu (0 for the L bend).
 //
-// The fuzz input is the field texts, one per line; fields without a line keep the
-// screen's default text, so that short inputs explore one field at a time.
+// The fuzz input is the input texts, one per line; inputs without a line keep the
+// worked example's text, so that short inputs explore one input at a time.
 
-#include <QStringList>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "calculator.h"
 #include "fuzz_checks.h"
-#include "number_io.h"
-#include "recalculation.h"
-#include "screens/calculator_screens.h"
 
-#ifndef TAVRISK_FUZZ_SCREEN
-#error "TAVRISK_FUZZ_SCREEN selects the screen: 0 (Form2) ... 6 (Form8)"
+#ifndef TAVRISK_FUZZ_CALCULATOR
+#error "TAVRISK_FUZZ_CALCULATOR selects the calculator: 0 (L bend) ... 6 (springback)"
 #endif
 
 namespace {
@@ -24,30 +23,34 @@ namespace {
 using namespace tavrisk;
 using namespace tavrisk::fuzzing;
 
-const ScreenDefinition& Screen() { return *MenuCalculatorScreens()[TAVRISK_FUZZ_SCREEN]; }
+const Calculator& TheCalculator() { return *Calculators()[TAVRISK_FUZZ_CALCULATOR]; }
 
-QString Describe(const QStringList& inputs, const QLocale& locale)
+std::string Describe(const std::vector<std::string>& inputs, const NamedFormat& format)
 {
-    return QStringLiteral("%1, locale %2, inputs [%3]")
-        .arg(Screen().objectName, locale.name(), inputs.join(QStringLiteral(" | ")));
+    std::string text = TheCalculator().id + ", " + format.name + ", inputs [";
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        text += (i ? " | " : "") + inputs[i];
+    return text + "]";
 }
 
-ScreenOutcome CheckRun(const QStringList& inputs, const QLocale& locale)
+RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const NamedFormat& format)
 {
-    const ScreenOutcome outcome = RunRecalculate(Screen(), inputs, locale);
-    const int results = static_cast<int>(Screen().results.size());
-    TAVRISK_FUZZ_CHECK(outcome.resultTexts.size() == results, Describe(inputs, locale));
-    for (int i = 0; i < results; ++i) {
-        const QString& text = outcome.resultTexts[i];
-        const QString where = Describe(inputs, locale) + QStringLiteral(": result %1 \"%2\"").arg(i).arg(text);
-        if (text.isEmpty()) {
-            TAVRISK_FUZZ_CHECK(outcome.warning.has_value(), where + QStringLiteral(" empty without a warning"));
+    const RecalculationOutcome outcome = RunRecalculate(TheCalculator(), inputs, format.format);
+    const std::size_t results = TheCalculator().results.size();
+    TAVRISK_FUZZ_CHECK(outcome.resultTexts.size() == results, Describe(inputs, format));
+    for (std::size_t i = 0; i < results; ++i) {
+        const std::string& text = outcome.resultTexts[i];
+        const std::string where = Describe(inputs, format) + ": result " + std::to_string(i) + " \"" + text + "\"";
+        if (text.empty()) {
+            TAVRISK_FUZZ_CHECK(outcome.warning.has_value(), where + " empty without a warning");
             continue;
         }
-        TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, Separator(locale), MaxDecimals(Screen().results[i].pattern)), where);
+        TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, format.format.decimalSeparator,
+                                          MaxDecimals(TheCalculator().results[i].pattern)),
+                           where);
     }
     if (outcome.warning)
-        TAVRISK_FUZZ_CHECK(!outcome.warning->trimmed().isEmpty(), Describe(inputs, locale));
+        TAVRISK_FUZZ_CHECK(!outcome.warning->empty() && IsValidUtf8(*outcome.warning), Describe(inputs, format));
     return outcome;
 }
 
@@ -57,36 +60,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size > 4096)
         return 0;
-    const QStringList lines = QString::fromUtf8(reinterpret_cast<const char*>(data),
-                                                static_cast<qsizetype>(size))
-                                  .split(QLatin1Char('\n'));
-    QStringList inputs;
-    for (std::size_t i = 0; i < Screen().inputs.size(); ++i) {
-        const qsizetype line = static_cast<qsizetype>(i);
-        inputs.append(line < lines.size() ? lines[line] : Screen().inputs[i].defaultText);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> inputs;
+    std::size_t start = 0;
+    for (const InputSpec& input : TheCalculator().inputs) {
+        if (start <= text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            inputs.push_back(text.substr(start, end - start));
+            start = end + 1;
+        } else {
+            inputs.push_back(input.defaultText);
+        }
     }
 
-    const ScreenOutcome c = CheckRun(inputs, FullStopLocale());
-    const ScreenOutcome zh = CheckRun(inputs, ChineseLocale());
-    CheckRun(inputs, CommaLocale());
-    TAVRISK_FUZZ_CHECK(zh.resultTexts == c.resultTexts && zh.warning == c.warning,
-                       Describe(inputs, ChineseLocale()) + QStringLiteral(" differs from the C locale"));
+    const RecalculationOutcome fullStop = CheckRun(inputs, FullStopFormat());
+    CheckRun(inputs, SwedishFormat());
 
     // The same numbers written with commas give the same results in a comma locale.
-    QStringList withCommas;
-    for (const QString& input : inputs) {
-        const QString plain = input.normalized(QString::NormalizationForm_KC);
-        if (plain.contains(QLatin1Char(',')))
+    std::vector<std::string> withCommas(inputs.size());
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        if (!WithCommas(inputs[i], withCommas[i]))
             return 0;
-        withCommas.append(QString(plain).replace(QLatin1Char('.'), QLatin1Char(',')));
-    }
-    const ScreenOutcome de = CheckRun(withCommas, CommaLocale());
-    QStringList expected = c.resultTexts;
-    expected.replaceInStrings(QStringLiteral("."), QStringLiteral(","));
-    TAVRISK_FUZZ_CHECK(de.resultTexts == expected && de.warning.has_value() == c.warning.has_value(),
-                       Describe(withCommas, CommaLocale()) +
-                           QStringLiteral(" differs from the C locale: [%1] vs [%2]")
-                               .arg(de.resultTexts.join(QStringLiteral(" | ")),
-                                    c.resultTexts.join(QStringLiteral(" | "))));
+    const RecalculationOutcome comma = CheckRun(withCommas, CommaFormat());
+    std::vector<std::string> expected = fullStop.resultTexts;
+    for (std::string& result : expected)
+        for (char& c : result)
+            if (c == '.')
+                c = ',';
+    TAVRISK_FUZZ_CHECK(comma.resultTexts == expected && comma.warning.has_value() == fullStop.warning.has_value(),
+                       Describe(withCommas, CommaFormat()) + " differs from the full-stop results");
     return 0;
 }

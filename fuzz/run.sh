@@ -7,14 +7,15 @@
 #   make fuzz                               every target, 60 s each
 #   FUZZ_SECONDS=600 make fuzz              longer
 #   FUZZ_TARGETS="read_input" make fuzz     some targets only
-#   <build>/recalculate_form6 <file>        reproduce a finding
+#   <build>/recalculate_pre_hole_flanging <file>        reproduce a finding
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=(${FUZZ_TARGETS:-read_input recalculate_form2 recalculate_form3 recalculate_form4
-         recalculate_form5 recalculate_form6 recalculate_form7 recalculate_form8})
+targets=(${FUZZ_TARGETS:-read_input recalculate_l_bend recalculate_u_bend recalculate_cup
+         recalculate_flanged_cup recalculate_pre_hole_flanging recalculate_drawn_flange
+         recalculate_springback})
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -3,30 +3,44 @@
 // test: -?[0-9]+<separator>[0-9]{1,maxDecimals}, so no exponent, no grouping, no
 // "inf" or "nan", and never a negative zero ("-0.0").
 
-#include <QChar>
+#include <string_view>
+
+namespace tavrisk::testing {
+
+inline bool IsPlainDecimal(std::string_view text, std::string_view separator, int maxDecimals)
+{
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    const auto isDigit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    const std::size_t integerStart = i;
+    bool nonZero = false;
+    while (isDigit(i))
+        nonZero |= text[i++] != '0';
+    if (i == integerStart || text.substr(i, separator.size()) != separator)
+        return false;
+    i += separator.size();
+    const std::size_t decimalsStart = i;
+    while (isDigit(i))
+        nonZero |= text[i++] != '0';
+    const std::size_t decimals = i - decimalsStart;
+    if (i != text.size() || decimals < 1 || decimals > static_cast<std::size_t>(maxDecimals))
+        return false;
+    return !negative || nonZero;
+}
+
+}  // namespace tavrisk::testing
+
+#ifdef QT_CORE_LIB
 #include <QString>
 
 namespace tavrisk::testing {
 
 inline bool IsPlainDecimal(const QString& text, QChar separator, int maxDecimals)
 {
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text[0] == QLatin1Char('-');
-    if (negative)
-        ++i;
-    const qsizetype integerStart = i;
-    bool nonZero = false;
-    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
-        nonZero |= text[i++] != QLatin1Char('0');
-    if (i == integerStart || i == text.size() || text[i] != separator)
-        return false;
-    const qsizetype decimalsStart = ++i;
-    while (i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'))
-        nonZero |= text[i++] != QLatin1Char('0');
-    const qsizetype decimals = i - decimalsStart;
-    if (i != text.size() || decimals < 1 || decimals > maxDecimals)
-        return false;
-    return !negative || nonZero;
+    return IsPlainDecimal(text.toStdString(), QString(separator).toStdString(), maxDecimals);
 }
 
 }  // namespace tavrisk::testing
+#endif

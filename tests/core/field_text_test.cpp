@@ -1,0 +1,168 @@
+// Field texts in and out through the engine: which characters a number may be
+// typed with, the locale's separator and minus sign, result texts, and how a
+// refused text is quoted in the warning.
+
+#include "field_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calculator.h"
+
+namespace tavrisk {
+namespace {
+
+std::string Utf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// What a character may stand for in a number, whichever its place.
+bool IsNumberCharacter(char32_t c, const NumberFormat& format)
+{
+    const char32_t ascii = c >= 0xFF01 && c <= 0xFF5E ? c - 0xFEE0 : c;
+    return (ascii >= '0' && ascii <= '9') || ascii == '+' || ascii == '-' || ascii == 'e' ||
+           ascii == 'E' || ascii == ' ' || (ascii >= '\t' && ascii <= '\r') || c == 0x3000 ||
+           Utf8(ascii) == format.decimalSeparator || Utf8(c) == format.minusSign;
+}
+
+// Every code point, in every place a user might type it: it is read only as a
+// digit, sign, separator, exponent letter, blank or their full-width twins. NFKC
+// would let "10²" through as 102 and "⑫" as 12.
+TEST(ReadInput, AcceptsNoOtherCharacterThanThoseOfANumber)
+{
+    const NumberFormat formats[] = {{".", "-"}, {",", "\u2212"}};
+    for (const NumberFormat& format : formats) {
+        for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const std::string s = Utf8(c);
+            const bool allowed = IsNumberCharacter(c, format);
+            for (const std::string& text : {"1" + s + "5", s + "5", "5" + s, s}) {
+                const InputValue read = ReadInput(text, Precision::Double, format);
+                if (read.status == NumberTextStatus::Ok && !allowed)
+                    FAIL() << "U+" << std::hex << static_cast<unsigned>(c) << " read in \"" << text
+                           << "\" with separator " << format.decimalSeparator;
+            }
+        }
+    }
+}
+
+struct ReadCase {
+    const char* name;
+    std::string text;
+    NumberFormat format;
+    NumberTextStatus status;
+    double value;
+};
+
+class ReadInputCases : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadInputCases, ReadsOrRefuses)
+{
+    const ReadCase& c = GetParam();
+    const InputValue read = ReadInput(c.text, Precision::Double, c.format);
+    EXPECT_EQ(read.status, c.status);
+    if (c.status == NumberTextStatus::Ok) {
+        EXPECT_EQ(read.value, c.value);
+    }
+}
+
+const NumberFormat kFullStop{".", "-"};
+const NumberFormat kComma{",", "-"};
+const NumberFormat kSwedish{",", "\u2212"};
+const NumberFormat kPersian{"\u066B", "\u200E\u2212"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, ReadInputCases,
+    ::testing::Values(
+        ReadCase{"FullWidthDigitsAndStop", "１２．５", kFullStop, NumberTextStatus::Ok, 12.5},
+        ReadCase{"FullWidthCommaInCommaLocale", "１，５", kComma, NumberTextStatus::Ok, 1.5},
+        ReadCase{"FullWidthStopInCommaLocale", "１．５", kComma, NumberTextStatus::NotANumber, 0},
+        ReadCase{"IdeographicSpaceIsABlank", "\u30007\u3000", kFullStop, NumberTextStatus::Ok, 7},
+        ReadCase{"SwedishMinus", "\u22122,5", kSwedish, NumberTextStatus::Ok, -2.5},
+        ReadCase{"AsciiMinusInSwedish", "-2,5", kSwedish, NumberTextStatus::Ok, -2.5},
+        ReadCase{"UnicodeMinusWhereNotTheLocales", "\u22122.5", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"PersianMinusWithItsMark", "\u200E\u22123\u066B5", kPersian, NumberTextStatus::Ok, -3.5},
+        ReadCase{"PersianMinusAsTyped", "\u22123\u066B5", kPersian, NumberTextStatus::Ok, -3.5},
+        ReadCase{"Superscript", "10²", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"CircledNumber", "⑫", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"ModifierLetterE", "1ᵉ5", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"NoBreakSpace", "\u00A05", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"InvalidUtf8", "1\xFF" "5", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"OverlongUtf8Digit", "\xC0\xB1", kFullStop, NumberTextStatus::NotANumber, 0}),
+    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+
+TEST(FormatResult, WritesTheLocalesSeparator)
+{
+    EXPECT_EQ(FormatResult(21.5258, ResultPattern::UpToFourDecimals, kComma), "21,5258");
+    EXPECT_EQ(FormatResult(2, ResultPattern::UpToThreeDecimals, kComma), "2,0");
+    EXPECT_EQ(FormatResult(-0.00001, ResultPattern::UpToThreeDecimals, kPersian), "0\u066B0");
+    EXPECT_EQ(LocalizeDefaultText("0.5", kComma), "0,5");
+    EXPECT_EQ(LocalizeDefaultText("211000", kComma), "211000");
+}
+
+struct QuoteCase {
+    const char* name;
+    std::string typed;
+    std::string message;  // the warning for input "L1"
+};
+
+class UnreadableInputWarning : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(UnreadableInputWarning, QuotesWhatWasTypedVisibly)
+{
+    const QuoteCase& c = GetParam();
+    const RecalculationOutcome outcome =
+        RunRecalculate(LBendCalculator(), {c.typed, "10", "0.5", "0.5", "90"});
+    ASSERT_TRUE(outcome.warning.has_value());
+    EXPECT_EQ(*outcome.warning, c.message);
+    EXPECT_EQ(outcome.resultTexts, (std::vector<std::string>{"", ""}));
+}
+
+const std::string k39a(39, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Quoting, UnreadableInputWarning,
+    ::testing::Values(
+        QuoteCase{"Markup", "<b>big</b><!--", "L1 的输入“<b>big</b><!--”不是有效的数字"},
+        QuoteCase{"Entity", "&lt;5", "L1 的输入“&lt;5”不是有效的数字"},
+        QuoteCase{"Trimmed", "  abc\u3000", "L1 的输入“abc”不是有效的数字"},
+        QuoteCase{"Empty", " \u3000 ", "L1 未输入数值"},
+        QuoteCase{"RightToLeftOverride", "\u202E12", "L1 的输入“<U+202E>12”不是有效的数字"},
+        QuoteCase{"ZeroWidthSpace", "1\u200B2", "L1 的输入“1<U+200B>2”不是有效的数字"},
+        QuoteCase{"TabInside", "1\t2", "L1 的输入“1<U+0009>2”不是有效的数字"},
+        QuoteCase{"StrayByte", "1\xFF", "L1 的输入“1<0xFF>”不是有效的数字"},
+        // 39 letters and an emoji are 40 characters: nothing is cut, and the
+        // emoji stays whole.
+        QuoteCase{"EmojiAtTheLimit", k39a + "\U0001F600", "L1 的输入“" + k39a + "\U0001F600”不是有效的数字"},
+        QuoteCase{"BlanksThenALetter", std::string(45, ' ') + "x", "L1 的输入“x”不是有效的数字"},
+        // A long text is cut around the first character that is not part of a
+        // number, so that the user sees it.
+        QuoteCase{"LongTextCutAroundTheCulprit", std::string(60, '1') + "x" + std::string(60, '2'),
+                  "L1 的输入“…" + std::string(10, '1') + "x" + std::string(29, '2') + "…”不是有效的数字"},
+        QuoteCase{"LongTextWithCulpritFirst", "x" + std::string(60, '2'),
+                  "L1 的输入“x" + std::string(39, '2') + "…”不是有效的数字"},
+        QuoteCase{"LongTextWithCulpritLast", std::string(60, '2') + "\U0001F600",
+                  "L1 的输入“…" + std::string(39, '2') + "\U0001F600”不是有效的数字"}),
+    [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavrisk

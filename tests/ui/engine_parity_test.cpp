@@ -1,0 +1,56 @@
+// The desktop shows what the engine computes: for a seeded random corpus of
+// inputs, the screens' Recalculate (texts through QString, the locale through
+// QLocale) gives byte for byte the engine's result texts and warnings.
+
+#include <QLocale>
+#include <QTest>
+
+#include "number_io.h"
+#include "random_cases.h"
+#include "recalculation.h"
+#include "screens/calculator_screens.h"
+
+using namespace tavrisk;
+
+class EngineParityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void desktopGivesTheEnginesTexts_data();
+    void desktopGivesTheEnginesTexts();
+};
+
+void EngineParityTest::desktopGivesTheEnginesTexts_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China);
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("sv_SE") << QLocale(QLocale::Swedish, QLocale::Sweden);
+}
+
+void EngineParityTest::desktopGivesTheEnginesTexts()
+{
+    QFETCH(QLocale, locale);
+    constexpr int kCasesPerCalculator = 10000;
+    const NumberFormat format = NumberFormatOf(locale);
+    testing::RandomCases cases(20261213);
+    for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
+        for (int n = 0; n < kCasesPerCalculator; ++n) {
+            const std::vector<std::string> texts = cases.Next(*screen->calculator);
+            QStringList shownTexts;
+            for (const std::string& text : texts)
+                shownTexts.append(QString::fromStdString(text));
+
+            const RecalculationOutcome engine = RunRecalculate(*screen->calculator, texts, format);
+            const ScreenOutcome desktop = RunRecalculate(*screen, shownTexts, locale);
+            for (std::size_t i = 0; i < engine.resultTexts.size(); ++i)
+                QCOMPARE(desktop.resultTexts.at(static_cast<qsizetype>(i)).toStdString(), engine.resultTexts[i]);
+            QCOMPARE(desktop.warning.has_value(), engine.warning.has_value());
+            if (engine.warning)
+                QCOMPARE(desktop.warning->toStdString(), *engine.warning);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(EngineParityTest)
+#include "engine_parity_test.moc"
