@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LBendCase{"ratio exactly 6.5", 10, 10, 0.5f, 3.25f, 90, "0.5", "25.4978"},
                       LBendCase{"ratio 10", 10, 10, 0.5f, 5, 90, "0.5", "28.2467"},
                       LBendCase{"no bend", 10, 10, 0.5f, 0.5f, 0, "0.41", "20.0"},
-                      LBendCase{"folded back", 10, 10, 0.5f, 0.5f, 180, "0.41", "22.2148"}));
+                      LBendCase{"folded back", 10, 10, 0.5f, 0.5f, 180, "0.41", "22.2148"}), testing::CaseName());
 
 TEST(LBendDevelopment, LengthStaysInDoublePrecision)
 {
@@ -111,15 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
         UBendCase{"both beyond", 5, 5, 90, 90, Beyond, Beyond, "0.5", "0.5", "46.4934"},
         UBendCase{"first exactly 6.5", 3.25f, 0.5f, 90, 90, Beyond, In, "0.5", "0.41", "36.6052"},
         UBendCase{"first exactly 0.1", 0.05f, 0.5f, 90, 90, In, In, "0.23", "0.41", "31.3666"},
-        UBendCase{"no bends", 0.5f, 0.5f, 0, 0, In, In, "0.41", "0.41", "30.0"}));
+        UBendCase{"no bends", 0.5f, 0.5f, 0, 0, In, In, "0.41", "0.41", "30.0"}), testing::CaseName());
 
 TEST(UBendDevelopment, LengthIsRoundedToSinglePrecision)
 {
     const Checked<UBendResult> result = UBendDevelopment(10, 10, 10, 0.5f, 0.5f, 0.5f, 90, 90);
     ASSERT_TRUE(result.ok());
     ASSERT_TRUE(result->length.ok());
-    // 32.2148 as a float, not the double that the sum gives.
-    EXPECT_EQ(*result->length, static_cast<float>(2 * (0.5 * 0.41f + 0.5) * (90 * BendPi) / 180 + 30));
+    // The float nearest the sum (32.21482...), not the double itself.
+    EXPECT_EQ(*result->length, 32.2148247f);
 }
 
 TEST(UBendDevelopment, Failures)
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpringbackCase{"R/t exactly 5", 4, 33.8, 0.8, 211000, 400, "3.8894", "34.7611"},
                       SpringbackCase{"no yield stress", 9, 90, 0.8, 211000, 0, "9.0", "90.0"},
                       SpringbackCase{"mild steel", 100, 90, 1, 206000, 235, "74.5027", "120.801"},
-                      SpringbackCase{"negative R", -1, 33.8, 0.8, 211000, 400, "-1.0072", "33.5597"}));
+                      SpringbackCase{"negative R", -1, 33.8, 0.8, 211000, 400, "-1.0072", "33.5597"}), testing::CaseName());
 
 TEST(BendSpringback, WorkedExampleInFullDoublePrecision)
 {

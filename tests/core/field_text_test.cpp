@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 
 #include "calculator.h"
@@ -107,8 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ModifierLetterE", "1ᵉ5", kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"NoBreakSpace", "\u00A05", kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"InvalidUtf8", "1\xFF" "5", kFullStop, NumberTextStatus::NotANumber, 0},
-        ReadCase{"OverlongUtf8Digit", "\xC0\xB1", kFullStop, NumberTextStatus::NotANumber, 0}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+        ReadCase{"OverlongUtf8Digit", "\xC0\xB1", kFullStop, NumberTextStatus::NotANumber, 0}), testing::CaseName());
 
 TEST(FormatResult, WritesTheLocalesSeparator)
 {
@@ -161,8 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"LongTextWithCulpritFirst", "x" + std::string(60, '2'),
                   "L1 的输入“x" + std::string(39, '2') + "…”不是有效的数字"},
         QuoteCase{"LongTextWithCulpritLast", std::string(60, '2') + "\U0001F600",
-                  "L1 的输入“…" + std::string(39, '2') + "\U0001F600”不是有效的数字"}),
-    [](const ::testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+                  "L1 的输入“…" + std::string(39, '2') + "\U0001F600”不是有效的数字"}), testing::CaseName());
 
 }  // namespace
 }  // namespace tavrisk

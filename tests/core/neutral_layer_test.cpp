@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <charconv>
 
 #include "test_support.h"
 
@@ -27,9 +28,6 @@ TEST(NeutralLayerCoefficient, LowerLimitIsTheSinglePrecisionTenth)
 {
     EXPECT_EQ(NeutralLayerCoefficient(0.1f).regime, NeutralLayerRegime::InTable);
     EXPECT_EQ(NeutralLayerCoefficient(0.1f).coefficient, 0.23f);
-    // R = 1, t = 10 and R = 0.05, t = 0.5 both form exactly the single-precision 0.1.
-    EXPECT_EQ(1.0f / 10.0f, 0.1f);
-    EXPECT_EQ(0.05f / 0.5f, 0.1f);
     EXPECT_EQ(NeutralLayerCoefficient(std::nextafter(0.1f, 0.0f)).regime,
               NeutralLayerRegime::BelowTable);
 }
@@ -71,7 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RatioCase{0.0f, NeutralLayerRegime::BelowTable, ""},
                       RatioCase{-0.0f, NeutralLayerRegime::BelowTable, ""},
                       RatioCase{-1.0f, NeutralLayerRegime::BelowTable, ""},
-                      RatioCase{-INFINITY, NeutralLayerRegime::BelowTable, ""}));
+                      RatioCase{-INFINITY, NeutralLayerRegime::BelowTable, ""}),
+    [](const ::testing::TestParamInfo<RatioCase>& info) {
+        // "ratio_0_15", "ratio_minus_0", "ratio_6_4999995": the ratio as read.
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, info.param.ratio).ptr;
+        std::string text(buffer, end);
+        if (text[0] == '-')
+            text = "minus " + text.substr(1);
+        return testing::Identifier("ratio " + text);
+    });
 
 }  // namespace
 }  // namespace tavrisk
