@@ -11,6 +11,7 @@ BENCH_DIR ?= build-bench
 PKG_DIR ?= build-pkg
 ASAN_DIR ?= build-asan
 FUZZ_SECONDS ?= 60
+FUZZ_DIR ?= build-fuzz
 
 .PHONY: all deps configure build run test test-asan fuzz screenshots bench package clean
 
@@ -35,14 +36,14 @@ test: build
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer, in
 # $(ASAN_DIR)/ (part of `make test`; the benchmarks are left out, they are no tests).
 test-asan: deps
-	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTAVRISK_SANITIZE=ON -DTAVRISK_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTAVRISK_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	@cd $(ASAN_DIR) && UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer on the number texts and every screen's Recalculate, FUZZ_SECONDS per
 # target (not part of `make test`): FUZZ_SECONDS=600 make fuzz
 fuzz: deps
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD_DIR=$(CURDIR)/$(FUZZ_DIR) bash fuzz/run.sh
 
 # Every window as PNG, at scale 1 and 2, into docs/screenshots/.
 screenshots: build
@@ -52,7 +53,7 @@ screenshots: build
 # Performance figures against baselines from the same run (a few minutes; not
 # part of `make test`). Arguments for bench/bench_driver.cpp go in BENCH_ARGS.
 bench: deps
-	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTAVRISK_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_bench
 	@$(BENCH_DIR)/bench/tavrisk_bench $(BENCH_ARGS)
 
@@ -64,5 +65,6 @@ package: deps
 	@cd $(PKG_DIR) && cpack -G DEB
 	@ls $(PKG_DIR)/tavrisk_*.deb
 
+# Every build folder the targets above create.
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(PKG_DIR) $(FUZZ_DIR)

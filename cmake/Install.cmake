@@ -1,6 +1,5 @@
-# Desktop integration: besides bin/tavrisk (installed by ui/), the icon, the
+# Desktop integration: besides the program (installed by ui/), the icon, the
 # desktop entry and the AppStream metainfo, each where desktops look for them.
-include(GNUInstallDirs)
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tavrisk.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

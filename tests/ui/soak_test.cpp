@@ -715,7 +715,7 @@ void SoakTest::randomUseKeepsEveryPromise()
     }
     std::printf("soak: %d steps in %.1f s, seed %llu: %d recalculations (%d without a warning), "
                 "%d warnings answered, %d comparisons of a screen with its inputs\n",
-                std::min(step_ - 1, steps), clock.elapsed() / 1000.0,
+                std::min(step_ - 1, steps), static_cast<double>(clock.elapsed()) / 1000.0,
                 static_cast<unsigned long long>(seed_), recalculationsRun_,
                 recalculationsWithoutWarning_, warningsAnswered_, comparisonsWithScreen_);
     std::fflush(stdout);
