@@ -13,13 +13,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-targets=(${FUZZ_TARGETS:-read_input recalculate_l_bend recalculate_u_bend recalculate_cup
-         recalculate_flanged_cup recalculate_pre_hole_flanging recalculate_drawn_flange
-         recalculate_springback})
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
+# Every target fuzz/CMakeLists.txt defines, unless FUZZ_TARGETS names some.
+mapfile -t all_targets < "$build/targets.txt"
+targets=(${FUZZ_TARGETS:-${all_targets[@]}})
 
 summary=()
 total_findings=0

@@ -16,9 +16,19 @@ class EngineParityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void menuScreensAreTheEnginesCalculatorsInOrder();
     void desktopGivesTheEnginesTexts_data();
     void desktopGivesTheEnginesTexts();
 };
+
+void EngineParityTest::menuScreensAreTheEnginesCalculatorsInOrder()
+{
+    for (std::size_t i = 0; i < CalculatorCount; ++i) {
+        const ScreenDefinition* screen = MenuCalculatorScreens()[i];
+        QVERIFY(screen != nullptr);
+        QCOMPARE(screen->calculator, Calculators()[i]);
+    }
+}
 
 void EngineParityTest::desktopGivesTheEnginesTexts_data()
 {

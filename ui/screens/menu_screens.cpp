@@ -2,7 +2,7 @@
 
 namespace tavrisk {
 
-std::array<const ScreenDefinition*, 7> MenuCalculatorScreens()
+std::array<const ScreenDefinition*, CalculatorCount> MenuCalculatorScreens()
 {
     return {&LBendScreen(),           &UBendScreen(),       &CupWithoutFlangeScreen(),
             &CupWithFlangeScreen(),   &PreHoleFlangingScreen(), &DrawnFlangeScreen(),
