@@ -13,7 +13,7 @@ ASAN_DIR ?= build-asan
 WEB_DIR ?= build-web
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-asan fuzz screenshots bench package web web-screenshots clean
+.PHONY: all deps configure build run test test-asan fuzz screenshots bench bench-web package web web-screenshots clean
 
 all: build
 
@@ -56,6 +56,12 @@ bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_bench
 	@$(BENCH_DIR)/bench/tavrisk_bench $(BENCH_ARGS)
+	@$(MAKE) --no-print-directory bench-web
+
+# The Web edition's figures alone (part of `make bench`): weight, navigation to
+# the menu, leaving a field; in headless Chromium against same-run baselines.
+bench-web: web web/node_modules/.installed
+	@TAVRISK_WEB_DIR=$(CURDIR)/$(WEB_DIR) node web/bench/web-bench.cjs $(WEB_BENCH_RUNS)
 
 # The Web edition with Emscripten, into $(WEB_DIR)/: tavrisk.html (one file that
 # works opened from disk) and site/ (a folder for any static web server).

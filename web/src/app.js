@@ -80,8 +80,18 @@
   let engine = null;
   const engineReady = loadEngine();
 
+  // The menu does not wait for the engine: the single file carries the module's
+  // bytes after this script, so they are read once the page is parsed.
   function loadEngine() {
     if (typeof createTavriskEngine !== 'function') return new Promise(() => {});
+    if (document.readyState === 'loading') {
+      return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
+        .then(instantiateEngine);
+    }
+    return instantiateEngine();
+  }
+
+  function instantiateEngine() {
     const options = {};
     const embedded = document.getElementById('engine-wasm');
     if (embedded) {
@@ -94,6 +104,7 @@
     return TavriskEngine.loadEngine(createTavriskEngine, options).then((loaded) => {
       engine = loaded;
       document.documentElement.dataset.engine = 'ready';
+      performance.mark('tavrisk-engine-ready');
       return loaded;
     });
   }
@@ -408,4 +419,5 @@
     showMenu();
   }
   document.documentElement.dataset.menu = 'ready';
+  performance.mark('tavrisk-menu-ready');
 })();

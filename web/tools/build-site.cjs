@@ -60,12 +60,13 @@ function dataBlock(calculators, diagramList, urlOf) {
   return `<script type="application/json" id="tavrisk-data">${json}</script>`;
 }
 
-function page({ csp, style, data, scripts }) {
+function page({ csp, style, data, scripts, tail = '' }) {
   return source('index.html')
     .replace('@CSP@', csp)
     .replace('@STYLE@', style)
     .replace('@DATA@', data)
-    .replace('@SCRIPTS@', scripts);
+    .replace('@SCRIPTS@', scripts)
+    .replace('@TAIL@', tail);
 }
 
 async function main() {
@@ -101,15 +102,17 @@ async function main() {
   const singleFile = (withEngine) => {
     const script = inlineSafe((withEngine ? loader + '\n' : '') + pageScript, 'the page script');
     const style = inlineSafe(css, 'the style sheet');
+    // After the script: the menu is built before the parser reaches the bytes.
     const wasmBlock = withEngine
-      ? `\n<script type="application/octet-stream" id="engine-wasm">${wasm.toString('base64')}</script>` : '';
+      ? `<script type="application/octet-stream" id="engine-wasm">${wasm.toString('base64')}</script>` : '';
     return page({
       csp: `default-src 'none'; script-src ${sha256(script)}${withEngine ? " 'wasm-unsafe-eval'" : ''}; ` +
         `style-src ${sha256(style)}; img-src data:; base-uri 'none'; form-action 'none'`,
       style: `<style>${style}</style>`,
       data: dataBlock(calculators, diagramList,
-        (d) => 'data:image/svg+xml;base64,' + Buffer.from(d.svg, 'utf8').toString('base64')) + wasmBlock,
+        (d) => 'data:image/svg+xml;base64,' + Buffer.from(d.svg, 'utf8').toString('base64')),
       scripts: `<script>${script}</script>`,
+      tail: wasmBlock,
     });
   };
   fs.writeFileSync(path.join(outDir, 'tavrisk.html'), singleFile(true));
