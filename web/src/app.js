@@ -121,7 +121,7 @@
       id: 'warning', className: 'warning', role: 'alertdialog', 'aria-modal': 'true',
       'aria-labelledby': 'warning-title', 'aria-describedby': 'warning-text',
     }, [
-      element('h2', { id: 'warning-title', className: 'warning-title', text: WARNING_TITLE }),
+      element('h2', { id: 'warning-title', className: 'title-bar', text: WARNING_TITLE }),
       text,
       element('div', { className: 'warning-buttons' }, [ok]),
     ]);
