@@ -254,6 +254,28 @@ describe('calculator screens', () => {
     await context.close();
   });
 
+  test('the window losing the focus does not leave the field', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'cup');
+    await page.keyboard.type('abc');
+    // Another tab in front: the page's window loses the focus for real.
+    const session = await context.newCDPSession(page);
+    await session.send('Emulation.setFocusEmulationEnabled', { enabled: false });
+    const other = await context.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => !document.hasFocus());
+    await page.waitForTimeout(100);
+    assert.deepEqual(await openWarnings(page), [], 'no Recalculate, so no warning');
+    assert.deepEqual(await values(page, resultsOf('cup')), ['21.5258']);
+    await page.bringToFront();
+    await page.waitForFunction(() => document.hasFocus());
+    assert.equal(await activeId(page), 'cup-input1');
+    // Leaving it for real does recalculate.
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await openWarnings(page), ['d 的输入“abc”不是有效的数字']);
+    await context.close();
+  });
+
   test('results are read-only and can be selected', async () => {
     const { context, page } = await openApp();
     await openScreen(page, 'l-bend');
