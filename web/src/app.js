@@ -58,6 +58,7 @@
   };
 
   const WARNING_TITLE = 'Tavrisk';
+  const ENDED = '已退出。重新载入本页即可再次使用。';
   const OK = '确定';
 
   const pageData = JSON.parse(document.getElementById('tavrisk-data').textContent);
@@ -405,6 +406,7 @@
     window.close();
     document.getElementById('app').replaceChildren(element('section', { className: 'window ended' }, [
       element('h1', { className: 'title-bar', text: 'Tavrisk' }),
+      element('p', { className: 'ended-text', text: ENDED }),
     ]));
     if (card.box.open) card.box.close();
     document.documentElement.dataset.ended = 'true';

@@ -311,6 +311,10 @@ describe('menu and screens', () => {
     await page.keyboard.press('Enter');
     await page.waitForSelector('#menu:not([hidden])');
     assert.equal(await page.evaluate(() => document.activeElement.textContent), '引伸翻边展开计算');
+    // The menu's exit ends the session: no screen and no typed text is left.
+    await page.locator('#menu button', { hasText: '退 出' }).click();
+    await page.waitForSelector('html[data-ended="true"]');
+    assert.equal(await page.locator('.screen, #menu, dialog[open]').count(), 0);
     await context.close();
   });
 
