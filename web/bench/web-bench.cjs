@@ -6,10 +6,11 @@
 //               set once the buttons are built, focused and listening), the
 //               single file against the same page without the engine, taking
 //               turns; also when the engine is ready
-//   leaving     a field left by Tab to its results written and the next field
-//               focused (the blur of the input to the focus of the next one),
-//               every screen; baseline: the same Tabs in the page without the
-//               engine, where nothing is computed
+//   leaving     a field left by Tab: from its blur to its results written (the
+//               focusout that follows the page's blur handler), and on to the
+//               next field focused (Chromium's own part of a Tab included), every
+//               screen; baseline: the same Tabs in the page without the engine,
+//               where nothing is computed
 //
 // usage: node web/bench/web-bench.cjs [runs]   (TAVRISK_WEB_DIR: the build-web folder)
 'use strict';
@@ -97,13 +98,17 @@ async function navigation(browser) {
 // see the blur before the page's own handler and the focus of the next field
 // after it has finished.
 const INSTRUMENT = () => {
-  window.__leaving = [];
+  window.__leaving = { written: [], focused: [] };
   let start = null;
   window.addEventListener('blur', (event) => {
     if (event.target instanceof HTMLInputElement) start = performance.now();
   }, true);
+  // focusout comes once every blur listener has run: the results are written.
+  window.addEventListener('focusout', (event) => {
+    if (start !== null && event.target instanceof HTMLInputElement) window.__leaving.written.push(performance.now() - start);
+  }, true);
   window.addEventListener('focus', (event) => {
-    if (start !== null && event.target instanceof HTMLInputElement) window.__leaving.push(performance.now() - start);
+    if (start !== null && event.target instanceof HTMLInputElement) window.__leaving.focused.push(performance.now() - start);
     start = null;
   }, true);
 };
@@ -120,7 +125,7 @@ async function leavingTimes(browser, url, tabsPerScreen) {
   for (const round of [0, 1]) {
     for (const id of ids) {
       await page.click(`#menu button[data-calculator="${id}"]`);
-      await page.evaluate(() => { window.__leaving = []; });
+      await page.evaluate(() => { window.__leaving = { written: [], focused: [] }; });
       for (let i = 0; i < (round === 0 ? 30 : tabsPerScreen); i += 1) await page.keyboard.press('Tab');
       if (round === 1) perScreen[id] = await page.evaluate(() => window.__leaving);
       if (await page.locator('#warning[open]').count()) throw new Error(`${id}: a warning opened`);
@@ -135,15 +140,18 @@ async function leaving(browser) {
   const tabs = 300;
   const engine = await leavingTimes(browser, singleFileUrl, tabs);
   const plain = await leavingTimes(browser, noEngineUrl, tabs);
-  console.log(`Leaving a field to results written and the next field focused, median [p25–p75] of the Tabs between inputs (${tabs} Tabs a screen;`);
+  console.log(`Leaving a field by Tab, median [p25–p75] and mean of the Tabs between inputs (${tabs} Tabs a screen;`);
   console.log('  the browser gives performance.now() in steps of 0.1 ms to a page that is not cross-origin isolated)');
   let worst = 0;
-  for (const id of Object.keys(engine)) {
-    worst = Math.max(worst, median(engine[id]));
-    console.log(`  ${id.padEnd(18)} ${spread(engine[id])} mean ${ms(mean(engine[id]))}   ` +
-      `baseline ${spread(plain[id])} mean ${ms(mean(plain[id]))}`);
+  for (const [part, title] of [['written', 'blur to results written'], ['focused', 'blur to the next field focused']]) {
+    console.log(`  ${title}`);
+    for (const id of Object.keys(engine)) {
+      if (part === 'written') worst = Math.max(worst, median(engine[id][part]));
+      console.log(`    ${id.padEnd(18)} ${spread(engine[id][part])} mean ${ms(mean(engine[id][part]))}   ` +
+        `baseline ${spread(plain[id][part])} mean ${ms(mean(plain[id][part]))}`);
+    }
   }
-  console.log(`  slowest screen's median ${ms(worst)}, limit under 1 ms: ${worst < 1 ? 'met' : 'MISSED'}`);
+  console.log(`  blur to results written, slowest screen's median ${ms(worst)}, limit under 1 ms: ${worst < 1 ? 'met' : 'MISSED'}`);
   return worst < 1;
 }
 

@@ -235,7 +235,11 @@
 
     selectInput(k) {
       const input = this.inputs[k];
-      if (input) input.setSelectionRange(0, input.value.length, 'forward');
+      if (!input) return;
+      // Tab has usually selected it already; a selection set again costs a layout.
+      if (input.selectionStart !== 0 || input.selectionEnd !== input.value.length) {
+        input.setSelectionRange(0, input.value.length, 'forward');
+      }
     }
 
     // Leaving input k: recalculate, then select the next input's text. Focus that
@@ -266,7 +270,10 @@
     // none) and shows the warning, if any. Returns whether it warned.
     recalculate(warn) {
       const outcome = engine.recalculate(this.calculator.id, this.inputTexts(), format);
-      outcome.results.forEach((text, i) => { this.results[i].value = text; });
+      outcome.results.forEach((text, i) => {
+        // An unchanged text is not written again: nothing to lay out anew.
+        if (this.results[i].value !== text) this.results[i].value = text;
+      });
       if (outcome.warning === null) return false;
       warn(outcome.warning);
       return true;
