@@ -43,6 +43,11 @@ async function main() {
       await page.keyboard.press('Tab');
       await page.screenshot({ path: path.join(folder, `warning-${name}.png`) });
       await page.keyboard.press('Enter');
+      // Mended before the card is opened.
+      await page.keyboard.press('Shift+Tab');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('0.75');
+      await page.keyboard.press('Tab');
 
       await page.click('#screen-drawn-flange button:text-is("K0")');
       await page.screenshot({ path: path.join(folder, `card-${name}.png`), fullPage: name === 'desktop' });
