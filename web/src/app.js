@@ -401,7 +401,10 @@
     else showMenu();
   }
 
+  let ended = false;
+
   window.addEventListener('popstate', (event) => {
+    if (ended) return;
     const id = event.state && event.state.screen;
     if (id && calculators.has(id)) showScreen(id);
     else showMenu();
@@ -410,6 +413,7 @@
   // A page cannot end the browser; it ends what it can: the window where the
   // browser allows it, otherwise the session's screens.
   function endSession() {
+    ended = true;
     window.close();
     document.getElementById('app').replaceChildren(element('section', { className: 'window ended' }, [
       element('h1', { className: 'title-bar', text: 'Tavrisk' }),
@@ -419,7 +423,14 @@
     document.documentElement.dataset.ended = 'true';
   }
 
-  const start = decodeURIComponent(location.hash.slice(1));
+  // A link may name a screen (tavrisk.html#cup); anything else in the address,
+  // malformed escapes included, just leads to the menu.
+  let start = '';
+  try {
+    start = decodeURIComponent(location.hash.slice(1));
+  } catch (error) {
+    start = '';
+  }
   history.replaceState(null, '', location.pathname + location.search);
   if (calculators.has(start)) {
     showMenu();

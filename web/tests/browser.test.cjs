@@ -318,6 +318,26 @@ describe('menu and screens', () => {
     await context.close();
   });
 
+  test('an address may name a screen; anything else there leads to the menu', async () => {
+    const cases = [
+      { hash: '#drawn-flange', shown: '#screen-drawn-flange' },
+      { hash: '#%E0%A4%A', shown: '#menu' },
+      { hash: '#<img src=x onerror=alert(1)>', shown: '#menu' },
+      { hash: '#constructor', shown: '#menu' },
+    ];
+    for (const { hash, shown } of cases) {
+      const { context, page, log } = await openApp({ url: singleFileUrl + hash });
+      await page.waitForSelector(`${shown}:not([hidden])`);
+      assert.deepEqual(log.errors, [], hash);
+      assert.deepEqual(log.dialogs, [], hash);
+      if (shown === '#screen-drawn-flange') {
+        await page.goBack();
+        await page.waitForSelector('#menu:not([hidden])');
+      }
+      await context.close();
+    }
+  });
+
   test('a screen keeps its inputs and results when left and opened again', async () => {
     const { context, page } = await openApp();
     await openScreen(page, 'drawn-flange');
