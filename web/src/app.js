@@ -215,7 +215,7 @@
       this.exitButton.addEventListener('click', () => closeScreen(this));
       this.tabCycle().forEach((control, i, cycle) => {
         control.addEventListener('keydown', (event) => {
-          if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+          if (event.key !== 'Tab' || event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
           // The cycle of a desktop window: the last stop leads back to the first.
           const target = event.shiftKey ? (i === 0 ? cycle[cycle.length - 1] : null)
             : (i === cycle.length - 1 ? cycle[0] : null);
