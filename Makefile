@@ -10,10 +10,11 @@ CMAKE_FLAGS ?= $(if $(CI),-DTAVRISK_WARNINGS_AS_ERRORS=ON,)
 BENCH_DIR ?= build-bench
 PKG_DIR ?= build-pkg
 ASAN_DIR ?= build-asan
+WEB_DIR ?= build-web
 FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
 
-.PHONY: all deps configure build run test test-asan fuzz screenshots bench package clean
+.PHONY: all deps configure build run test test-asan fuzz screenshots bench bench-web package web web-screenshots clean
 
 all: build
 
@@ -21,7 +22,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTAVRISK_WEB_TESTS=ON -DTAVRISK_WEB_DIR=$(CURDIR)/$(WEB_DIR) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -29,7 +30,7 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/ui/tavrisk
 
-test: build
+test: build web web/node_modules/.installed
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-asan
 
@@ -56,6 +57,26 @@ bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTAVRISK_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_bench
 	@$(BENCH_DIR)/bench/tavrisk_bench $(BENCH_ARGS)
+	@$(MAKE) --no-print-directory bench-web
+
+# The Web edition's figures alone (part of `make bench`): weight, navigation to
+# the menu, leaving a field; in headless Chromium against same-run baselines.
+bench-web: web web/node_modules/.installed
+	@TAVRISK_WEB_DIR=$(CURDIR)/$(WEB_DIR) node web/bench/web-bench.cjs $(WEB_BENCH_RUNS)
+
+# The Web edition with Emscripten, into $(WEB_DIR)/: tavrisk.html (one file that
+# works opened from disk) and site/ (a folder for any static web server).
+web: deps
+	@JOBS=$(JOBS) bash web/build.sh $(WEB_DIR)
+
+# The browser tests' Node packages, exactly as the lock file pins them.
+web/node_modules/.installed: web/package.json web/package-lock.json
+	@cd web && npm ci --no-audit --no-fund --loglevel=error
+	@touch $@
+
+# The menu and one screen of the Web edition at desktop and phone size.
+web-screenshots: web web/node_modules/.installed
+	@TAVRISK_WEB_DIR=$(CURDIR)/$(WEB_DIR) node web/tools/screenshots.cjs docs/screenshots/web
 
 # The Debian package, into $(PKG_DIR)/. `make test` builds, installs and removes
 # it as well (tests/package/).
@@ -67,4 +88,4 @@ package: deps
 
 # Every build folder the targets above create.
 clean:
-	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(PKG_DIR) $(FUZZ_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_DIR) $(BENCH_DIR) $(PKG_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -6,6 +6,19 @@
 #include <system_error>
 #include <vector>
 
+// A standard library without floating-point from_chars/to_chars (libc++ as
+// Emscripten ships it) gets the two libraries those came from: fast_float reads
+// with the same correct rounding, {fmt} writes the same exact fixed notation.
+// __cpp_lib_to_chars is defined only where both directions exist for floats.
+#if !defined(__cpp_lib_to_chars)
+#define TAVRISK_NUMBER_TEXT_LIBRARIES 1
+#include <fast_float/fast_float.h>
+#ifndef FMT_HEADER_ONLY
+#define FMT_HEADER_ONLY
+#endif
+#include <fmt/format.h>
+#endif
+
 namespace tavrisk {
 namespace {
 
@@ -100,7 +113,16 @@ ParsedNumber<T> Parse(std::string_view text)
     const char* first = text.data() + (shape.negative ? shape.bodyStart - 1 : shape.bodyStart);
     const char* last = text.data() + text.size();
     T value{};
+#if TAVRISK_NUMBER_TEXT_LIBRARIES
+    // fast_float reports no range error: an overflow comes back as an infinity
+    // (refused below) and an underflow as a zero, which the grammar check has
+    // already told apart from a text of zeros.
+    auto [ptr, ec] = fast_float::from_chars(first, last, value, fast_float::chars_format::general);
+    if (ec == std::errc{} && value == T{})
+        ec = std::errc::result_out_of_range;
+#else
     const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+#endif
     if (ec == std::errc::result_out_of_range) {
         if (shape.magnitude < 0)
             return {NumberTextStatus::Ok, signedZero};
@@ -122,6 +144,9 @@ std::string FormatFixed(double value, int maxDecimals)
 {
     if (!std::isfinite(value))
         return {};  // never shown: the calculations refuse such values before this
+#if TAVRISK_NUMBER_TEXT_LIBRARIES
+    std::string text = fmt::format("{:.{}f}", value, maxDecimals);
+#else
     // The largest double has 309 integer digits.
     std::vector<char> buffer(330 + static_cast<std::size_t>(maxDecimals));
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
@@ -129,6 +154,7 @@ std::string FormatFixed(double value, int maxDecimals)
     if (ec != std::errc{})
         return {};
     std::string text(buffer.data(), end);
+#endif
 
     const std::size_t point = text.find('.');
     if (point == std::string::npos) {

@@ -16,6 +16,9 @@ packages=(
   fonts-noto-cjk
   # packaging checks
   dpkg-dev desktop-file-utils appstream file
+  # the Web edition: Emscripten (it runs on Node), the two libraries that stand in
+  # for floating-point charconv in its C++ library, and Chromium for the browser tests
+  emscripten libfast-float-dev libfmt-dev nodejs chromium
 )
 
 missing=()
@@ -24,6 +27,11 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# npm installs the browser tests' packages. Some Node builds bring their own npm,
+# and Debian's would then conflict with them: only a missing npm is installed.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0

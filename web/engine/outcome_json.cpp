@@ -1,0 +1,95 @@
+#include "outcome_json.h"
+
+namespace tavrisk::web {
+namespace {
+
+void AppendMember(std::string& json, std::string_view name, std::string_view value, bool first = false)
+{
+    if (!first)
+        json += ',';
+    json += JsonString(name);
+    json += ':';
+    json += JsonString(value);
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string json;
+    json.reserve(text.size() + 2);
+    json += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (byte < 0x20) {
+            json += "\\u00";
+            json += kHex[byte >> 4];
+            json += kHex[byte & 0xF];
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+    return json;
+}
+
+std::string OutcomeJson(const RecalculationOutcome& outcome)
+{
+    std::string json = "{\"results\":[";
+    for (std::size_t i = 0; i < outcome.resultTexts.size(); ++i) {
+        if (i > 0)
+            json += ',';
+        json += JsonString(outcome.resultTexts[i]);
+    }
+    json += "],\"warning\":";
+    json += outcome.warning ? JsonString(*outcome.warning) : std::string("null");
+    json += '}';
+    return json;
+}
+
+std::string CalculatorsJson()
+{
+    std::string json = "[";
+    bool firstCalculator = true;
+    for (const Calculator* calculator : Calculators()) {
+        if (!firstCalculator)
+            json += ',';
+        firstCalculator = false;
+        json += '{';
+        AppendMember(json, "id", calculator->id, true);
+        AppendMember(json, "title", calculator->title);
+        AppendMember(json, "precision",
+                     calculator->precision == Precision::Single ? "single" : "double");
+        json += ",\"inputs\":[";
+        for (std::size_t i = 0; i < calculator->inputs.size(); ++i) {
+            const InputSpec& input = calculator->inputs[i];
+            json += i > 0 ? ",{" : "{";
+            AppendMember(json, "symbol", input.symbol, true);
+            AppendMember(json, "caption", input.caption);
+            AppendMember(json, "defaultText", input.defaultText);
+            AppendMember(json, "meaning", input.meaning);
+            json += '}';
+        }
+        json += "],\"results\":[";
+        for (std::size_t i = 0; i < calculator->results.size(); ++i) {
+            const ResultSpec& result = calculator->results[i];
+            json += i > 0 ? ",{" : "{";
+            AppendMember(json, "symbol", result.symbol, true);
+            AppendMember(json, "caption", result.caption);
+            AppendMember(json, "defaultText", result.defaultText);
+            AppendMember(json, "meaning", result.meaning);
+            json += ",\"maxDecimals\":";
+            json += std::to_string(MaxDecimals(result.pattern));
+            json += '}';
+        }
+        json += "]}";
+    }
+    json += ']';
+    return json;
+}
+
+}  // namespace tavrisk::web

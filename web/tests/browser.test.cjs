@@ -1,0 +1,490 @@
+// The Web edition in a real browser (Debian's headless Chromium under
+// Playwright): real typing, Tab, Enter and clicks on the single file opened from
+// disk with every other request blocked, and on the site folder over HTTP.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { after, before, describe, test } = require('node:test');
+
+const { launchBrowser, openPage, onlyFile, serveSite, singleFileUrl } = require('./browser-support.cjs');
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser.close(); });
+
+// ---- Helpers -----------------------------------------------------------------
+
+async function openApp(options = {}) {
+  const opened = await openPage(browser, { allowed: onlyFile, ...options });
+  await opened.page.goto(options.url || singleFileUrl);
+  await opened.page.waitForSelector('html[data-engine="ready"]');
+  return opened;
+}
+
+async function calculatorsOf(page) {
+  return page.evaluate(() => JSON.parse(document.getElementById('tavrisk-data').textContent).calculators);
+}
+
+const menuButton = (page, caption) => page.locator('#menu button', { hasText: caption });
+
+async function openScreen(page, id) {
+  await page.locator(`#menu button[data-calculator="${id}"]`).click();
+  await page.waitForSelector(`#screen-${id}:not([hidden])`);
+}
+
+// Lets the tasks queued by the last key run (a dialog's close event is one).
+async function settle(page) {
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 0)));
+}
+
+async function activeId(page) {
+  return page.evaluate(() => document.activeElement && document.activeElement.id);
+}
+
+async function values(page, selector) {
+  return page.$$eval(selector, (inputs) => inputs.map((input) => input.value));
+}
+
+const inputsOf = (id) => `#screen-${id} .input-field`;
+const resultsOf = (id) => `#screen-${id} .result-field`;
+
+async function openWarnings(page) {
+  return page.$$eval('dialog[open]', (boxes) => boxes.filter((b) => b.id === 'warning').map((b) => b.querySelector('.warning-text').textContent));
+}
+
+// Is the whole text of the field with this id selected?
+async function wholeTextSelected(page, id) {
+  return page.$eval('#' + id, (input) => input.selectionStart === 0 && input.selectionEnd === input.value.length);
+}
+
+// Types each text over the selected text of the focused input and leaves it by
+// Tab, from Text1 to TextN, answering every warning with Enter. Returns the
+// warning on leaving each input (null where none came).
+async function enterAll(page, id, texts) {
+  const warnings = [];
+  for (let k = 0; k < texts.length; k += 1) {
+    assert.equal(await activeId(page), `${id}-input${k + 1}`);
+    assert.ok(await wholeTextSelected(page, `${id}-input${k + 1}`), `Text${k + 1} is selected for overtyping`);
+    await page.keyboard.type(texts[k]);
+    await page.keyboard.press('Tab');
+    const open = await openWarnings(page);
+    assert.ok(open.length <= 1, 'never more than one warning at a time');
+    warnings.push(open.length === 1 ? open[0] : null);
+    if (open.length === 1) {
+      await page.keyboard.press('Enter');
+      await settle(page);
+      assert.deepEqual(await openWarnings(page), []);
+    }
+    if (k + 1 < texts.length) {
+      assert.equal(await activeId(page), `${id}-input${k + 2}`, 'the focus goes on to the next input');
+      assert.ok(await wholeTextSelected(page, `${id}-input${k + 2}`), 'the next input is selected');
+    }
+  }
+  return warnings;
+}
+
+// From wherever the focus is in the tab cycle, Tab on to Text1.
+async function tabToFirstInput(page, id) {
+  for (let i = 0; i < 4 && (await activeId(page)) !== `${id}-input1`; i += 1) await page.keyboard.press('Tab');
+  assert.equal(await activeId(page), `${id}-input1`);
+}
+
+// ---- Worked examples ---------------------------------------------------------
+
+// Inputs not named keep their worked-example defaults.
+const EXAMPLES = {
+  'l-bend': [
+    { inputs: {}, results: ['0.41', '21.1074'] },
+    { inputs: { R: '0.05' }, results: ['0.23', '20.2592'] },
+    { inputs: { T: '1', R: '2.5' }, results: ['0.455', '24.6417'] },
+    { inputs: { a: '180' }, results: ['0.41', '22.2148'] },
+    { inputs: { R: '0.04' }, results: ['', ''], warning: 'R/t<0.1,请用其它方法计算展开件的长度' },
+  ],
+  'u-bend': [
+    { inputs: {}, results: ['0.41', '0.41', '32.2148'] },
+    { inputs: { R2: '5' }, results: ['0.41', '0.5', '39.3541'] },
+    { inputs: { R1: '5', R2: '5' }, results: ['0.5', '0.5', '46.4934'] },
+    { inputs: { R1: '0.04', R2: '0.04' }, results: ['', '', ''], warning: 'R1/t<0.1和R2/t<0.1,请用其它方法计算展开件的长度' },
+  ],
+  'cup': [
+    { inputs: {}, results: ['21.5258'] },
+    { inputs: { d: '50', Rg: '5', H: '40' }, results: ['100.2796'] },
+    { inputs: { d: '4', Rg: '0', H: '3' }, results: ['8.0'] },
+  ],
+  'flanged-cup': [
+    { inputs: {}, results: ['32.5527'] },
+    { inputs: { R1: '1', R2: '3' }, results: ['32.4838'] },
+    { inputs: { R1: '3', R2: '1' }, results: ['32.6215'] },
+    { inputs: { D1: '10', H: '0' }, results: ['1.9183'] },
+  ],
+  'pre-hole-flanging': [
+    { inputs: {}, results: ['2.357', '1.057'] },
+    { inputs: { R: '0.3' }, results: ['2.411', '1.084'] },
+    { inputs: { H: '1.7' }, results: ['0.957', '1.057'], warning: 'H>Hmax,翻边可能出现破裂' },
+    { inputs: { R: '0.02' }, results: ['', ''], warning: 'R/t<0.1,请用其它方法计算翻边预孔直径' },
+  ],
+  'drawn-flange': [
+    { inputs: {}, results: ['3.7843', '8.2157', '15.0'] },
+    { inputs: { D: '16' }, results: ['3.2843', '8.7157', '12.0'] },
+    { inputs: { K0: '0.85' }, results: ['2.7843', '9.2157', '17.0'], warning: 'D-d0<2R,计算结果是不正确的，请重新确定参数' },
+  ],
+  'springback': [
+    { inputs: {}, results: ['8.4588', '35.9626'] },
+    { inputs: { R: '2' }, results: ['1.972', '34.2806'], warning: 'R/t<5,曲率半径回弹量不大,角度回弹请查有关手册' },
+    { inputs: { R: '100', a: '90', t: '1', E: '206000', 'σs': '235' }, results: ['74.5027', '120.801'] },
+  ],
+};
+
+describe('calculator screens', () => {
+  test('every screen computes its worked examples through typing and Tab', async () => {
+    const { context, page, log } = await openApp();
+    const calculators = await calculatorsOf(page);
+    assert.deepEqual(calculators.map((c) => c.id), Object.keys(EXAMPLES));
+    for (const calculator of calculators) {
+      const id = calculator.id;
+      await openScreen(page, id);
+      // The worked example stands in the fields before anything is computed.
+      assert.deepEqual(await values(page, inputsOf(id)), calculator.inputs.map((i) => i.defaultText));
+      assert.deepEqual(await values(page, resultsOf(id)), calculator.results.map((r) => r.defaultText));
+      for (const [n, example] of EXAMPLES[id].entries()) {
+        if (n > 0) await tabToFirstInput(page, id);
+        const texts = calculator.inputs.map((i) => example.inputs[i.symbol] ?? i.defaultText);
+        const warnings = await enterAll(page, id, texts);
+        const label = `${id} ${JSON.stringify(example.inputs)}`;
+        assert.deepEqual(await values(page, resultsOf(id)), example.results, label);
+        assert.deepEqual(await values(page, inputsOf(id)), texts, `${label}: the inputs stay as typed`);
+        assert.equal(warnings[warnings.length - 1], example.warning ?? null, label);
+        assert.match(await page.evaluate(() => document.activeElement.className), /exit/,
+          'Tab from the last input lands on the exit button');
+      }
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#menu:not([hidden])');
+    }
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+
+  test('an unreadable input gives one warning, empty results and keeps the text', async () => {
+    const { context, page, log } = await openApp();
+    await openScreen(page, 'cup');
+    const cases = [
+      { text: 'abc', warning: 'Rg 的输入“abc”不是有效的数字' },
+      { text: '', warning: 'Rg 未输入数值' },
+      { text: '1e39', warning: 'Rg 的数值超出范围' },
+      { text: '1,5', warning: 'Rg 的输入“1,5”不是有效的数字' },
+    ];
+    for (const { text, warning } of cases) {
+      await page.keyboard.press('Tab'); // d left as it is; Rg selected
+      assert.equal(await activeId(page), 'cup-input2');
+      if (text) await page.keyboard.type(text);
+      else await page.keyboard.press('Delete');
+      await page.keyboard.press('Tab');
+
+      assert.deepEqual(await openWarnings(page), [warning]);
+      const box = page.locator('#warning');
+      assert.equal(await box.getAttribute('role'), 'alertdialog');
+      assert.equal(await box.getAttribute('aria-modal'), 'true');
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), '确定', 'OK has the focus');
+      assert.deepEqual(await values(page, resultsOf('cup')), ['']);
+      assert.deepEqual(await values(page, inputsOf('cup')), ['10', text, '10']);
+
+      await page.keyboard.press('Enter');
+      await settle(page);
+      assert.deepEqual(await openWarnings(page), []);
+      // Where Tab was going, with that field's text selected, and no second warning.
+      assert.equal(await activeId(page), 'cup-input3');
+      assert.ok(await wholeTextSelected(page, 'cup-input3'));
+      await page.waitForTimeout(50);
+      assert.deepEqual(await openWarnings(page), []);
+
+      // Back to Rg: leaving H warns again, and the focus then goes where
+      // Shift+Tab sent it. Mended, the result comes back.
+      await page.keyboard.press('Shift+Tab');
+      assert.deepEqual(await openWarnings(page), [warning]);
+      await page.keyboard.press('Enter');
+      await settle(page);
+      assert.equal(await activeId(page), 'cup-input2');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('2');
+      await page.keyboard.press('Tab');
+      assert.deepEqual(await values(page, resultsOf('cup')), ['21.5258']);
+      await tabToFirstInput(page, 'cup');
+    }
+    assert.deepEqual(log.dialogs, []);
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+
+  test('typed markup is quoted as text and never runs', async () => {
+    const { context, page, log } = await openApp();
+    await openScreen(page, 'l-bend');
+    const markup = '<img src=x onerror=alert(1)>';
+    const imagesBefore = await page.locator('img').count();
+    await page.keyboard.type(markup);
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await openWarnings(page), [`L1 的输入“${markup}”不是有效的数字`]);
+    assert.equal(await page.locator('#warning img').count(), 0);
+    assert.equal(await page.locator('img').count(), imagesBefore);
+    await page.waitForTimeout(200);
+    assert.deepEqual(log.dialogs, [], 'no script dialog opened');
+    assert.deepEqual(log.requests.filter((url) => /\/x$/.test(url)), [], 'no image was requested');
+    assert.deepEqual(log.blocked, []);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.inputValue('#l-bend-input1'), markup);
+    await context.close();
+  });
+
+  test('the Tab cycle visits the inputs, the exit button and the card button, then Text1 again', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'pre-hole-flanging');
+    const seen = [];
+    for (let i = 0; i < 8; i += 1) {
+      if (i > 0) await page.keyboard.press('Tab');
+      seen.push(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent));
+    }
+    assert.deepEqual(seen, [
+      'pre-hole-flanging-input1', 'pre-hole-flanging-input2', 'pre-hole-flanging-input3',
+      'pre-hole-flanging-input4', 'pre-hole-flanging-input5', '退     出', 'Kmin', 'pre-hole-flanging-input1',
+    ]);
+    assert.ok(await wholeTextSelected(page, 'pre-hole-flanging-input1'));
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Kmin');
+    await context.close();
+  });
+
+  test('the window losing the focus does not leave the field', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'cup');
+    await page.keyboard.type('abc');
+    // Another tab in front: the page's window loses the focus for real.
+    const session = await context.newCDPSession(page);
+    await session.send('Emulation.setFocusEmulationEnabled', { enabled: false });
+    const other = await context.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => !document.hasFocus());
+    await page.waitForTimeout(100);
+    assert.deepEqual(await openWarnings(page), [], 'no Recalculate, so no warning');
+    assert.deepEqual(await values(page, resultsOf('cup')), ['21.5258']);
+    await page.bringToFront();
+    await page.waitForFunction(() => document.hasFocus());
+    assert.equal(await activeId(page), 'cup-input1');
+    // Leaving it for real does recalculate.
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await openWarnings(page), ['d 的输入“abc”不是有效的数字']);
+    await context.close();
+  });
+
+  test('results are read-only and can be selected', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'l-bend');
+    const result = page.locator('#l-bend-result2');
+    await result.click();
+    await page.keyboard.type('99');
+    assert.equal(await result.inputValue(), '21.1074');
+    assert.equal(await page.evaluate(() => {
+      const field = document.getElementById('l-bend-result2');
+      field.select();
+      return field.value.substring(field.selectionStart, field.selectionEnd);
+    }), '21.1074');
+    await context.close();
+  });
+});
+
+// ---- Moving between screens --------------------------------------------------
+
+describe('menu and screens', () => {
+  test('the menu has its eight buttons and every screen returns to it', async () => {
+    const { context, page } = await openApp();
+    assert.deepEqual(await page.$$eval('#menu button', (buttons) => buttons.map((b) => b.textContent)), [
+      'L型打弯展开计算', 'U型打弯展开计算', '圆筒型无凸缘引伸展开计算', '圆筒型带凸缘引伸展开计算',
+      '预孔翻边展开计算', '引伸翻边展开计算', '弯曲回弹展开计算', '退          出',
+    ]);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'L型打弯展开计算');
+    // Keyboard alone: down to the sixth button, open, back with the exit button.
+    for (let i = 0; i < 5; i += 1) await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#screen-drawn-flange:not([hidden])');
+    assert.equal(await page.locator('#menu').isHidden(), true);
+    for (let i = 0; i < 5; i += 1) await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#menu:not([hidden])');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), '引伸翻边展开计算');
+    // The menu's exit ends the session: no screen and no typed text is left.
+    await page.locator('#menu button', { hasText: '退 出' }).click();
+    await page.waitForSelector('html[data-ended="true"]');
+    assert.equal(await page.locator('.screen, #menu, dialog[open]').count(), 0);
+    await context.close();
+  });
+
+  test('an address may name a screen; anything else there leads to the menu', async () => {
+    const cases = [
+      { hash: '#drawn-flange', shown: '#screen-drawn-flange' },
+      { hash: '#%E0%A4%A', shown: '#menu' },
+      { hash: '#<img src=x onerror=alert(1)>', shown: '#menu' },
+      { hash: '#constructor', shown: '#menu' },
+    ];
+    for (const { hash, shown } of cases) {
+      const { context, page, log } = await openApp({ url: singleFileUrl + hash });
+      await page.waitForSelector(`${shown}:not([hidden])`);
+      assert.deepEqual(log.errors, [], hash);
+      assert.deepEqual(log.dialogs, [], hash);
+      if (shown === '#screen-drawn-flange') {
+        await page.goBack();
+        await page.waitForSelector('#menu:not([hidden])');
+      }
+      await context.close();
+    }
+  });
+
+  test('a screen keeps its inputs and results when left and opened again', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'drawn-flange');
+    await enterAll(page, 'drawn-flange', ['10', '2', '0.5', '16', '0.75']);
+    await page.locator('#screen-drawn-flange button.exit').click();
+    await page.waitForSelector('#menu:not([hidden])');
+    await openScreen(page, 'springback');
+    await page.goBack();
+    await page.waitForSelector('#menu:not([hidden])');
+    await openScreen(page, 'drawn-flange');
+    assert.deepEqual(await values(page, inputsOf('drawn-flange')), ['10', '2', '0.5', '16', '0.75']);
+    assert.deepEqual(await values(page, resultsOf('drawn-flange')), ['3.2843', '8.7157', '12.0']);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), '退     出',
+      'the focus is where it was when the screen was left');
+    await context.close();
+  });
+
+  test('the coefficient card opens from both flanging screens and closes again', async () => {
+    const { context, page } = await openApp();
+    // The same texts as the desktop's card.
+    const desktop = fs.readFileSync(path.join(__dirname, '..', '..', 'ui', 'coefficient_card.cpp'), 'utf8');
+    const rows = [...desktop.matchAll(/\{"([^"]+)", "([^"]+)", "([^"]+)"\}/g)].map((m) => m.slice(1));
+    assert.equal(rows.length, 10);
+
+    await openScreen(page, 'pre-hole-flanging');
+    await page.getByRole('button', { name: 'Kmin', exact: true }).click();
+    const card = page.locator('#card');
+    await card.waitFor({ state: 'visible' });
+    assert.equal(await card.locator('h2').textContent(), '各种材料的一次翻边系数');
+    assert.deepEqual(await card.locator('tbody tr').evaluateAll((trs) =>
+      trs.map((tr) => [...tr.children].map((cell) => cell.textContent))), rows);
+    assert.deepEqual(await card.locator('thead th').allTextContents(), ['材料名称', '翻边系数', 'K0', 'K0min']);
+    assert.equal(await card.locator('.card-note').textContent(),
+      '注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。');
+    // The screen stays usable beside the card.
+    await page.locator('#pre-hole-flanging-input3').click();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('0.3');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await values(page, resultsOf('pre-hole-flanging')), ['2.411', '1.084']);
+    assert.equal(await card.isVisible(), true);
+    await card.locator('.card-buttons button').click();
+    assert.equal(await card.isVisible(), false);
+    await page.locator('#screen-pre-hole-flanging button.exit').click();
+
+    // From the drawn-flange screen, by keyboard alone: Tab to K0, Enter, Escape.
+    await openScreen(page, 'drawn-flange');
+    for (let i = 0; i < 6; i += 1) await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'K0');
+    await page.keyboard.press('Enter');
+    await card.waitFor({ state: 'visible' });
+    assert.equal(await page.evaluate(() => !!document.activeElement.closest('#card')), true);
+    assert.equal(await page.locator('dialog#card').count(), 1, 'one card serves both screens');
+    await page.keyboard.press('Escape');
+    assert.equal(await card.isVisible(), false);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'K0');
+    await context.close();
+  });
+});
+
+// ---- Locale, delivery, phone -------------------------------------------------
+
+describe('delivery', () => {
+  test('a comma locale shows and reads its comma', async () => {
+    const { context, page } = await openApp({ locale: 'de-DE' });
+    await openScreen(page, 'l-bend');
+    assert.deepEqual(await values(page, inputsOf('l-bend')), ['10', '10', '0,5', '0,5', '90']);
+    assert.deepEqual(await values(page, resultsOf('l-bend')), ['0,41', '21,1074']);
+    const warnings = await enterAll(page, 'l-bend', ['10', '10', '0,5', '0,05', '90']);
+    assert.deepEqual(warnings, [null, null, null, null, null]);
+    assert.deepEqual(await values(page, resultsOf('l-bend')), ['0,23', '20,2592']);
+    await tabToFirstInput(page, 'l-bend');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('0.5');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await openWarnings(page), ['T 的输入“0.5”不是有效的数字']);
+    await context.close();
+  });
+
+  test('the single file works from disk with every other request blocked', async () => {
+    const { context, page, log } = await openApp({ allowed: (url) => url.startsWith('file://') });
+    await openScreen(page, 'cup');
+    await enterAll(page, 'cup', ['50', '5', '40']);
+    assert.deepEqual(await values(page, resultsOf('cup')), ['100.2796']);
+    await page.getByRole('img').first().evaluate((img) => img.decode());
+    assert.deepEqual(log.blocked, []);
+    assert.deepEqual(log.requests.filter((url) => url !== singleFileUrl && !url.startsWith('data:')), []);
+    assert.deepEqual(log.errors, [], 'no error and no refusal by the content security policy');
+    const csp = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
+    assert.match(csp, /default-src 'none'/);
+    assert.doesNotMatch(csp, /'unsafe-inline'|'unsafe-eval'|https?:|\*/);
+    await context.close();
+  });
+
+  test('the site folder works from a web server and asks it for its own files only', async () => {
+    const server = await serveSite();
+    try {
+      const { context, page, log } = await openApp({ url: server.url, allowed: (url) => url.startsWith(server.url) });
+      await openScreen(page, 'springback');
+      await enterAll(page, 'springback', ['100', '90', '1', '206000', '235']);
+      assert.deepEqual(await values(page, resultsOf('springback')), ['74.5027', '120.801']);
+      assert.deepEqual(log.blocked, []);
+      assert.ok(log.requests.some((url) => url.endsWith('/engine.wasm')));
+      assert.deepEqual(log.errors, []);
+      await context.close();
+    } finally {
+      await server.close();
+    }
+  });
+
+  test('at 360 px every screen fits the width, with fields and buttons for a finger', async () => {
+    const { context, page } = await openApp({ viewport: { width: 360, height: 740 } });
+    const layout = () => page.evaluate(() => {
+      const visible = [...document.querySelectorAll('input, button')].filter((el) => el.getClientRects().length > 0);
+      return {
+        scrollWidth: document.documentElement.scrollWidth,
+        controls: visible.map((el) => {
+          const box = el.getBoundingClientRect();
+          const label = el.labels && el.labels[0];
+          return {
+            name: el.id || el.textContent, left: box.left, right: box.right, height: box.height,
+            inputMode: el.tagName === 'INPUT' ? el.inputMode : 'decimal',
+            labelled: el.tagName !== 'INPUT' || (label && label.control === el && label.getBoundingClientRect().left >= 0),
+          };
+        }),
+      };
+    });
+    const check = (what, { scrollWidth, controls }) => {
+      assert.ok(scrollWidth <= 360, `${what}: no horizontal scrolling (${scrollWidth})`);
+      assert.ok(controls.length > 0);
+      for (const c of controls) {
+        assert.ok(c.left >= 0 && c.right <= 360, `${what}: ${c.name} lies within the width`);
+        assert.ok(c.height >= 40, `${what}: ${c.name} is ${c.height} px high`);
+        assert.equal(c.inputMode, 'decimal', `${what}: ${c.name}`);
+        assert.ok(c.labelled, `${what}: ${c.name} has its label`);
+      }
+    };
+    check('menu', await layout());
+    for (const { id } of await calculatorsOf(page)) {
+      await openScreen(page, id);
+      check(id, await layout());
+      await page.locator(`#screen-${id} button.exit`).click();
+    }
+    await openScreen(page, 'drawn-flange');
+    await page.getByRole('button', { name: 'K0', exact: true }).click();
+    assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= 360, 'card: no horizontal scrolling');
+    await context.close();
+  });
+});

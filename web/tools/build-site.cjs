@@ -1,0 +1,126 @@
+#!/usr/bin/env node
+// Puts the Web edition together from the compiled engine, the page's sources and
+// the diagrams in assets/:
+//
+//   <out>/site/           a folder for any static web server
+//   <out>/tavrisk.html    one self-contained file (module, scripts, styles and
+//                         diagrams inlined) that works opened from disk
+//   <out>/bench/no-engine.html   the same single file without the engine, the
+//                         baseline of `make bench`
+//
+// The calculators' description comes from the engine itself, read here once and
+// written into each page as a JSON data block, so the page never retypes it.
+//
+// usage: build-site.cjs <engine build dir> <out dir>
+'use strict';
+
+const crypto = require('crypto');
+const fs = require('fs');
+const path = require('path');
+
+const root = path.resolve(__dirname, '..', '..');
+const [engineDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+if (!engineDir || !outDir) {
+  console.error('usage: build-site.cjs <engine build dir> <out dir>');
+  process.exit(2);
+}
+
+const read = (file) => fs.readFileSync(file, 'utf8');
+const source = (name) => read(path.join(root, 'web', 'src', name));
+
+// Text inside <script> or <style> must not close its element early.
+function inlineSafe(text, what) {
+  if (/<\/(script|style)/i.test(text) || text.includes('<!--')) {
+    throw new Error(`${what} cannot be inlined: it contains a closing tag or a comment opener`);
+  }
+  return text;
+}
+
+function sha256(text) {
+  return "'sha256-" + crypto.createHash('sha256').update(text, 'utf8').digest('base64') + "'";
+}
+
+function diagrams() {
+  const assets = path.join(root, 'assets');
+  return fs.readdirSync(assets).filter((f) => /^diagram_.*\.svg$/.test(f)).sort().map((file) => {
+    const svg = read(path.join(assets, file));
+    const size = /<svg\b[^>]*\bwidth="(\d+)"[^>]*\bheight="(\d+)"/.exec(svg);
+    if (!size) throw new Error(`${file}: no width and height on its <svg>`);
+    return { file, svg, width: Number(size[1]), height: Number(size[2]) };
+  });
+}
+
+function dataBlock(calculators, diagramList, urlOf) {
+  const data = {
+    calculators,
+    diagrams: Object.fromEntries(diagramList.map((d) => [d.file, { url: urlOf(d), width: d.width, height: d.height }])),
+  };
+  // '<' escaped: the block can never end early, whatever a text holds.
+  const json = JSON.stringify(data).replace(/</g, '\\u003c');
+  return `<script type="application/json" id="tavrisk-data">${json}</script>`;
+}
+
+function page({ csp, style, data, scripts, tail = '' }) {
+  return source('index.html')
+    .replace('@CSP@', csp)
+    .replace('@STYLE@', style)
+    .replace('@DATA@', data)
+    .replace('@SCRIPTS@', scripts)
+    .replace('@TAIL@', tail);
+}
+
+async function main() {
+  const loader = read(path.join(engineDir, 'engine.js'));
+  const wasm = fs.readFileSync(path.join(engineDir, 'engine.wasm'));
+  const { loadEngine } = require(path.join(root, 'web', 'src', 'engine.js'));
+  const engine = await loadEngine(require(path.join(engineDir, 'engine.js')), { wasmBinary: wasm });
+  const calculators = engine.calculators();
+
+  const css = source('app.css');
+  const pageScript = source('engine.js') + '\n' + source('app.js');
+  const diagramList = diagrams();
+
+  // The folder: every file separate, nothing from elsewhere.
+  const site = path.join(outDir, 'site');
+  fs.rmSync(site, { recursive: true, force: true });
+  fs.mkdirSync(path.join(site, 'diagrams'), { recursive: true });
+  fs.writeFileSync(path.join(site, 'engine.js'), loader);
+  fs.writeFileSync(path.join(site, 'engine.wasm'), wasm);
+  fs.writeFileSync(path.join(site, 'tavrisk.js'), pageScript);
+  fs.writeFileSync(path.join(site, 'tavrisk.css'), css);
+  for (const d of diagramList) fs.writeFileSync(path.join(site, 'diagrams', d.file), d.svg);
+  fs.writeFileSync(path.join(site, 'index.html'), page({
+    csp: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+      "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'",
+    style: '<link rel="stylesheet" href="tavrisk.css">',
+    data: dataBlock(calculators, diagramList, (d) => 'diagrams/' + d.file),
+    scripts: '<script src="engine.js"></script>\n<script src="tavrisk.js"></script>',
+  }));
+
+  // The single file: one inline style, one inline script, both allowed by their
+  // hashes alone; the module's bytes and the diagrams travel as data.
+  const singleFile = (withEngine) => {
+    const script = inlineSafe((withEngine ? loader + '\n' : '') + pageScript, 'the page script');
+    const style = inlineSafe(css, 'the style sheet');
+    // After the script: the menu is built before the parser reaches the bytes.
+    const wasmBlock = withEngine
+      ? `<script type="application/octet-stream" id="engine-wasm">${wasm.toString('base64')}</script>` : '';
+    return page({
+      csp: `default-src 'none'; script-src ${sha256(script)}${withEngine ? " 'wasm-unsafe-eval'" : ''}; ` +
+        `style-src ${sha256(style)}; img-src data:; base-uri 'none'; form-action 'none'`,
+      style: `<style>${style}</style>`,
+      data: dataBlock(calculators, diagramList,
+        (d) => 'data:image/svg+xml;base64,' + Buffer.from(d.svg, 'utf8').toString('base64')),
+      scripts: `<script>${script}</script>`,
+      tail: wasmBlock,
+    });
+  };
+  fs.writeFileSync(path.join(outDir, 'tavrisk.html'), singleFile(true));
+  fs.mkdirSync(path.join(outDir, 'bench'), { recursive: true });
+  fs.writeFileSync(path.join(outDir, 'bench', 'no-engine.html'), singleFile(false));
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

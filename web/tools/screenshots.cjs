@@ -1,0 +1,65 @@
+#!/usr/bin/env node
+// The Web edition's menu, the drawn-flange screen (with a warning answered and
+// the coefficient card open on the desktop) at desktop and phone size, as PNG.
+//
+// usage: screenshots.cjs <folder>   (TAVRISK_WEB_DIR: the build-web folder)
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+
+const { launchBrowser, openPage, onlyFile, singleFileUrl } = require('../tests/browser-support.cjs');
+
+const SIZES = {
+  desktop: { viewport: { width: 1280, height: 720 }, scale: 1 },
+  phone: { viewport: { width: 360, height: 740 }, scale: 2 },
+};
+
+async function main() {
+  const folder = path.resolve(process.argv[2] || 'docs/screenshots/web');
+  fs.mkdirSync(folder, { recursive: true });
+  const browser = await launchBrowser();
+  try {
+    for (const [name, { viewport, scale }] of Object.entries(SIZES)) {
+      const { context, page } = await openPage(browser, { allowed: onlyFile, viewport });
+      // A phone's pixel density: the page is laid out at 360 px and drawn sharply.
+      const session = await context.newCDPSession(page);
+      await session.send('Emulation.setDeviceMetricsOverride', {
+        width: viewport.width, height: viewport.height, deviceScaleFactor: scale, mobile: name === 'phone',
+      });
+      await page.goto(singleFileUrl);
+      await page.waitForSelector('html[data-engine="ready"]');
+      await page.screenshot({ path: path.join(folder, `menu-${name}.png`), fullPage: true });
+
+      await page.click('#menu button[data-calculator="drawn-flange"]');
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Tab');
+      await page.keyboard.type('16');
+      await page.keyboard.press('Tab');
+      await page.screenshot({ path: path.join(folder, `drawn-flange-${name}.png`), fullPage: true });
+
+      await page.keyboard.type('abc');
+      await page.keyboard.press('Tab');
+      await page.screenshot({ path: path.join(folder, `warning-${name}.png`) });
+      await page.keyboard.press('Enter');
+      // Mended before the card is opened.
+      await page.keyboard.press('Shift+Tab');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('0.75');
+      await page.keyboard.press('Tab');
+
+      await page.click('#screen-drawn-flange button:text-is("K0")');
+      await page.screenshot({ path: path.join(folder, `card-${name}.png`), fullPage: name === 'desktop' });
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+  }
+  console.log(`Screenshots in ${folder}`);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
