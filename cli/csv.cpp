@@ -70,16 +70,15 @@ bool CsvReader::Next(CsvRecord& record)
         switch (TryParse(record, false)) {
         case Parse::Complete:
             return true;
+        case Parse::NeedMore:
+            Refill();
+            continue;
         case Parse::Unclosed:
             // The quote was never closed, so the line breaks after it were meant as
-            // line ends: give the first line as a record and read on from the next.
+            // line ends: the first line is the record, and reading goes on after it.
             TryParse(record, true);
             return true;
-        case Parse::NeedMore:
-            if (end_ - begin_ < longestRecord_) {
-                Refill();
-                continue;
-            }
+        case Parse::TooLong:
             if (lineBreakInQuotes_)
                 TryParse(record, true);  // most likely an unclosed quote, as above
             else
@@ -100,28 +99,41 @@ CsvReader::Parse CsvReader::TryParse(CsvRecord& record, bool endAtFirstLine)
             record.problem = problem;
     };
     const char* const data = buffer_.data();
+    // A record is too long when reading it means looking past its first
+    // longestRecord_ bytes, however the input arrived.
+    const std::size_t stop = std::min(end_, begin_ + longestRecord_);
+    enum class At { Byte, EndOfInput, NeedMore, TooLong };
+    const auto at = [&](std::size_t offset) {
+        if (offset < stop)
+            return At::Byte;
+        if (offset - begin_ >= longestRecord_)
+            return At::TooLong;
+        return endOfInput_ ? At::EndOfInput : At::NeedMore;
+    };
+    const auto stopped = [](At where) { return where == At::TooLong ? Parse::TooLong : Parse::NeedMore; };
+
     std::size_t pos = begin_;
     std::size_t lines = 0;  // line ends passed, the record's own included
-
     for (;;) {  // one field a turn
         std::string& field = record.fields.emplace_back();
-        const bool quoted = pos < end_ && data[pos] == '"';
+        const bool quoted = at(pos) == At::Byte && data[pos] == '"';
         if (quoted) {
             ++pos;
             bool closed = false;
             while (!closed) {
-                if (pos == end_) {
-                    if (!endOfInput_)
-                        return Parse::NeedMore;
+                if (const At where = at(pos); where != At::Byte) {
+                    if (where != At::EndOfInput)
+                        return stopped(where);
                     if (!endAtFirstLine)
                         return Parse::Unclosed;
                     break;
                 }
                 const char c = data[pos];
                 if (c == '"') {
-                    if (pos + 1 == end_ && !endOfInput_)
-                        return Parse::NeedMore;  // a doubled quote or the closing one?
-                    closed = pos + 1 == end_ || data[pos + 1] != '"';
+                    const At next = at(pos + 1);
+                    if (next == At::NeedMore || next == At::TooLong)
+                        return stopped(next);  // a doubled quote or the closing one?
+                    closed = next == At::EndOfInput || data[pos + 1] != '"';
                     if (!closed)
                         field += '"';
                     pos += closed ? 1 : 2;
@@ -139,7 +151,7 @@ CsvReader::Parse CsvReader::TryParse(CsvRecord& record, bool endAtFirstLine)
             if (!closed) {
                 // Unclosed: the record ends with the line it started on.
                 note(CsvProblem::UnclosedQuote);
-                if (pos < end_) {
+                if (at(pos) == At::Byte) {  // at the line break
                     if (!field.empty() && field.back() == '\r')
                         field.pop_back();
                     ++pos;
@@ -152,9 +164,9 @@ CsvReader::Parse CsvReader::TryParse(CsvRecord& record, bool endAtFirstLine)
         // Up to the separator or the line end: the whole field, or what follows a
         // closing quote (which should be nothing).
         for (;;) {
-            if (pos == end_) {
-                if (!endOfInput_)
-                    return Parse::NeedMore;
+            if (const At where = at(pos); where != At::Byte) {
+                if (where != At::EndOfInput)
+                    return stopped(where);
                 // The last line has no line end.
                 record.blank = record.fields.size() == 1 && field.empty() && !quoted;
                 return Finish(record, pos, lines);
@@ -168,9 +180,10 @@ CsvReader::Parse CsvReader::TryParse(CsvRecord& record, bool endAtFirstLine)
             if (c == '\n') {
                 lineEnd = 1;
             } else if (c == '\r') {
-                if (pos + 1 == end_ && !endOfInput_)
-                    return Parse::NeedMore;
-                if (pos + 1 == end_)
+                const At next = at(pos + 1);
+                if (next == At::NeedMore || next == At::TooLong)
+                    return stopped(next);
+                if (next == At::EndOfInput)
                     lineEnd = 1;
                 else if (data[pos + 1] == '\n')
                     lineEnd = 2;

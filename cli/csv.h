@@ -51,6 +51,7 @@ private:
         Complete,
         NeedMore,  // the record goes on past the bytes read so far
         Unclosed,  // the input ended inside a quoted field
+        TooLong,   // the record goes on past the longest a record may be
     };
 
     void Start();
