@@ -12,7 +12,7 @@ PKG_DIR ?= build-pkg
 ASAN_DIR ?= build-asan
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test test-asan fuzz screenshots bench package clean
+.PHONY: all deps configure build run test test-asan fuzz screenshots bench bench-cli package clean
 
 all: build
 
@@ -50,11 +50,20 @@ screenshots: build
 	@QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots/scale2
 
 # Performance figures against baselines from the same run (a few minutes; not
-# part of `make test`). Arguments for bench/bench_driver.cpp go in BENCH_ARGS.
+# part of `make test`). Arguments for bench/bench_driver.cpp go in BENCH_ARGS,
+# for bench/cli_bench.cpp (tavrisk-calc, also alone as `make bench-cli`) in
+# CLI_BENCH_ARGS.
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_bench tavrisk_cli_bench
 	@$(BENCH_DIR)/bench/tavrisk_bench $(BENCH_ARGS)
+	@echo
+	@$(BENCH_DIR)/bench/tavrisk_cli_bench $(CLI_BENCH_ARGS)
+
+bench-cli: deps
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_cli_bench
+	@$(BENCH_DIR)/bench/tavrisk_cli_bench $(CLI_BENCH_ARGS)
 
 # The Debian package, into $(PKG_DIR)/. `make test` builds, installs and removes
 # it as well (tests/package/).

@@ -124,6 +124,10 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
 
 std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount)
 {
+    // Most rows are fine: say nothing without building a text.
+    const bool wrongCount = record.fields.size() != columnCount || (record.blank && columnCount != 1);
+    if (record.problem == CsvProblem::None && !wrongCount)
+        return {};
     const std::string line = LineLabel(record.line);
     switch (record.problem) {
     case CsvProblem::QuoteInsideField:
@@ -139,12 +143,10 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
     case CsvProblem::None:
         break;
     }
-    if (record.blank && columnCount != 1)
+    if (record.blank)
         return line + "是空行";
-    if (record.fields.size() != columnCount)
-        return line + "有 " + std::to_string(record.fields.size()) + " 个字段，表头有 " +
-               std::to_string(columnCount) + " 个";
-    return {};
+    return line + "有 " + std::to_string(record.fields.size()) + " 个字段，表头有 " +
+           std::to_string(columnCount) + " 个";
 }
 
 BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, BufferedOutput& out,
