@@ -246,9 +246,12 @@ void CsvWriter::Field(std::string_view text)
     ++fieldsInRecord_;
     lastFieldEmpty_ = text.empty();
 
-    const bool needsQuotes = std::any_of(text.begin(), text.end(), [this](char c) {
-        return c == separator_ || c == '"' || c == '\n' || c == '\r';
-    });
+    // A field that starts with U+FEFF is quoted too: at the start of a file it would
+    // be taken for a byte-order mark and lost.
+    const bool needsQuotes = text.starts_with(kByteOrderMark) ||
+                             std::any_of(text.begin(), text.end(), [this](char c) {
+                                 return c == separator_ || c == '"' || c == '\n' || c == '\r';
+                             });
     if (!needsQuotes) {
         out_.Append(text);
         return;

@@ -78,8 +78,8 @@ class CsvWriter {
 public:
     CsvWriter(BufferedOutput& out, char separator) : out_(out), separator_(separator) {}
 
-    // Quoted when it holds the separator, a quote or a line break (the quotes in it
-    // doubled); as it is otherwise.
+    // Quoted when it holds the separator, a quote or a line break, or starts with a
+    // byte-order mark (the quotes in it doubled); as it is otherwise.
     void Field(std::string_view text);
     // Ends a record with LF.
     void EndRecord();

@@ -107,9 +107,10 @@ void AppendJsonString(std::string& json, std::string_view text)
         case '\t': json += "\\t"; break;
         case kNotUtf8: json += "\\uFFFD"; break;
         default:
-            // Below U+0020 JSON needs an escape; U+2028 and U+2029 end a line in
-            // JavaScript, where the JSON may be pasted.
-            if (c.value < 0x20 || c.value == 0x2028 || c.value == 0x2029) {
+            // Below U+0020 JSON needs an escape; the other control characters
+            // would reach a terminal; U+2028 and U+2029 end a line in JavaScript,
+            // where the JSON may be pasted.
+            if (IsControl(c.value) || c.value == 0x2028 || c.value == 0x2029) {
                 json += "\\u";
                 AppendHex4(json, c.value);
             } else {

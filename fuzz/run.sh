@@ -14,7 +14,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$root/build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 targets=(${FUZZ_TARGETS:-read_input recalculate_form2 recalculate_form3 recalculate_form4
-         recalculate_form5 recalculate_form6 recalculate_form7 recalculate_form8})
+         recalculate_form5 recalculate_form6 recalculate_form7 recalculate_form8
+         csv_reader arguments})
 
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

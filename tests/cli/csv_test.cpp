@@ -174,6 +174,8 @@ TEST(CsvWriter, QuotesOnlyWhereNeeded)
         // One empty field written bare would read back as a blank line.
         {{{""}, {"", ""}}, ',', "\"\"\n,\n"},
         {{{" blanks kept "}}, ',', " blanks kept \n"},
+        // Unquoted at the start of a file it would read back as a byte-order mark.
+        {{{"\xEF\xBB\xBFx", "y"}}, ',', "\"\xEF\xBB\xBFx\",y\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Written(c.records, c.separator), c.text);
@@ -183,7 +185,7 @@ TEST(CsvWriter, WhatItWritesReadsBackTheSame)
 {
     std::mt19937 random(20240601);
     const std::vector<std::string> pieces = {"0.5", ",", ";", "\"", "\n", "\r\n", "\r", " ",
-                                             "σs", "警告：", "", "x", "\"\""};
+                                             "σs", "警告：", "", "x", "\"\"", "\xEF\xBB\xBF"};
     for (const char separator : {',', ';'}) {
         std::vector<std::vector<std::string>> records;
         for (int r = 0; r < 300; ++r) {
