@@ -16,6 +16,8 @@ packages=(
   fonts-noto-cjk
   # packaging checks
   dpkg-dev desktop-file-utils appstream file
+  # tavrisk-calc tests: JSON parsed by python3, the manual page formatted by groff
+  python3 groff-base
 )
 
 missing=()

@@ -8,6 +8,9 @@ set -uo pipefail
 
 calc=$1
 version=$2
+# Debian's own interpreter where there is one: a version manager's shim in front
+# of it costs a second a call.
+python=$(command -v /usr/bin/python3 || command -v python3)
 work=$(mktemp -d /tmp/tavrisk-calc-test.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -48,7 +51,13 @@ expect_error() {
 
 # ---------------------------------------------------------------------------
 # Every worked example: the defaults of each calculator, as one case and as the
-# row of a batch whose header names every input.
+# row of a batch whose header names every input (the defaults from list --json).
+"$calc" list --json | "$python" -c '
+import json, sys
+for calculator in json.load(sys.stdin):
+    with open(sys.argv[1] + "/" + calculator["id"] + ".csv", "w") as f:
+        f.write(",".join(i["symbol"] for i in calculator["inputs"]) + "\n")
+        f.write(",".join(i["default"] for i in calculator["inputs"]) + "\n")' "$work"
 worked_examples=(
   "l-bend|K = 0.41|L = 21.1074"
   "u-bend|K1 = 0.41|K2 = 0.41|L = 32.2148"
@@ -62,13 +71,6 @@ for example in "${worked_examples[@]}"; do
   IFS='|' read -r -a parts <<<"$example"
   id=${parts[0]}
   expect 0 "$(printf '%s\n' "${parts[@]:1}")" -- "$id"
-
-  # The batch: the defaults from `list --json`, each input a column.
-  "$calc" list --json | python3 -c '
-import json, sys
-calculator = next(c for c in json.load(sys.stdin) if c["id"] == sys.argv[1])
-print(",".join(i["symbol"] for i in calculator["inputs"]))
-print(",".join(i["default"] for i in calculator["inputs"]))' "$id" >"$work/$id.csv"
   header=$(head -n 1 "$work/$id.csv")
   row=$(tail -n 1 "$work/$id.csv")
   symbols=$(printf '%s\n' "${parts[@]:1}" | sed 's/ = .*//' | paste -sd,)
@@ -108,32 +110,38 @@ expect 0 $'\xEF\xBB\xBF''T;R;K;L;warning
 0,5;0,5;0,41;21,1074;' -- --decimal-comma batch l-bend "$work/comma.csv"
 
 # ---------------------------------------------------------------------------
-# JSON: valid, one object, values as shown.
+# JSON: valid, one object, values as shown, whatever the input texts hold.
 checks=$((checks + 1))
-for args in "l-bend" "l-bend R=0.04" "springback σs=abc\"x\\y" "drawn-flange K0=0.85" "cup d=$(printf '\x01\xff')"; do
-  # shellcheck disable=SC2086
-  "$calc" --json $args >"$work/case.json"
-  python3 -c 'import json,sys; d=json.load(sys.stdin); assert set(d)=={"calculator","inputs","results","warning"}, d' \
-    <"$work/case.json" || fail "--json $args is not the JSON object expected: $(cat "$work/case.json")"
-done
-checks=$((checks + 1))
-"$calc" --json l-bend R=0.04 >"$work/case.json"
-python3 <"$work/case.json" -c '
+{
+  "$calc" --json l-bend
+  "$calc" --json l-bend R=0.04
+  "$calc" --json springback
+  "$calc" --json drawn-flange K0=0.85
+  "$calc" --json springback "σs=abc\"x\\y"
+  "$calc" --json cup "d=$(printf '\x01\xff\x7f\xc2\x9b')" "H=$(printf 'a\nb\u2028')"
+  "$calc" list --json
+} >"$work/json-lines"
+"$python" - "$work/json-lines" <<'PY' || fail "the JSON output is not as expected: $(cat "$work/json-lines")"
 import json, sys
-d = json.load(sys.stdin)
-assert d["results"] == {"K": "", "L": ""}, d
-assert d["warning"] == "R/t<0.1,请用其它方法计算展开件的长度", d
-assert d["inputs"]["R"] == "0.04" and d["inputs"]["L1"] == "10", d' || fail "--json l-bend R=0.04"
-"$calc" --json springback | python3 -c '
-import json, sys
-d = json.load(sys.stdin)
-assert d["results"] == {"Rp": "8.4588", "ap": "35.9626"} and d["warning"] is None, d' ||
-  fail "--json springback"
-"$calc" list --json | python3 -c '
-import json, sys
-d = json.load(sys.stdin)
-assert [c["id"] for c in d] == ["l-bend", "u-bend", "cup", "flanged-cup", "pre-hole-flanging", "drawn-flange", "springback"], d
-assert [i["symbol"] for i in d[6]["inputs"]] == ["R", "a", "t", "E", "σs"], d' || fail "list --json"
+lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
+assert len(lines) == 7, lines
+cases = [json.loads(line) for line in lines[:6]]
+for case in cases:
+    assert set(case) == {"calculator", "inputs", "results", "warning"}, case
+assert cases[0]["results"] == {"K": "0.41", "L": "21.1074"} and cases[0]["warning"] is None
+assert cases[1]["results"] == {"K": "", "L": ""}, cases[1]
+assert cases[1]["warning"] == "R/t<0.1,请用其它方法计算展开件的长度", cases[1]
+assert cases[1]["inputs"]["R"] == "0.04" and cases[1]["inputs"]["L1"] == "10", cases[1]
+assert cases[2]["results"] == {"Rp": "8.4588", "ap": "35.9626"} and cases[2]["warning"] is None
+assert cases[3]["results"] == {"h": "2.7843", "h1": "9.2157", "d0": "17.0"}, cases[3]
+assert cases[4]["inputs"]["σs"] == 'abc"x\\y', cases[4]
+assert cases[5]["inputs"]["d"] == "\x01\ufffd\x7f\x9b", cases[5]
+assert cases[5]["inputs"]["H"] == "a\nb\u2028", cases[5]
+calculators = json.loads(lines[6])
+assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cup",
+                                          "pre-hole-flanging", "drawn-flange", "springback"]
+assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
+PY
 
 # ---------------------------------------------------------------------------
 # Usage errors: exit status 1, the offending text quoted, nothing on stdout.
