@@ -4,12 +4,15 @@
 //
 //   batch throughput  1,000,000 rows of each calculator through tavrisk-calc batch,
 //                     against tavrisk_cli_floor: the same CSV read and written with
-//                     the same number functions, but nothing calculated
+//                     the same number functions, but nothing calculated. Best of
+//                     the runs: on a shared machine noise only ever adds time.
+//                     Where valgrind is installed, also the instructions of
+//                     20,000 rows (callgrind), which a busy machine cannot disturb
 //   memory            peak resident set of 1,000,000 rows against 1,000 rows
 //   one case          tavrisk-calc l-bend from process start to exit, against
 //                     /bin/true started the same way
 //
-//   tavrisk_cli_bench [--rows N] [--runs N] [--starts N]
+//   tavrisk_cli_bench [--rows N] [--runs N] [--starts N] [--no-instructions]
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -46,8 +49,10 @@ double Now()
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Runs a program with standard input from `inputPath` and output to /dev/null.
-Sample Run(const std::vector<std::string>& arguments, const std::string& inputPath = "/dev/null")
+// Runs a program with standard input from `inputPath`, output to /dev/null and
+// standard error to `errorPath`.
+Sample Run(const std::vector<std::string>& arguments, const std::string& inputPath = "/dev/null",
+           const std::string& errorPath = "/dev/null")
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
@@ -57,6 +62,8 @@ Sample Run(const std::vector<std::string>& arguments, const std::string& inputPa
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     Sample sample;
     const double start = Now();
@@ -75,6 +82,35 @@ Sample Run(const std::vector<std::string>& arguments, const std::string& inputPa
     sample.maxRssKb = usage.ru_maxrss;
     sample.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return sample;
+}
+
+template <typename Field>
+double Best(const std::vector<Sample>& samples, Field field)
+{
+    double best = double(samples.front().*field);
+    for (const Sample& sample : samples)
+        best = std::min(best, double(sample.*field));
+    return best;
+}
+
+// Instructions executed by a program, counted by callgrind; 0 where it cannot be.
+double Instructions(std::vector<std::string> arguments, const std::string& directory)
+{
+    const std::string log = directory + "/callgrind.log";
+    arguments.insert(arguments.begin(),
+                     {"/usr/bin/valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"});
+    Run(arguments, "/dev/null", log);
+    std::FILE* file = std::fopen(log.c_str(), "r");
+    double count = 0;
+    char line[512];
+    while (file && std::fgets(line, sizeof line, file)) {
+        if (const char* collected = std::strstr(line, "Collected : "))
+            count = std::atof(collected + 12);
+    }
+    if (file)
+        std::fclose(file);
+    std::remove(log.c_str());
+    return count;
 }
 
 template <typename Field>
@@ -122,25 +158,32 @@ const char* Verdict(double ratio, double target) { return ratio <= target ? "met
 int main(int argc, char* argv[])
 {
     std::size_t rows = 1000000;
-    int runs = 3;
+    int runs = 5;
     int starts = 201;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool instructions = access("/usr/bin/valgrind", X_OK) == 0;
+    for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : "0";
+        if (option == "--no-instructions") {
+            instructions = false;
+            continue;
+        }
         if (option == "--rows")
-            rows = std::strtoul(argv[i + 1], nullptr, 10);
+            rows = std::strtoul(value, nullptr, 10);
         else if (option == "--runs")
-            runs = std::atoi(argv[i + 1]);
+            runs = std::max(1, std::atoi(value));
         else if (option == "--starts")
-            starts = std::atoi(argv[i + 1]);
+            starts = std::max(1, std::atoi(value));
+        ++i;
     }
     char directoryTemplate[] = "/tmp/tavrisk-cli-bench.XXXXXX";
     const std::string directory = mkdtemp(directoryTemplate);
     const std::string calc = TAVRISK_CALC, floor = TAVRISK_CLI_FLOOR;
 
-    std::printf("tavrisk-calc benchmark: %zu rows a calculator, median of %d alternating runs\n\n",
+    std::printf("tavrisk-calc benchmark: %zu rows a calculator, best of %d alternating runs\n\n",
                 rows, runs);
-    std::printf("%-18s %11s %11s %9s %9s %7s %7s  %s\n", "batch", "rows/s", "floor rows/s",
-                "cpu s", "floor cpu", "cpu x", "wall x", "target <= 1.3");
+    std::printf("%-18s %10s %12s %7s %9s %6s %6s %7s  %s\n", "batch", "rows/s", "floor rows/s",
+                "cpu s", "floor cpu", "cpu x", "wall x", "instr x", "target <= 1.3 (cpu)");
     double worstRatio = 0;
     std::string bigLBend;
     for (const tavrisk::Calculator* calculator : tavrisk::Calculators()) {
@@ -154,15 +197,26 @@ int main(int argc, char* argv[])
                 return 1;
             }
         }
-        const double wall = Median(calcSamples, &Sample::wallSeconds);
-        const double floorWall = Median(floorSamples, &Sample::wallSeconds);
-        const double cpu = Median(calcSamples, &Sample::cpuSeconds);
-        const double floorCpu = Median(floorSamples, &Sample::cpuSeconds);
+        const double wall = Best(calcSamples, &Sample::wallSeconds);
+        const double floorWall = Best(floorSamples, &Sample::wallSeconds);
+        const double cpu = Best(calcSamples, &Sample::cpuSeconds);
+        const double floorCpu = Best(floorSamples, &Sample::cpuSeconds);
         const double ratio = cpu / floorCpu;
         worstRatio = std::max(worstRatio, ratio);
-        std::printf("%-18s %11.0f %11.0f %9.3f %9.3f %7.2f %7.2f  %s\n", calculator->id.c_str(),
-                    double(rows) / wall, double(rows) / floorWall, cpu, floorCpu, ratio,
-                    wall / floorWall, Verdict(ratio, 1.3));
+        std::string instructionRatio = "-";
+        if (instructions) {
+            const std::string sample = WriteParts(*calculator, 20000, directory);
+            const double calcCount = Instructions({calc, "batch", calculator->id, sample}, directory);
+            const double floorCount = Instructions({floor, calculator->id, sample}, directory);
+            if (calcCount > 0 && floorCount > 0)
+                instructionRatio = std::to_string(calcCount / floorCount).substr(0, 4);
+            std::remove(sample.c_str());
+        }
+        std::printf("%-18s %10.0f %12.0f %7.3f %9.3f %6.2f %6.2f %7s  %s\n",
+                    calculator->id.c_str(), double(rows) / wall, double(rows) / floorWall, cpu,
+                    floorCpu, ratio, wall / floorWall, instructionRatio.c_str(),
+                    Verdict(ratio, 1.3));
+        std::fflush(stdout);
         if (calculator->id == "l-bend")
             bigLBend = parts;
         else
