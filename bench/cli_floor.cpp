@@ -35,9 +35,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    FileSink standardOutput(STDOUT_FILENO);
+    FileSink standardOutput(STDOUT_FILENO, "standard output");
     BufferedOutput out(standardOutput);
-    FileSource source(fd, [&out] { out.Flush(); });
+    FileSource source(fd, path, [&out] { out.Flush(); });
     CsvReader reader(source, ',');
     CsvWriter writer(out, ',');
 

@@ -43,13 +43,6 @@ std::string HeaderProblem(CsvProblem problem)
 
 std::string LineLabel(std::size_t line) { return "第 " + std::to_string(line) + " 行"; }
 
-bool IsUtf8(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; }) ||
-           IsValidUtf8(text);
-}
-
 // Writes rows in the output's column order: the input columns as read, the
 // results, the warning.
 class RowWriter {
@@ -83,7 +76,7 @@ public:
     void NotComputed(const CsvRecord& record, std::size_t resultCount, std::string_view warning)
     {
         for (std::size_t column = 0; column < columnCount_; ++column) {
-            const bool readable = column < record.fields.size() && IsUtf8(record.fields[column]);
+            const bool readable = column < record.fields.size() && IsValidUtf8(record.fields[column]);
             writer_.Field(readable ? std::string_view(record.fields[column]) : std::string_view());
         }
         for (std::size_t i = 0; i < resultCount; ++i)
@@ -160,7 +153,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     auto bound = BindHeader(calculator, record);
     if (const std::string* error = std::get_if<std::string>(&bound))
         throw BatchHeaderError(*error);
-    const std::vector<std::size_t> inputOfColumn = std::get<std::vector<std::size_t>>(bound);
+    const std::vector<std::size_t> inputOfColumn = std::move(std::get<std::vector<std::size_t>>(bound));
     std::vector<std::string> columnNames;
     for (const std::size_t input : inputOfColumn)
         columnNames.push_back(calculator.inputs[input].symbol);

@@ -10,8 +10,8 @@
 
 namespace tavrisk::cli {
 
-FileSource::FileSource(int fd, std::function<void()> beforeWaiting)
-    : fd_(fd), beforeWaiting_(std::move(beforeWaiting))
+FileSource::FileSource(int fd, std::string name, std::function<void()> beforeWaiting)
+    : fd_(fd), name_(std::move(name)), beforeWaiting_(std::move(beforeWaiting))
 {
 }
 
@@ -27,7 +27,7 @@ std::size_t FileSource::Read(char* buffer, std::size_t capacity)
         if (count >= 0)
             return static_cast<std::size_t>(count);
         if (errno != EINTR)
-            throw std::system_error(errno, std::generic_category(), "read");
+            throw std::system_error(errno, std::generic_category(), "cannot read " + name_);
     }
 }
 
@@ -38,7 +38,7 @@ void FileSink::Write(std::string_view bytes)
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            throw std::system_error(errno, std::generic_category(), "write");
+            throw std::system_error(errno, std::generic_category(), "cannot write " + name_);
         }
         bytes.remove_prefix(static_cast<std::size_t>(count));
     }

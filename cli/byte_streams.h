@@ -28,24 +28,26 @@ public:
 // An open file descriptor (a file, a pipe, a terminal). It is not closed here.
 class FileSource : public ByteSource {
 public:
-    // `beforeWaiting` runs whenever the next read would have to wait for a slow
-    // writer: the batch flushes its output then, so that rows already computed do
-    // not sit in a buffer while the input is being produced.
-    explicit FileSource(int fd, std::function<void()> beforeWaiting = {});
+    // `name` is for error messages. `beforeWaiting` runs whenever the next read
+    // would have to wait for a slow writer: the batch flushes its output then, so
+    // that rows already computed do not sit in a buffer while the input is made.
+    FileSource(int fd, std::string name, std::function<void()> beforeWaiting = {});
     std::size_t Read(char* buffer, std::size_t capacity) override;
 
 private:
     int fd_;
+    std::string name_;
     std::function<void()> beforeWaiting_;
 };
 
 class FileSink : public ByteSink {
 public:
-    explicit FileSink(int fd) : fd_(fd) {}
+    FileSink(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
     void Write(std::string_view bytes) override;
 
 private:
     int fd_;
+    std::string name_;
 };
 
 // A text in memory, handed out in pieces of at most `largestPiece` bytes so that

@@ -43,7 +43,7 @@ void Complain(const std::string& message)
 
 int Print(std::string_view text)
 {
-    FileSink standardOutput(STDOUT_FILENO);
+    FileSink standardOutput(STDOUT_FILENO, "standard output");
     BufferedOutput out(standardOutput);
     out.Append(text);
     out.Flush();
@@ -78,9 +78,9 @@ int RunBatchFile(const Invocation& invocation)
 
     int status = kUsageError;
     try {
-        FileSink standardOutput(STDOUT_FILENO);
+        FileSink standardOutput(STDOUT_FILENO, "standard output");
         BufferedOutput out(standardOutput);
-        FileSource source(fd, [&out] { out.Flush(); });
+        FileSource source(fd, name, [&out] { out.Flush(); });
         CsvReader reader(source, invocation.Separator());
         const BatchSettings settings{invocation.calculator, invocation.Format(),
                                      invocation.Separator()};
@@ -89,8 +89,8 @@ int RunBatchFile(const Invocation& invocation)
         status = summary.warned > 0 ? kSomeWarned : kAllComputed;
     } catch (const BatchHeaderError& error) {
         Complain(name + ": " + error.what());
-    } catch (const std::system_error& error) {
-        Complain(name + ": " + error.what());
+    } catch (const std::system_error& error) {  // "cannot read …" or "cannot write …"
+        Complain(error.what());
     }
     if (malformedRows > kMalformedRowsOnStandardError)
         Complain(name + ": " + std::to_string(malformedRows - kMalformedRowsOnStandardError) +

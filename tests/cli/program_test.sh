@@ -150,7 +150,7 @@ expect_error 'l-bend has no input "t"' -- l-bend t=1
 expect_error 'unknown option "--jsn"' -- --jsn l-bend
 expect_error 'no calculator given' --
 expect_error 'cannot open "'"$work"'/missing.csv": No such file or directory' -- batch l-bend "$work/missing.csv"
-expect_error 'Is a directory' -- batch l-bend "$work"
+expect_error 'cannot read "'"$work"'": Is a directory' -- batch l-bend "$work"
 printf 'L1,t\n1,2\n' >"$work/bad-header.csv"
 expect_error 'unknown column "t"' -- batch l-bend "$work/bad-header.csv"
 printf 'T,T\n1,2\n' >"$work/twice.csv"
@@ -159,7 +159,12 @@ expect_error 'column "T" appears twice' -- batch l-bend "$work/twice.csv"
 expect_error 'the file is empty' -- batch l-bend "$work/empty.csv"
 checks=$((checks + 1))
 "$calc" l-bend >/dev/full 2>"$work/stderr"
-[ $? = 1 ] && grep -q 'No space left on device' "$work/stderr" || fail "writing to /dev/full is not an error"
+[ $? = 1 ] && grep -qx 'tavrisk-calc: cannot write standard output: No space left on device' "$work/stderr" ||
+  fail "writing to /dev/full is not an error: $(cat "$work/stderr")"
+checks=$((checks + 1))
+"$calc" batch l-bend "$work/known.csv" >/dev/full 2>"$work/stderr"
+[ $? = 1 ] && grep -qx 'tavrisk-calc: cannot write standard output: No space left on device' "$work/stderr" ||
+  fail "a batch writing to /dev/full is not an error: $(cat "$work/stderr")"
 
 # A header alone: a header row out, nothing else, exit 0.
 printf 'T,R\n' >"$work/header-only.csv"
