@@ -1,9 +1,7 @@
 // The engine and tavrisk-calc batch give the same texts, byte for byte: for every
-// calculator a seeded corpus of 10,000 cases (plain numbers of every magnitude,
-// negative ones, zeros, the range limits, and junk) goes through RunRecalculate
-// directly and, as a CSV file, through the built program. The CSV files vary what
-// a batch file may vary: the columns named and their order, decimal commas and
-// semicolons, CRLF line ends, a byte-order mark.
+// calculator the seeded corpus of case_corpus.h, 10,000 cases in four batch-file
+// layouts, goes through RunRecalculate directly and, as CSV files, through the
+// built program.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,89 +9,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calculator.h"
+#include "case_corpus.h"
 #include "child_process.h"
 
 namespace tavrisk {
 namespace {
 
 constexpr std::size_t kRowsPerFile = 2500;  // four files: 10,000 cases a calculator
-
-struct FileLayout {
-    const char* name;
-    bool decimalComma;
-    bool everyColumn;  // otherwise a random choice of at least two
-    bool shuffled;
-    bool crlf;
-    bool byteOrderMark;
-};
-
-constexpr FileLayout kLayouts[] = {
-    {"every column in order", false, true, false, false, false},
-    {"some columns shuffled", false, false, true, false, false},
-    {"a spreadsheet's file in a comma locale", true, true, true, true, true},
-    {"some columns, decimal commas", true, false, true, false, false},
-};
-
-const std::vector<std::string> kJunk = {
-    "", " ", "abc", "1.2.3", "1,5", "--1", "+-1", "1e", "e5", ".", "-", "+", "inf", "nan",
-    "-inf", "0x1A", "1 000", "1_000", "１２．５", "－３", "\u3000 7 \u3000", "12abc", "a\"b",
-    "x,y", "p;q", "line\nbreak", "\t4\t", "σ", "10²", "٣", "\"quoted\"", "  8  ", "1e-3",
-    "1E+2", ".5", "5.", "+.5e1", "0.5.", "１e２", "\u200B5"};
-
-const std::vector<std::string> kExtremes = {
-    "1e38", "3.4e38", "3.4028235e38", "3.5e38", "1e39", "-1e39", "1e308", "1.8e308", "1e309",
-    "1e-38", "1e-45", "1e-46", "-1e-50", "4.9e-324", "1e-400",
-    "123456789012345678901234567890", "0.000000000000000000000000000001"};
-
-std::string Fixed(double value, int decimals)
-{
-    char text[512];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-// One input text: mostly numbers near the worked example, then every other kind.
-std::string InputText(std::mt19937_64& random, const InputSpec& input, bool decimalComma)
-{
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const double example = std::atof(input.defaultText.c_str());
-    const unsigned kind = random() % 100;
-    std::string text;
-    if (kind < 55) {
-        text = Fixed(example * (0.3 + 1.7 * unit(random)), int(random() % 6));
-    } else if (kind < 67) {
-        const double magnitude = std::pow(10.0, -9 + 18 * unit(random));
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.*g", int(1 + random() % 9),
-                      random() % 4 == 0 ? -magnitude : magnitude);
-        text = buffer;
-    } else if (kind < 71) {
-        static const char* const zeros[] = {"0", "-0", "0.0", "-0.000", "+0", "0e5", "00"};
-        text = zeros[random() % std::size(zeros)];
-    } else if (kind < 76) {
-        text = "-" + Fixed(example * (0.1 + unit(random)), int(random() % 4));
-    } else if (kind < 80) {
-        text = kExtremes[random() % kExtremes.size()];
-    } else if (kind < 90) {
-        return kJunk[random() % kJunk.size()];  // as it is, in either file
-    } else {
-        text = input.defaultText;
-    }
-    if (decimalComma)
-        std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
 
 // RFC 4180 quoting, written here again rather than taken from the program.
 std::string CsvField(const std::string& text, char separator)
@@ -145,27 +76,21 @@ TEST_P(CorpusTest, EngineAndBatchGiveTheSameTexts)
         std::filesystem::temp_directory_path() / ("tavrisk-corpus-" + calculator.id + "-" +
                                                   std::to_string(getpid()));
     std::filesystem::create_directories(directory);
-    std::mt19937_64 random(0x7A5 + std::hash<std::string>{}(calculator.id) % 1000);
+    std::mt19937_64 random(testing::CorpusSeed(calculator));
 
-    for (const FileLayout& layout : kLayouts) {
+    for (const testing::CorpusLayout& layout : testing::kCorpusLayouts) {
         SCOPED_TRACE(calculator.id + ", " + layout.name);
         const NumberFormat format = layout.decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
         const char separator = layout.decimalComma ? ';' : ',';
-
-        std::vector<std::size_t> columns(calculator.inputs.size());
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            columns[i] = i;
-        if (layout.shuffled)
-            std::shuffle(columns.begin(), columns.end(), random);
-        if (!layout.everyColumn)
-            columns.resize(2 + random() % (columns.size() - 1));
+        const testing::CorpusFile cases =
+            testing::GenerateCorpusFile(calculator, layout, kRowsPerFile, random);
 
         std::string input = layout.byteOrderMark ? "\xEF\xBB\xBF" : "";
         std::string expected = input;
-        std::vector<std::string> header, outputHeader;
-        for (const std::size_t column : columns)
+        std::vector<std::string> header;
+        for (const std::size_t column : cases.columns)
             header.push_back(calculator.inputs[column].symbol);
-        outputHeader = header;
+        std::vector<std::string> outputHeader = header;
         for (const ResultSpec& result : calculator.results)
             outputHeader.push_back(result.symbol);
         outputHeader.push_back("warning");
@@ -173,13 +98,10 @@ TEST_P(CorpusTest, EngineAndBatchGiveTheSameTexts)
         expected += JoinRow(outputHeader, separator, "\n");
 
         std::size_t warned = 0;
-        for (std::size_t row = 0; row < kRowsPerFile; ++row) {
-            std::vector<std::string> texts = DefaultInputTexts(calculator, format);
+        for (const std::vector<std::string>& texts : cases.rows) {
             std::vector<std::string> fields;
-            for (const std::size_t column : columns) {
-                texts[column] = InputText(random, calculator.inputs[column], layout.decimalComma);
+            for (const std::size_t column : cases.columns)
                 fields.push_back(texts[column]);
-            }
             const RecalculationOutcome outcome = RunRecalculate(calculator, texts, format);
             input += JoinRow(fields, separator, layout.crlf ? "\r\n" : "\n");
             fields.insert(fields.end(), outcome.resultTexts.begin(), outcome.resultTexts.end());
