@@ -14,7 +14,7 @@ WEB_DIR ?= build-web
 FUZZ_SECONDS ?= 60
 FUZZ_DIR ?= build-fuzz
 
-.PHONY: all deps configure build run test test-asan fuzz screenshots bench bench-web package web web-screenshots clean
+.PHONY: all deps configure build run test test-asan fuzz screenshots bench bench-cli bench-web package web web-screenshots clean
 
 all: build
 
@@ -52,11 +52,16 @@ screenshots: build
 	@QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots/scale2
 
 # Performance figures against baselines from the same run (a few minutes; not
-# part of `make test`). Arguments for bench/bench_driver.cpp go in BENCH_ARGS.
+# part of `make test`). Arguments for bench/bench_driver.cpp go in BENCH_ARGS,
+# for bench/cli_bench.cpp (tavrisk-calc, also alone as `make bench-cli`) in
+# CLI_BENCH_ARGS.
 bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTAVRISK_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_bench
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_bench tavrisk_cli_bench
 	@$(BENCH_DIR)/bench/tavrisk_bench $(BENCH_ARGS)
+	@echo
+	@$(BENCH_DIR)/bench/tavrisk_cli_bench $(CLI_BENCH_ARGS)
+	@echo
 	@$(MAKE) --no-print-directory bench-web
 
 # The Web edition's figures alone (part of `make bench`): weight, navigation to
@@ -77,6 +82,11 @@ web/node_modules/.installed: web/package.json web/package-lock.json
 # The menu and one screen of the Web edition at desktop and phone size.
 web-screenshots: web web/node_modules/.installed
 	@TAVRISK_WEB_DIR=$(CURDIR)/$(WEB_DIR) node web/tools/screenshots.cjs docs/screenshots/web
+
+bench-cli: deps
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTAVRISK_BUILD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_cli_bench
+	@$(BENCH_DIR)/bench/tavrisk_cli_bench $(CLI_BENCH_ARGS)
 
 # The Debian package, into $(PKG_DIR)/. `make test` builds, installs and removes
 # it as well (tests/package/).

@@ -1,5 +1,6 @@
-# Desktop integration: besides the program (installed by ui/), the icon, the
-# desktop entry and the AppStream metainfo, each where desktops look for them.
+# Desktop integration: besides bin/tavrisk (installed by ui/) and bin/tavrisk-calc
+# with its manual page (installed by cli/), the icon, the desktop entry and the
+# AppStream metainfo, each where desktops look for them.
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tavrisk.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

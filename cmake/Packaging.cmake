@@ -25,7 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 length of L and U bends through the neutral-layer coefficient, the blank\n\
 diameter of drawn cups with and without flange, the pre-hole of hole flanging\n\
 and of flanges in drawn cups, and the punch radius and angle that allow for\n\
-springback. The user interface is in Simplified Chinese.")
+springback. The user interface is in Simplified Chinese.\n\
+.\n\
+tavrisk-calc runs the same calculations from the command line, one case at a\n\
+time or a whole CSV parts list in batch.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

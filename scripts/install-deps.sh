@@ -19,6 +19,8 @@ packages=(
   # the Web edition: Emscripten (it runs on Node), the two libraries that stand in
   # for floating-point charconv in its C++ library, and Chromium for the browser tests
   emscripten libfast-float-dev libfmt-dev nodejs chromium
+  # tavrisk-calc tests: JSON parsed by python3, the manual page formatted by groff
+  python3 groff-base
 )
 
 missing=()

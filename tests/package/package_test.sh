@@ -85,24 +85,35 @@ for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6s
 done
 
 # ---------------------------------------------------------------------------
-# Contents: the program, its desktop entry, icon and metainfo, in the standard
-# places, and nothing else (no tests, no tools, no headers).
+# Contents: the program, its desktop entry, icon and metainfo, the command line
+# program and its manual page, in the standard places, and nothing else (no
+# tests, no tools, no headers).
 dpkg-deb -c "$deb" >"$work/listing" || fail "dpkg-deb cannot list the package"
-awk '{print $NF}' "$work/listing" | grep -v '/$' | sort >"$work/files"
+awk '{print $NF}' "$work/listing" | grep -v '/$' | LC_ALL=C sort >"$work/files"
 cat >"$work/expected" <<EOF
 ./usr/bin/tavrisk
+./usr/bin/tavrisk-calc
 ./usr/share/applications/tavrisk.desktop
 ./usr/share/icons/hicolor/scalable/apps/tavrisk.svg
+./usr/share/man/man1/tavrisk-calc.1.gz
 ./usr/share/metainfo/$metainfo_name
 EOF
 diff -u "$work/expected" "$work/files" || fail "the package holds other files than expected"
-grep -q '^-rwxr-xr-x root/root .* \./usr/bin/tavrisk$' "$work/listing" ||
-  fail "/usr/bin/tavrisk is not an executable owned by root"
+for program in tavrisk tavrisk-calc; do
+  grep -q "^-rwxr-xr-x root/root .* \./usr/bin/$program\$" "$work/listing" ||
+    fail "/usr/bin/$program is not an executable owned by root"
+done
+grep -q '^-rw-r--r-- root/root .* \./usr/share/man/man1/tavrisk-calc\.1\.gz$' "$work/listing" ||
+  fail "the manual page is not a plain file owned by root"
 
 dpkg-deb -x "$deb" "$work/root"
-kind=$(file -b "$work/root/usr/bin/tavrisk")
-[[ "$kind" == ELF*executable* ]] || fail "the program is not an ELF executable: $kind"
-[[ "$kind" == *", stripped"* ]] || fail "the program is not stripped: $kind"
+for program in tavrisk tavrisk-calc; do
+  kind=$(file -b "$work/root/usr/bin/$program")
+  [[ "$kind" == ELF*executable* ]] || fail "$program is not an ELF executable: $kind"
+  [[ "$kind" == *", stripped"* ]] || fail "$program is not stripped: $kind"
+done
+zcat "$work/root/usr/share/man/man1/tavrisk-calc.1.gz" | grep -q '^\.TH TAVRISK-CALC 1 ' ||
+  fail "tavrisk-calc.1.gz is not the manual page of tavrisk-calc"
 
 # ---------------------------------------------------------------------------
 # Desktop entry and metainfo: valid, and pointing at what the package installs.
@@ -136,8 +147,10 @@ if ! dpkg_retrying dpkg -i "$deb" >"$work/dpkg.log"; then
     { cat "$work/apt.log" >&2; fail "apt-get install -f could not complete the install"; }
 fi
 [ "$(package_status)" = "install ok installed" ] || fail "$package is not installed: $(package_status)"
-for f in /usr/bin/tavrisk /usr/share/applications/tavrisk.desktop \
-         /usr/share/icons/hicolor/scalable/apps/tavrisk.svg /usr/share/metainfo/$metainfo_name; do
+installed_files=(/usr/bin/tavrisk /usr/bin/tavrisk-calc /usr/share/applications/tavrisk.desktop
+                 /usr/share/icons/hicolor/scalable/apps/tavrisk.svg
+                 /usr/share/man/man1/tavrisk-calc.1.gz /usr/share/metainfo/$metainfo_name)
+for f in "${installed_files[@]}"; do
   [ -f "$f" ] || fail "$f is missing after install"
 done
 if [[ "$(ldd /usr/bin/tavrisk)" == *"not found"* ]]; then
@@ -168,13 +181,26 @@ grep -qxF "$expected_menu" "$work/run.out" ||
   { cat "$work/run.err" >&2; fail "the main menu was not painted as expected"; }
 echo "the installed tavrisk painted its main menu and ran until the timeout"
 
+# The command line program, from the installed package, as found on the PATH.
+version=$(dpkg-deb -f "$deb" Version)
+calc_version=$(env -i PATH=/usr/bin:/bin tavrisk-calc --version) ||
+  fail "the installed tavrisk-calc --version failed"
+[ "$calc_version" = "tavrisk-calc $version" ] ||
+  fail "tavrisk-calc --version printed '$calc_version', expected 'tavrisk-calc $version'"
+[ "$(tavrisk-calc l-bend)" = $'K = 0.41\nL = 21.1074' ] ||
+  fail "the installed tavrisk-calc does not compute the L bend's worked example"
+if command -v man >/dev/null; then
+  [ "$(man -w tavrisk-calc)" = /usr/share/man/man1/tavrisk-calc.1.gz ] ||
+    fail "man does not find the manual page of tavrisk-calc"
+fi
+echo "the installed $calc_version computed the worked example; its manual page is installed"
+
 # ---------------------------------------------------------------------------
 dpkg_retrying dpkg -r "$package" >/dev/null || fail "dpkg -r $package failed"
 status=$(package_status)
 [ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] ||
   fail "$package is still known to dpkg after removal: $status"
-for f in /usr/bin/tavrisk /usr/share/applications/tavrisk.desktop \
-         /usr/share/icons/hicolor/scalable/apps/tavrisk.svg /usr/share/metainfo/$metainfo_name; do
+for f in "${installed_files[@]}"; do
   [ ! -e "$f" ] || fail "$f is still there after removal"
 done
 installed_by_us=0

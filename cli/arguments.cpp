@@ -1,0 +1,104 @@
+#include "arguments.h"
+
+#include <optional>
+#include <utility>
+
+#include "calculator_lookup.h"
+#include "text_escaping.h"
+
+namespace tavrisk::cli {
+namespace {
+
+using Words = std::vector<std::string_view>;
+
+std::variant<Invocation, UsageError> OneCase(Invocation invocation, std::string_view id,
+                                             const Words& assignments)
+{
+    invocation.command = Command::OneCase;
+    invocation.calculator = FindCalculator(id);
+    if (!invocation.calculator)
+        return UsageError{UnknownCalculatorMessage(id)};
+    const Calculator& calculator = *invocation.calculator;
+
+    invocation.inputTexts = DefaultInputTexts(calculator, invocation.Format());
+    std::vector<bool> given(calculator.inputs.size(), false);
+    for (const std::string_view word : assignments) {
+        const std::size_t equals = word.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            return UsageError{"expected SYMBOL=VALUE, got " + Quoted(word)};
+        const std::string_view symbol = word.substr(0, equals);
+        const std::optional<std::size_t> input = FindInput(calculator, symbol);
+        if (!input)
+            return UsageError{UnknownInputMessage(calculator, symbol)};
+        if (given[*input])
+            return UsageError{"input " + Quoted(symbol) + " is given twice"};
+        given[*input] = true;
+        invocation.inputTexts[*input] = std::string(word.substr(equals + 1));
+    }
+    return invocation;
+}
+
+std::variant<Invocation, UsageError> Batch(Invocation invocation, const Words& words)
+{
+    invocation.command = Command::Batch;
+    if (invocation.json)
+        return UsageError{"--json is for one case and for list; batch writes CSV"};
+    if (words.size() < 3)
+        return UsageError{"batch needs a calculator and a CSV file (- for standard input)"};
+    if (words.size() > 3)
+        return UsageError{"unexpected argument " + Quoted(words[3]) + " after the batch file"};
+    invocation.calculator = FindCalculator(words[1]);
+    if (!invocation.calculator)
+        return UsageError{UnknownCalculatorMessage(words[1])};
+    if (words[2].empty())
+        return UsageError{"the batch file name is empty (- reads standard input)"};
+    invocation.batchFile = std::string(words[2]);
+    return invocation;
+}
+
+}  // namespace
+
+NumberFormat Invocation::Format() const
+{
+    return decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
+}
+
+std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
+{
+    Invocation invocation;
+    Words words;  // the positional ones
+    bool optionsEnded = false;
+    for (const std::string_view argument : arguments) {
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            words.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help" || argument == "-h") {
+            invocation.command = Command::Help;
+            return invocation;
+        } else if (argument == "--version") {
+            invocation.command = Command::Version;
+            return invocation;
+        } else if (argument == "--json") {
+            invocation.json = true;
+        } else if (argument == "--decimal-comma") {
+            invocation.decimalComma = true;
+        } else {
+            return UsageError{"unknown option " + Quoted(argument)};
+        }
+    }
+
+    if (words.empty())
+        return UsageError{"no calculator given: name one (tavrisk-calc list), or batch or list"};
+    if (words[0] == "list") {
+        if (words.size() > 1)
+            return UsageError{"unexpected argument " + Quoted(words[1]) + " after list"};
+        invocation.command = Command::List;
+        return invocation;
+    }
+    if (words[0] == "batch")
+        return Batch(std::move(invocation), words);
+    return OneCase(std::move(invocation), words[0], Words(words.begin() + 1, words.end()));
+}
+
+}  // namespace tavrisk::cli

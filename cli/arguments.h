@@ -1,0 +1,44 @@
+#pragma once
+// The command line of tavrisk-calc: words in, what to do out, and nothing done
+// yet. The program, the tests and the fuzz target share this parser.
+//
+//   tavrisk-calc [--json] [--decimal-comma] CALCULATOR [SYMBOL=VALUE]...
+//   tavrisk-calc [--decimal-comma] batch CALCULATOR FILE|-
+//   tavrisk-calc [--json] [--decimal-comma] list
+//   tavrisk-calc --help | --version
+//
+// Options may stand anywhere before "--"; after it every word is positional.
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calculator.h"
+
+namespace tavrisk::cli {
+
+enum class Command { Help, Version, List, OneCase, Batch };
+
+struct Invocation {
+    Command command = Command::Help;
+    bool json = false;
+    bool decimalComma = false;
+    const Calculator* calculator = nullptr;  // OneCase and Batch
+    std::vector<std::string> inputTexts;     // OneCase: one per input, the default where not given
+    std::string batchFile;                   // Batch: a path, or "-" for standard input
+
+    // How numbers are read and written: "0.5", or "0,5" with --decimal-comma.
+    NumberFormat Format() const;
+    // How batch fields are separated: ',', or ';' where the comma is the decimal sign.
+    char Separator() const { return decimalComma ? ';' : ','; }
+};
+
+struct UsageError {
+    std::string message;  // one line, without the program's name
+};
+
+// `arguments` without the program name (argv[1] onwards).
+std::variant<Invocation, UsageError> ParseArguments(const std::vector<std::string_view>& arguments);
+
+}  // namespace tavrisk::cli

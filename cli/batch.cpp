@@ -1,0 +1,206 @@
+#include "batch.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "calculator_lookup.h"
+#include "field_text.h"
+#include "text_escaping.h"
+
+namespace tavrisk::cli {
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string HeaderProblem(CsvProblem problem)
+{
+    switch (problem) {
+    case CsvProblem::QuoteInsideField:
+        return "a quote inside a name that does not start with one";
+    case CsvProblem::TextAfterClosingQuote:
+        return "text after a closing quote";
+    case CsvProblem::UnclosedQuote:
+        return "a quote that is never closed";
+    case CsvProblem::InvalidUtf8:
+        return "it is not UTF-8 text";
+    case CsvProblem::TooLong:
+        return "it is far too long";
+    case CsvProblem::None:
+        break;
+    }
+    return {};
+}
+
+std::string LineLabel(std::size_t line) { return "第 " + std::to_string(line) + " 行"; }
+
+// Writes rows in the output's column order: the input columns as read, the
+// results, the warning.
+class RowWriter {
+public:
+    RowWriter(BufferedOutput& out, char separator, std::size_t columnCount)
+        : writer_(out, separator), columnCount_(columnCount)
+    {
+    }
+
+    void Header(const std::vector<std::string>& columns, const Calculator& calculator)
+    {
+        for (const std::string& column : columns)
+            writer_.Field(column);
+        for (const ResultSpec& result : calculator.results)
+            writer_.Field(result.symbol);
+        writer_.Field("warning");
+        writer_.EndRecord();
+    }
+
+    void Computed(const CsvRecord& record, const RecalculationOutcome& outcome)
+    {
+        for (std::size_t column = 0; column < columnCount_; ++column)
+            writer_.Field(record.fields[column]);
+        for (const std::string& result : outcome.resultTexts)
+            writer_.Field(result);
+        writer_.Field(outcome.warning ? *outcome.warning : std::string_view());
+        writer_.EndRecord();
+    }
+
+    // The fields as far as they were read (none that is not UTF-8), no results.
+    void NotComputed(const CsvRecord& record, std::size_t resultCount, std::string_view warning)
+    {
+        for (std::size_t column = 0; column < columnCount_; ++column) {
+            const bool readable = column < record.fields.size() && IsValidUtf8(record.fields[column]);
+            writer_.Field(readable ? std::string_view(record.fields[column]) : std::string_view());
+        }
+        for (std::size_t i = 0; i < resultCount; ++i)
+            writer_.Field({});
+        writer_.Field(warning);
+        writer_.EndRecord();
+    }
+
+private:
+    CsvWriter writer_;
+    std::size_t columnCount_;
+};
+
+}  // namespace
+
+std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
+                                                               const CsvRecord& header)
+{
+    if (header.problem != CsvProblem::None)
+        return "the header row is malformed: " + HeaderProblem(header.problem);
+    if (header.blank)
+        return "the header row is empty; it names the inputs, e.g. " + InputSymbols(calculator);
+
+    std::vector<std::size_t> inputOfColumn;
+    for (std::size_t column = 0; column < header.fields.size(); ++column) {
+        const std::string_view name = TrimBlanks(header.fields[column]);
+        if (name.empty())
+            return "column " + std::to_string(column + 1) + " of the header has no name";
+        const std::optional<std::size_t> input = FindInput(calculator, name);
+        if (!input)
+            return "unknown column " + Quoted(name) + ": " + UnknownInputMessage(calculator, name);
+        if (std::find(inputOfColumn.begin(), inputOfColumn.end(), *input) != inputOfColumn.end())
+            return "column " + Quoted(name) + " appears twice in the header";
+        inputOfColumn.push_back(*input);
+    }
+    return inputOfColumn;
+}
+
+std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount)
+{
+    // Most rows are fine: say nothing without building a text.
+    const bool wrongCount = record.fields.size() != columnCount || (record.blank && columnCount != 1);
+    if (record.problem == CsvProblem::None && !wrongCount)
+        return {};
+    const std::string line = LineLabel(record.line);
+    switch (record.problem) {
+    case CsvProblem::QuoteInsideField:
+        return line + "：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）";
+    case CsvProblem::TextAfterClosingQuote:
+        return line + "：引号后还有文字（引号内的引号应写两次）";
+    case CsvProblem::UnclosedQuote:
+        return line + "：引号没有闭合";
+    case CsvProblem::InvalidUtf8:
+        return line + "不是有效的 UTF-8 文本";
+    case CsvProblem::TooLong:
+        return line + "太长，未读入";
+    case CsvProblem::None:
+        break;
+    }
+    if (record.blank)
+        return line + "是空行";
+    return line + "有 " + std::to_string(record.fields.size()) + " 个字段，表头有 " +
+           std::to_string(columnCount) + " 个";
+}
+
+BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, BufferedOutput& out,
+                      const std::function<void(const std::string&)>& reportMalformed)
+{
+    const Calculator& calculator = *settings.calculator;
+    CsvRecord record;
+    if (!reader.Next(record))
+        throw BatchHeaderError("the file is empty; its first row names the inputs, e.g. " +
+                               InputSymbols(calculator));
+    auto bound = BindHeader(calculator, record);
+    if (const std::string* error = std::get_if<std::string>(&bound))
+        throw BatchHeaderError(*error);
+    const std::vector<std::size_t> inputOfColumn = std::move(std::get<std::vector<std::size_t>>(bound));
+    std::vector<std::string> columnNames;
+    for (const std::size_t input : inputOfColumn)
+        columnNames.push_back(calculator.inputs[input].symbol);
+
+    // Keep the byte-order mark of a spreadsheet's file for the spreadsheet that
+    // opens the output.
+    if (reader.StartedWithByteOrderMark())
+        out.Append(kByteOrderMark);
+    RowWriter rows(out, settings.separator, inputOfColumn.size());
+    rows.Header(columnNames, calculator);
+
+    // The columns the header does not name keep the default for every row.
+    std::vector<std::string> inputTexts = DefaultInputTexts(calculator, settings.format);
+    BatchSummary summary;
+    const auto writeRow = [&](const CsvRecord& row) {
+        ++summary.rows;
+        const std::string malformed = MalformedRowMessage(row, inputOfColumn.size());
+        if (!malformed.empty()) {
+            rows.NotComputed(row, calculator.results.size(), malformed);
+            ++summary.warned, ++summary.malformed;
+            if (reportMalformed)
+                reportMalformed(malformed);
+            return;
+        }
+        for (std::size_t column = 0; column < inputOfColumn.size(); ++column)
+            inputTexts[inputOfColumn[column]].assign(row.fields[column]);
+        const RecalculationOutcome outcome = RunRecalculate(calculator, inputTexts, settings.format);
+        rows.Computed(row, outcome);
+        if (outcome.warning)
+            ++summary.warned;
+    };
+
+    // Blank lines are held back: at the end of the file they are no rows (editors
+    // add them), before another row they are rows of their own.
+    CsvRecord heldBlank;
+    std::size_t heldBlankLines = 0;
+    while (reader.Next(record)) {
+        if (record.blank && record.problem == CsvProblem::None) {
+            if (heldBlankLines++ == 0)
+                heldBlank = record;
+            continue;
+        }
+        for (; heldBlankLines > 0; --heldBlankLines, ++heldBlank.line)
+            writeRow(heldBlank);
+        writeRow(record);
+    }
+    return summary;
+}
+
+}  // namespace tavrisk::cli

@@ -1,0 +1,55 @@
+#pragma once
+// tavrisk-calc batch: a CSV of cases in, the same rows with their results out.
+//
+// The header names inputs by their symbols, in any order; the inputs it does not
+// name keep their worked-example defaults. Each row is one Recalculate, exactly as
+// the screen would run it. Every input row gives exactly one output row, in order:
+// a row that cannot be computed, or that breaks the CSV format, gets empty results
+// and says why in its warning column, and the batch goes on.
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "byte_streams.h"
+#include "calculator.h"
+#include "csv.h"
+
+namespace tavrisk::cli {
+
+struct BatchSettings {
+    const Calculator* calculator = nullptr;
+    NumberFormat format;  // how the numbers in the file are written, and the results
+    char separator = ',';
+};
+
+struct BatchSummary {
+    std::size_t rows = 0;       // data rows written
+    std::size_t warned = 0;     // rows with a warning, malformed ones included
+    std::size_t malformed = 0;  // rows that break the CSV format
+};
+
+// The file has no header, or one that does not fit the calculator.
+class BatchHeaderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The input each column of the header names, or why the header cannot be used.
+std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
+                                                               const CsvRecord& header);
+
+// Why a data record cannot be computed as a row ("第 7 行有 3 个字段，表头有 2 个"),
+// or nothing when it can.
+std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount);
+
+// Reads the header and every record, and writes the output as it goes. Each
+// malformed row is also passed to `reportMalformed` when it is met. Throws
+// BatchHeaderError before anything is written when the header cannot be used.
+BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, BufferedOutput& out,
+                      const std::function<void(const std::string&)>& reportMalformed = {});
+
+}  // namespace tavrisk::cli

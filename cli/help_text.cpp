@@ -1,0 +1,51 @@
+#include "help_text.h"
+
+namespace tavrisk::cli {
+
+const char* HelpText()
+{
+    return R"(Usage: tavrisk-calc [--json] [--decimal-comma] CALCULATOR [SYMBOL=VALUE]...
+       tavrisk-calc [--decimal-comma] batch CALCULATOR FILE
+       tavrisk-calc [--json] [--decimal-comma] list
+
+The calculators of Tavrisk (sheet-metal press-work design) on the command line:
+one case from the arguments, or a CSV file of cases.
+
+  tavrisk-calc l-bend L1=12 T=0.5        one case; inputs not given keep their
+                                         worked-example defaults
+  tavrisk-calc batch l-bend parts.csv    every row of parts.csv, as CSV on stdout
+  tavrisk-calc list                      the calculators, their inputs and results
+
+CALCULATOR is one of l-bend, u-bend, cup, flanged-cup, pre-hole-flanging,
+drawn-flange, springback. Inputs and results are named by their symbols exactly
+as the screens label them (L1, T, σs, Kmin, K0 ...; case matters).
+
+One case prints one result a line ("K = 0.41"; "K =" where there is none), then
+"警告：<text>" when the case gets a warning, the same texts as on the screen.
+
+Batch: FILE (- for standard input) is CSV (RFC 4180, UTF-8 with or without a
+byte-order mark, LF or CRLF line ends) whose header names inputs by their symbols
+in any order; inputs without a column keep their defaults. The output has the
+input columns as read, one column per result, and a last "warning" column, one
+row for every input row in the same order, written as it goes. A row that cannot
+be computed, or that breaks the CSV format, gets empty results and the reason in
+its warning (a broken row with its line number, also on standard error). Blank
+lines at the end of the file are ignored; elsewhere a blank line is a row.
+
+Options:
+  --json           one case or the list as one JSON object or array; every
+                   number is a string exactly as shown, "warning" is null or text
+  --decimal-comma  numbers are written with a decimal comma ("0,5"), read and
+                   printed; batch fields are then separated by ';'
+  -h, --help       this text
+  --version        the version
+
+Exit status:
+  0  every case computed without a warning
+  1  usage error: bad arguments, unknown calculator or input, a file that cannot
+     be read, a missing or bad header, or output that cannot be written
+  2  some case got a warning, could not be computed, or was a malformed row
+)";
+}
+
+}  // namespace tavrisk::cli

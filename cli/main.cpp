@@ -1,0 +1,138 @@
+// tavrisk-calc: the calculators of Tavrisk on the command line, one case from the
+// arguments or a CSV file of cases. All the work is in the units beside this file;
+// here the command line is parsed, files opened and exit statuses chosen.
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "arguments.h"
+#include "batch.h"
+#include "byte_streams.h"
+#include "case_output.h"
+#include "csv.h"
+#include "help_text.h"
+#include "text_escaping.h"
+#include "version.h"
+
+namespace {
+
+using namespace tavrisk;
+using namespace tavrisk::cli;
+
+enum ExitStatus {
+    kAllComputed = 0,
+    kUsageError = 1,  // nothing or not everything could be done as asked
+    kSomeWarned = 2,  // done, but some case has a warning instead of (all) its results
+};
+
+// After this many, malformed rows are reported only in their warning column.
+constexpr std::size_t kMalformedRowsOnStandardError = 20;
+
+void Complain(const std::string& message)
+{
+    const std::string line = "tavrisk-calc: " + message + '\n';
+    std::fputs(line.c_str(), stderr);
+}
+
+int Print(std::string_view text)
+{
+    FileSink standardOutput(STDOUT_FILENO, "standard output");
+    BufferedOutput out(standardOutput);
+    out.Append(text);
+    out.Flush();
+    return kAllComputed;
+}
+
+int RunOneCase(const Invocation& invocation)
+{
+    const RecalculationOutcome outcome =
+        RunRecalculate(*invocation.calculator, invocation.inputTexts, invocation.Format());
+    Print(invocation.json ? OneCaseJson(*invocation.calculator, invocation.inputTexts, outcome)
+                          : OneCaseText(*invocation.calculator, outcome));
+    return outcome.warning ? kSomeWarned : kAllComputed;
+}
+
+int RunBatchFile(const Invocation& invocation)
+{
+    const bool standardInput = invocation.batchFile == "-";
+    const std::string name = standardInput ? "standard input" : Quoted(invocation.batchFile);
+    const int fd = standardInput ? STDIN_FILENO
+                                 : open(invocation.batchFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        Complain("cannot open " + name + ": " + std::strerror(errno));
+        return kUsageError;
+    }
+
+    std::size_t malformedRows = 0;
+    const auto reportMalformed = [&](const std::string& message) {
+        if (++malformedRows <= kMalformedRowsOnStandardError)
+            Complain(name + ": " + message);
+    };
+
+    int status = kUsageError;
+    try {
+        FileSink standardOutput(STDOUT_FILENO, "standard output");
+        BufferedOutput out(standardOutput);
+        FileSource source(fd, name, [&out] { out.Flush(); });
+        CsvReader reader(source, invocation.Separator());
+        const BatchSettings settings{invocation.calculator, invocation.Format(),
+                                     invocation.Separator()};
+        const BatchSummary summary = RunBatch(settings, reader, out, reportMalformed);
+        out.Flush();
+        status = summary.warned > 0 ? kSomeWarned : kAllComputed;
+    } catch (const BatchHeaderError& error) {
+        Complain(name + ": " + error.what());
+    } catch (const std::system_error& error) {  // "cannot read …" or "cannot write …"
+        Complain(error.what());
+    }
+    if (malformedRows > kMalformedRowsOnStandardError)
+        Complain(name + ": " + std::to_string(malformedRows - kMalformedRowsOnStandardError) +
+                 " more malformed rows, each named in its warning column");
+    if (!standardInput)
+        close(fd);
+    return status;
+}
+
+int Run(const Invocation& invocation)
+{
+    switch (invocation.command) {
+    case Command::Help:
+        return Print(HelpText());
+    case Command::Version:
+        return Print(std::string("tavrisk-calc ") + kVersion + '\n');
+    case Command::List:
+        return Print(invocation.json ? ListJson(invocation.Format())
+                                     : ListText(invocation.Format()));
+    case Command::OneCase:
+        return RunOneCase(invocation);
+    case Command::Batch:
+        return RunBatchFile(invocation);
+    }
+    return kUsageError;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto parsed = ParseArguments(arguments);
+    if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
+        Complain(error->message);
+        std::fputs("Try 'tavrisk-calc --help' for more information.\n", stderr);
+        return kUsageError;
+    }
+    try {
+        return Run(std::get<Invocation>(parsed));
+    } catch (const std::system_error& error) {  // standard output cannot be written
+        Complain(error.what());
+        return kUsageError;
+    }
+}

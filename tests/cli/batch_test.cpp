@@ -1,0 +1,164 @@
+// A batch from CSV text to CSV text, without the program around it: the header
+// names inputs in any order, every input row gives exactly one output row, and a
+// row that cannot be computed or read says why and the batch goes on.
+
+#include "batch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tavrisk::cli {
+namespace {
+
+struct BatchRun {
+    std::string output;
+    BatchSummary summary;
+    std::vector<std::string> reported;
+    std::string headerError;
+};
+
+BatchRun RunOnText(const std::string& calculatorId, std::string_view input, bool decimalComma = false,
+             std::size_t piece = 65536)
+{
+    BatchSettings settings;
+    settings.calculator = FindCalculator(calculatorId);
+    settings.format = decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
+    settings.separator = decimalComma ? ';' : ',';
+    StringSource source(input, piece);
+    CsvReader reader(source, settings.separator);
+    StringSink sink;
+    BatchRun run;
+    {
+        BufferedOutput out(sink, 16);
+        try {
+            run.summary = RunBatch(settings, reader, out, [&](const std::string& message) {
+                run.reported.push_back(message);
+            });
+        } catch (const BatchHeaderError& error) {
+            run.headerError = error.what();
+        }
+        out.Flush();
+    }
+    run.output = sink.text;
+    return run;
+}
+
+TEST(Batch, RowsInOrderWithTheirResults)
+{
+    struct Case {
+        const char* name;
+        const char* calculator;
+        std::string input;
+        bool decimalComma;
+        std::string output;
+        std::size_t warned;
+    };
+    const std::vector<Case> cases = {
+        {"the defaults where no column is given", "l-bend", "T\n0.5\n", false,
+         "T,K,L,warning\n0.5,0.41,21.1074,\n", 0},
+        {"columns in any order", "l-bend", "a,R,T,L1\n90,0.5,0.5,12\n", false,
+         "a,R,T,L1,K,L,warning\n90,0.5,0.5,12,0.41,23.1074,\n", 0},
+        {"blanks around header names", "l-bend", " T ,\tL1\n0.5,12\n", false,
+         "T,L1,K,L,warning\n0.5,12,0.41,23.1074,\n", 0},
+        {"a guard warning empties the results", "l-bend", "R,T\n0.04,0.5\n0.5,0.5\n", false,
+         "R,T,K,L,warning\n0.04,0.5,,,\"R/t<0.1,请用其它方法计算展开件的长度\"\n"
+         "0.5,0.5,0.41,21.1074,\n",
+         1},
+        {"a check warning keeps the results", "drawn-flange", "K0\n0.85\n", false,
+         "K0,h,h1,d0,warning\n0.85,2.7843,9.2157,17.0,"
+         "\"D-d0<2R,计算结果是不正确的，请重新确定参数\"\n",
+         1},
+        {"unreadable texts are the screen's warnings", "springback", "σs,t\nabc,0.8\n400,\n",
+         false,
+         "σs,t,Rp,ap,warning\nabc,0.8,,,σs 的输入“abc”不是有效的数字\n400,,,,t 未输入数值\n", 2},
+        {"quoted fields as read, quotes in warnings doubled", "l-bend",
+         "L1,T\n\"12\",\"a\"\"b\"\n\"1\n2\",0.5\n", false,
+         "L1,T,K,L,warning\n12,\"a\"\"b\",,,\"T 的输入“a\"\"b”不是有效的数字\"\n"
+         "\"1\n2\",0.5,,,L1 的输入“1<U+000A>2”不是有效的数字\n",
+         2},
+        {"a byte-order mark is kept, CRLF becomes LF", "l-bend", "\xEF\xBB\xBFT,R\r\n0.5,0.5\r\n",
+         false, "\xEF\xBB\xBFT,R,K,L,warning\n0.5,0.5,0.41,21.1074,\n", 0},
+        {"decimal commas, semicolons", "l-bend", "T;R;L1\n0,5;0,5;12\n1,0;0,04;1\n", true,
+         "T;R;L1;K;L;warning\n0,5;0,5;12;0,41;23,1074;\n"
+         "1,0;0,04;1;;;R/t<0.1,请用其它方法计算展开件的长度\n",
+         1},
+        {"a full stop is no decimal sign in a comma file", "l-bend", "T\n0.5\n", true,
+         "T;K;L;warning\n0.5;;;T 的输入“0.5”不是有效的数字\n", 1},
+        {"a malformed row in the middle", "l-bend", "T,R\n0.5,0.5\n0.5\n0.5,0.5,9\n0.5,0.5\n",
+         false,
+         "T,R,K,L,warning\n0.5,0.5,0.41,21.1074,\n0.5,,,,第 3 行有 1 个字段，表头有 2 个\n"
+         "0.5,0.5,,,第 4 行有 3 个字段，表头有 2 个\n0.5,0.5,0.41,21.1074,\n",
+         2},
+        {"broken quoting, each line its own row", "l-bend", "T,R\n0.5,\"0.5\n0.5,0.5\n", false,
+         "T,R,K,L,warning\n0.5,0.5,,,第 2 行：引号没有闭合\n0.5,0.5,0.41,21.1074,\n", 1},
+        {"a stray quote", "l-bend", "T,R\n0\"5,0.5\n", false,
+         "T,R,K,L,warning\n"
+         "\"0\"\"5\",0.5,,,第 2 行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）\n",
+         1},
+        {"bytes that are not UTF-8 are not written", "l-bend", "T,R\n\xFF,0.5\n", false,
+         "T,R,K,L,warning\n,0.5,,,第 2 行不是有效的 UTF-8 文本\n", 1},
+        {"blank lines at the end are no rows", "l-bend", "T\n0.5\n\n\r\n\n", false,
+         "T,K,L,warning\n0.5,0.41,21.1074,\n", 0},
+        {"a blank line in the middle is a row", "l-bend", "T,R\n0.5,0.5\n\n0.5,0.5\n", false,
+         "T,R,K,L,warning\n0.5,0.5,0.41,21.1074,\n,,,,第 3 行是空行\n0.5,0.5,0.41,21.1074,\n", 1},
+        {"in one column a blank line is an empty field", "l-bend", "T\n\n\n0.5\n", false,
+         "T,K,L,warning\n,,,T 未输入数值\n,,,T 未输入数值\n0.5,0.41,21.1074,\n", 2},
+        {"a header alone", "cup", "d,H\n", false, "d,H,D,warning\n", 0},
+        {"a header without a line end", "cup", "d,H", false, "d,H,D,warning\n", 0},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{65536}}) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            const BatchRun run = RunOnText(c.calculator, c.input, c.decimalComma, piece);
+            EXPECT_EQ(run.headerError, "");
+            EXPECT_EQ(run.output, c.output);
+            EXPECT_EQ(run.summary.warned, c.warned);
+        }
+    }
+}
+
+TEST(Batch, MalformedRowsAreReportedWithTheirLinesAndTheBatchGoesOn)
+{
+    // Line 3 is the second half of a quoted field that spans lines 2–3.
+    const BatchRun run = RunOnText("cup", "d,H\n\"1\n0\",10\n10,10,\n10\n10,10\n1\"0,10\n10,10\n");
+    EXPECT_EQ(run.summary.rows, 6u);
+    EXPECT_EQ(run.summary.malformed, 3u);
+    EXPECT_EQ(run.reported,
+              (std::vector<std::string>{
+                  "第 4 行有 3 个字段，表头有 2 个", "第 5 行有 1 个字段，表头有 2 个",
+                  "第 7 行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）"}));
+    // The last row is computed like any other.
+    EXPECT_TRUE(run.output.ends_with("\n10,10,21.5258,\n")) << run.output;
+}
+
+TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
+{
+    struct Case {
+        std::string input;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"", "the file is empty; its first row names the inputs, e.g. L1, L2, T, R, a"},
+        {"\xEF\xBB\xBF", "the file is empty"},
+        {"\n0.5\n", "the header row is empty"},
+        {"L1,t\n1,2\n", "unknown column \"t\": l-bend has no input \"t\"; its inputs are L1, L2, T, R, a"},
+        {"T,K,L,warning\n", "unknown column \"K\": \"K\" is a result of l-bend, not an input"},
+        {"T,R,T\n", "column \"T\" appears twice in the header"},
+        {"T, T\n", "column \"T\" appears twice in the header"},
+        {"T,,R\n", "column 2 of the header has no name"},
+        {"T,\"R\n", "the header row is malformed: a quote that is never closed"},
+        {"T,\xFF\n", "the header row is malformed: it is not UTF-8 text"},
+        {"T;R\n", "unknown column \"T;R\""},
+    };
+    for (const Case& c : cases) {
+        const BatchRun run = RunOnText("l-bend", c.input);
+        EXPECT_NE(run.headerError.find(c.message), std::string::npos)
+            << "got: " << run.headerError << "\nwanted: " << c.message;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+}  // namespace
+}  // namespace tavrisk::cli

@@ -1,0 +1,52 @@
+#pragma once
+// Starting the built tavrisk-calc from a test, with its standard input and output
+// on descriptors the test chooses, and waiting for its exit status and peak memory.
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <system_error>
+#include <vector>
+
+extern char** environ;
+
+namespace tavrisk::testing {
+
+struct ChildOutcome {
+    int exitStatus = -1;  // -1 when a signal ended it
+    long maxRssKb = 0;
+};
+
+inline pid_t StartChild(const std::vector<std::string>& arguments, int standardInput,
+                        int standardOutput, int standardError = STDERR_FILENO)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, standardInput, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, standardOutput, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, standardError, STDERR_FILENO);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        throw std::system_error(error, std::generic_category(), arguments[0]);
+    return pid;
+}
+
+inline ChildOutcome WaitForChild(pid_t pid)
+{
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) < 0)
+        throw std::system_error(errno, std::generic_category(), "wait4");
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+}
+
+}  // namespace tavrisk::testing

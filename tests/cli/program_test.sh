@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# The built tavrisk-calc as a user runs it: one case, batch files and standard
+# input, JSON, decimal commas, broken files, exit statuses, and rows written while
+# the input is still coming.
+#
+#   program_test.sh TAVRISK_CALC VERSION
+set -uo pipefail
+
+calc=$1
+version=$2
+# Debian's own interpreter where there is one: a version manager's shim in front
+# of it costs a second a call.
+python=$(command -v /usr/bin/python3 || command -v python3)
+work=$(mktemp -d /tmp/tavrisk-calc-test.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+failures=0
+checks=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# expect STATUS EXPECTED_STDOUT -- ARGS...   (stdout compared exactly)
+expect() {
+  local status=$1 expected=$2
+  shift 3
+  checks=$((checks + 1))
+  local out rc
+  out=$("$calc" "$@" 2>"$work/stderr")
+  rc=$?
+  [ "$rc" = "$status" ] || fail "tavrisk-calc $*: exit status $rc, expected $status ($(cat "$work/stderr"))"
+  [ "$out" = "$expected" ] || fail "tavrisk-calc $*: printed
+$out
+expected
+$expected"
+}
+
+# expect_error STDERR_PART -- ARGS...   (exit status 1, nothing on stdout)
+expect_error() {
+  local part=$1
+  shift 2
+  checks=$((checks + 1))
+  local out rc
+  out=$("$calc" "$@" 2>"$work/stderr")
+  rc=$?
+  [ "$rc" = 1 ] || fail "tavrisk-calc $*: exit status $rc, expected 1"
+  [ -z "$out" ] || fail "tavrisk-calc $*: printed on stdout: $out"
+  grep -qF -- "$part" "$work/stderr" || fail "tavrisk-calc $*: stderr lacks '$part': $(cat "$work/stderr")"
+}
+
+# ---------------------------------------------------------------------------
+# Every worked example: the defaults of each calculator, as one case and as the
+# row of a batch whose header names every input (the defaults from list --json).
+"$calc" list --json | "$python" -c '
+import json, sys
+for calculator in json.load(sys.stdin):
+    with open(sys.argv[1] + "/" + calculator["id"] + ".csv", "w") as f:
+        f.write(",".join(i["symbol"] for i in calculator["inputs"]) + "\n")
+        f.write(",".join(i["default"] for i in calculator["inputs"]) + "\n")' "$work"
+worked_examples=(
+  "l-bend|K = 0.41|L = 21.1074"
+  "u-bend|K1 = 0.41|K2 = 0.41|L = 32.2148"
+  "cup|D = 21.5258"
+  "flanged-cup|D = 32.5527"
+  "pre-hole-flanging|d0 = 2.357|Hmax = 1.057"
+  "drawn-flange|h = 3.7843|h1 = 8.2157|d0 = 15.0"
+  "springback|Rp = 8.4588|ap = 35.9626"
+)
+for example in "${worked_examples[@]}"; do
+  IFS='|' read -r -a parts <<<"$example"
+  id=${parts[0]}
+  expect 0 "$(printf '%s\n' "${parts[@]:1}")" -- "$id"
+  header=$(head -n 1 "$work/$id.csv")
+  row=$(tail -n 1 "$work/$id.csv")
+  symbols=$(printf '%s\n' "${parts[@]:1}" | sed 's/ = .*//' | paste -sd,)
+  values=$(printf '%s\n' "${parts[@]:1}" | sed 's/.* = //' | paste -sd,)
+  expect 0 "$header,$symbols,warning
+$row,$values," -- batch "$id" "$work/$id.csv"
+done
+
+# More known cases.
+expect 0 $'K = 0.41\nL = 21.1074' -- l-bend T=0.5 R=0.5
+expect 0 $'K = 0.41\nL = 23.1074' -- l-bend L1=12 T=0.5
+expect 2 $'K =\nL =\n警告：R/t<0.1,请用其它方法计算展开件的长度' -- l-bend R=0.04 T=0.5
+expect 2 $'h = 2.7843\nh1 = 9.2157\nd0 = 17.0\n警告：D-d0<2R,计算结果是不正确的，请重新确定参数' -- drawn-flange K0=0.85
+expect 0 $'Rp = 8.4588\nap = 35.9626' -- springback
+expect 2 $'Rp =\nap =\n警告：t 的输入“abc”不是有效的数字' -- springback t=abc
+expect 0 $'K = 0,41\nL = 21,1074' -- --decimal-comma l-bend T=0,5 R=0,5
+
+cat >"$work/known.csv" <<'CSV'
+R,T
+0.5,0.5
+0.04,0.5
+CSV
+expect 2 'R,T,K,L,warning
+0.5,0.5,0.41,21.1074,
+0.04,0.5,,,"R/t<0.1,请用其它方法计算展开件的长度"' -- batch l-bend "$work/known.csv"
+printf 'K0\r\n0.85\r\n' >"$work/flange.csv"
+expect 2 'K0,h,h1,d0,warning
+0.85,2.7843,9.2157,17.0,"D-d0<2R,计算结果是不正确的，请重新确定参数"' -- batch drawn-flange "$work/flange.csv"
+
+# Standard input, and a spreadsheet's file from a comma locale (BOM, CRLF, ';').
+checks=$((checks + 1))
+out=$(printf 'σs;t\r\n400;0,8\r\n' | "$calc" --decimal-comma batch springback -)
+[ "$out" = $'\xEF\xBB\xBF''σs;t;Rp;ap;warning'$'\n''400;0,8;8,4588;35,9626;' ] ||
+  [ "$out" = 'σs;t;Rp;ap;warning'$'\n''400;0,8;8,4588;35,9626;' ] || fail "comma batch from stdin printed: $out"
+printf '\xEF\xBB\xBFT;R\r\n0,5;0,5\r\n' >"$work/comma.csv"
+expect 0 $'\xEF\xBB\xBF''T;R;K;L;warning
+0,5;0,5;0,41;21,1074;' -- --decimal-comma batch l-bend "$work/comma.csv"
+
+# ---------------------------------------------------------------------------
+# JSON: valid, one object, values as shown, whatever the input texts hold.
+checks=$((checks + 1))
+{
+  "$calc" --json l-bend
+  "$calc" --json l-bend R=0.04
+  "$calc" --json springback
+  "$calc" --json drawn-flange K0=0.85
+  "$calc" --json springback "σs=abc\"x\\y"
+  "$calc" --json cup "d=$(printf '\x01\xff\x7f\xc2\x9b')" "H=$(printf 'a\nb\u2028')"
+  "$calc" list --json
+} >"$work/json-lines"
+"$python" - "$work/json-lines" <<'PY' || fail "the JSON output is not as expected: $(cat "$work/json-lines")"
+import json, sys
+lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
+assert len(lines) == 7, lines
+cases = [json.loads(line) for line in lines[:6]]
+for case in cases:
+    assert set(case) == {"calculator", "inputs", "results", "warning"}, case
+assert cases[0]["results"] == {"K": "0.41", "L": "21.1074"} and cases[0]["warning"] is None
+assert cases[1]["results"] == {"K": "", "L": ""}, cases[1]
+assert cases[1]["warning"] == "R/t<0.1,请用其它方法计算展开件的长度", cases[1]
+assert cases[1]["inputs"]["R"] == "0.04" and cases[1]["inputs"]["L1"] == "10", cases[1]
+assert cases[2]["results"] == {"Rp": "8.4588", "ap": "35.9626"} and cases[2]["warning"] is None
+assert cases[3]["results"] == {"h": "2.7843", "h1": "9.2157", "d0": "17.0"}, cases[3]
+assert cases[4]["inputs"]["σs"] == 'abc"x\\y', cases[4]
+assert cases[5]["inputs"]["d"] == "\x01\ufffd\x7f\x9b", cases[5]
+assert cases[5]["inputs"]["H"] == "a\nb\u2028", cases[5]
+calculators = json.loads(lines[6])
+assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cup",
+                                          "pre-hole-flanging", "drawn-flange", "springback"]
+assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
+PY
+
+# ---------------------------------------------------------------------------
+# Usage errors: exit status 1, the offending text quoted, nothing on stdout.
+expect_error 'unknown calculator "l-bnd"' -- l-bnd
+expect_error 'l-bend has no input "t"' -- l-bend t=1
+expect_error 'unknown option "--jsn"' -- --jsn l-bend
+expect_error 'no calculator given' --
+expect_error 'cannot open "'"$work"'/missing.csv": No such file or directory' -- batch l-bend "$work/missing.csv"
+expect_error 'cannot read "'"$work"'": Is a directory' -- batch l-bend "$work"
+printf 'L1,t\n1,2\n' >"$work/bad-header.csv"
+expect_error 'unknown column "t"' -- batch l-bend "$work/bad-header.csv"
+printf 'T,T\n1,2\n' >"$work/twice.csv"
+expect_error 'column "T" appears twice' -- batch l-bend "$work/twice.csv"
+: >"$work/empty.csv"
+expect_error 'the file is empty' -- batch l-bend "$work/empty.csv"
+checks=$((checks + 1))
+"$calc" l-bend >/dev/full 2>"$work/stderr"
+[ $? = 1 ] && grep -qx 'tavrisk-calc: cannot write standard output: No space left on device' "$work/stderr" ||
+  fail "writing to /dev/full is not an error: $(cat "$work/stderr")"
+checks=$((checks + 1))
+"$calc" batch l-bend "$work/known.csv" >/dev/full 2>"$work/stderr"
+[ $? = 1 ] && grep -qx 'tavrisk-calc: cannot write standard output: No space left on device' "$work/stderr" ||
+  fail "a batch writing to /dev/full is not an error: $(cat "$work/stderr")"
+
+# A header alone: a header row out, nothing else, exit 0.
+printf 'T,R\n' >"$work/header-only.csv"
+expect 0 'T,R,K,L,warning' -- batch l-bend "$work/header-only.csv"
+
+# ---------------------------------------------------------------------------
+# Malformed rows: each one row out, its line number in its warning and on
+# standard error, and the batch goes on.
+printf 'T,R\n0.5,0.5\n0.5\n0.5,"0.5\n0.5,0.5\n' >"$work/malformed.csv"
+checks=$((checks + 1))
+out=$("$calc" batch l-bend "$work/malformed.csv" 2>"$work/stderr")
+rc=$?
+[ "$rc" = 2 ] || fail "malformed rows: exit status $rc, expected 2"
+[ "$out" = 'T,R,K,L,warning
+0.5,0.5,0.41,21.1074,
+0.5,,,,第 3 行有 1 个字段，表头有 2 个
+0.5,0.5,,,第 4 行：引号没有闭合
+0.5,0.5,0.41,21.1074,' ] || fail "malformed rows printed: $out"
+grep -qF 'malformed.csv": 第 3 行有 1 个字段，表头有 2 个' "$work/stderr" &&
+  grep -qF '第 4 行：引号没有闭合' "$work/stderr" || fail "malformed rows not on stderr: $(cat "$work/stderr")"
+
+# ---------------------------------------------------------------------------
+# Rows come out while the input is still being written: the program must not
+# hold a computed row back while it waits for the next one.
+checks=$((checks + 1))
+coproc CALC { "$calc" batch cup -; }
+printf 'd\n10\n' >&"${CALC[1]}"
+rows=()
+for _ in 1 2; do
+  IFS= read -r -t 5 line <&"${CALC[0]}" || break
+  rows+=("$line")
+done
+[ "${rows[*]:-}" = "d,D,warning 10,21.5258," ] || fail "rows waited for the end of the input: got '${rows[*]:-}'"
+exec {CALC[1]}>&-
+wait "$CALC_PID" || fail "the streamed batch did not end with status 0"
+
+# ---------------------------------------------------------------------------
+# Help and version.
+checks=$((checks + 1))
+"$calc" --help >"$work/help" || fail "--help failed"
+grep -q '^Exit status:' "$work/help" && grep -q '^  2  some case' "$work/help" || fail "--help lacks the exit statuses"
+expect 0 "tavrisk-calc $version" -- --version
+
+echo "$((checks - failures)) passed, $failures failed"
+[ "$failures" = 0 ]
