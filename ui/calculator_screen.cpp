@@ -95,6 +95,7 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
 {
     auto* label = new QLabel(field.caption, this);
     label->setObjectName(field.labelObjectName);
+    label->setTextFormat(Qt::PlainText);  // a caption is text, never markup
     // A label may use the gap up to its field and the height of its field: a font
     // that shows Chinese is taller than 200 twips (the p of "Rp" would lose its
     // tail) and "Kmin=" is wider than 500. A clipped caption helps nobody.

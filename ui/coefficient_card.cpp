@@ -77,6 +77,7 @@ CoefficientCard::CoefficientCard(QWidget* parent) : QWidget(parent)
         QStringLiteral("注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。"),
         this);
     note->setObjectName(QStringLiteral("Label1"));
+    note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setGeometry(TwipsRect(50, 5000, 6375, kCellHeight));
