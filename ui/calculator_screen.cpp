@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "diagram_view.h"
 #include "input_field.h"
@@ -139,10 +140,50 @@ void CalculatorScreen::OnInputLeft(int index, Qt::FocusReason reason)
 
 void CalculatorScreen::closeEvent(QCloseEvent* event)
 {
-    // The close box does what the exit button does: the screen is hidden, never
-    // destroyed, and the menu comes back.
+    // The close box (or Alt+F4) does what the exit button does: the field being
+    // edited is left first (Recalculate, its warning if any), then the screen is
+    // hidden, never destroyed, and the menu comes back. Without that, a typed value
+    // whose field was never left would come back later beside results computed
+    // from the value before it.
     event->ignore();
+    if (!isVisible())
+        return;
+    LeaveEditedInput();
     emit exitRequested();
+}
+
+void CalculatorScreen::LeaveEditedInput()
+{
+    const auto edited = std::find(inputs_.begin(), inputs_.end(), focusWidget());
+    if (edited == inputs_.end())
+        return;
+    InputField* field = *edited;
+    // The focus goes to the exit button, where a click on it would put it, before
+    // the handler runs: a warning box then gives the keyboard back to the button,
+    // not to the field. The field itself is not active when the user works in the
+    // card; either way it is left once, here.
+    {
+        const QSignalBlocker quiet(field);
+        exitButton_->setFocus(Qt::OtherFocusReason);
+    }
+    field->Leave();
+}
+
+void CalculatorScreen::hideEvent(QHideEvent* event)
+{
+    focusAtHide_ = focusWidget();
+    QWidget::hideEvent(event);
+}
+
+void CalculatorScreen::showEvent(QShowEvent* event)
+{
+    // A warning shown just before the screen was hidden asks for the screen to be
+    // activated again; that request can arrive while the screen is hidden, and Qt
+    // then hands the focus to the first control it finds. The screen comes back
+    // with the focus where the user left it. (Not active yet: no focus events.)
+    if (focusAtHide_ && focusAtHide_ != focusWidget() && !isActiveWindow())
+        focusAtHide_->setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(event);
 }
 
 bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event)

@@ -26,6 +26,8 @@ void InputField::SelectWholeText()
     }
 }
 
+void InputField::Leave() { emit left(Qt::OtherFocusReason); }
+
 void InputField::focusInEvent(QFocusEvent* event)
 {
     if (event->reason() == Qt::MouseFocusReason) {

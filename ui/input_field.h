@@ -23,6 +23,9 @@ public:
     // as the keyboard brings the focus here.
     void SelectWholeText();
     bool HasPendingSelection() const { return pendingSelection_.has_value(); }
+    // Runs what leaving the field runs, without a focus change: for a window that
+    // closes while the field still holds its edit.
+    void Leave();
 
 signals:
     // The focus moved to another control: not a window losing activation, such
