@@ -14,6 +14,10 @@ bool IsWindowDeactivation(Qt::FocusReason reason)
 InputField::InputField(QWidget* parent) : QLineEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // QLineEdit keeps 32767 characters unless told otherwise and silently cuts a
+    // longer paste: 32,766 blanks and "12.5" would be read as 1. No number is
+    // anywhere near this long, so nothing typed or pasted is cut into another one.
+    setMaxLength(kLongestText);
 }
 
 void InputField::SelectWholeText()

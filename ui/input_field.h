@@ -17,6 +17,8 @@ class InputField : public QLineEdit {
     Q_OBJECT
 
 public:
+    static constexpr int kLongestText = 1 << 22;  // 4,194,304 characters
+
     explicit InputField(QWidget* parent = nullptr);
 
     // Selects the whole text, now if the field has the focus, otherwise as soon

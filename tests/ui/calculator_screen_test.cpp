@@ -2,6 +2,7 @@
 // real key and mouse events: focus order, recalculation on leaving a field,
 // selection of the next field, locked results, warnings.
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ private slots:
     void backtabSelectsTheNextFieldInNumberOrder();
     void leavingTheLastFieldSelectsNothing();
     void longTextIsSelectedWhole();
+    void longPasteIsReadWhole();
     void clickIntoResultRecalculatesAndIsReadOnly();
     void unreadableTextWarnsOnceAndEmptiesTheResult();
     void warningComesBeforeTheNextFieldIsSelected();
@@ -171,6 +173,30 @@ void CalculatorScreenTest::longTextIsSelectedWhole()
     QCOMPARE(Field("Text2")->selectedText(), QString("2.000000000000001"));
     QTest::keyClicks(Field("Text2"), "3");
     QCOMPARE(Field("Text2")->text(), QString("3"));
+}
+
+void CalculatorScreenTest::longPasteIsReadWhole()
+{
+    Open();
+    TypeInto(Field("Text1"), "12.5");
+    PressTab(Field("Text1"));
+    const QString resultFor12_5 = Field("Text4")->text();
+    PressTab(Field("Text2"), Qt::ShiftModifier);
+    QCOMPARE(FocusWidget(), Field("Text1"));
+    TypeInto(Field("Text1"), "10");
+    PressTab(Field("Text1"));
+    QCOMPARE(Field("Text4")->text(), QString("21.5258"));
+    PressTab(Field("Text2"), Qt::ShiftModifier);
+
+    // Pasted from somewhere: blanks beyond QLineEdit's usual limit, then the number.
+    const QString pasted = QString(32766, QLatin1Char(' ')) + QStringLiteral("12.5");
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(Field("Text1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Field("Text1"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Field("Text1")->text(), pasted);
+    PressTab(Field("Text1"));
+    QCOMPARE(warnings_->count(), 0);
+    QCOMPARE(Field("Text4")->text(), resultFor12_5);
 }
 
 void CalculatorScreenTest::clickIntoResultRecalculatesAndIsReadOnly()
