@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "screens/calculator_screens.h"
+#include "window_placement.h"
 
 namespace tavrisk {
 
@@ -15,12 +15,10 @@ void ShowWindow(QWidget* window)
     constexpr const char* kShownBefore = "tavriskShownBefore";
     if (!window->property(kShownBefore).toBool()) {
         window->setProperty(kShownBefore, true);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            window->move(available.center() - window->rect().center());
-        }
+        PlaceAndShowFirstTime(window);
+    } else {
+        window->show();
     }
-    window->show();
     window->raise();
     window->activateWindow();
 }

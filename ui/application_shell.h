@@ -46,8 +46,8 @@ private:
     std::unique_ptr<CoefficientCard> card_;
 };
 
-// Makes a window visible and active: centred on its screen the first time, where
-// it was left every time after.
+// Makes a window visible and active: the first time centred on its screen by its
+// frame, title bar on the screen, every time after where it was left.
 void ShowWindow(QWidget* window);
 
 }  // namespace tavrisk
