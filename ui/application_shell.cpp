@@ -10,12 +10,12 @@
 
 namespace tavrisk {
 
-void ShowWindow(QWidget* window)
+void ShowWindow(QWidget* window, const QWidget* beside)
 {
     constexpr const char* kShownBefore = "tavriskShownBefore";
     if (!window->property(kShownBefore).toBool()) {
         window->setProperty(kShownBefore, true);
-        PlaceAndShowFirstTime(window);
+        PlaceAndShowFirstTime(window, beside);
     } else {
         window->show();
     }
@@ -46,7 +46,7 @@ void ApplicationShell::OpenCalculator(int index)
         connect(created, &CalculatorScreen::exitRequested, this,
                 [this, created] { ReturnToMenu(created); });
         connect(created, &CalculatorScreen::coefficientCardRequested, this,
-                &ApplicationShell::ShowCoefficientCard);
+                [this, created] { ShowCoefficientCard(created); });
     }
     ShowWindow(screen.get());
 }
@@ -58,13 +58,15 @@ void ApplicationShell::ReturnToMenu(CalculatorScreen* screen)
     ShowWindow(menu_.get());
 }
 
-void ApplicationShell::ShowCoefficientCard()
+void ApplicationShell::ShowCoefficientCard(const QWidget* flangingScreen)
 {
     // Modeless and without owner: the flanging screen stays usable beside it, and
     // it stays open when that screen is left. Never a second copy.
     if (!card_)
         card_ = std::make_unique<CoefficientCard>();
-    ShowWindow(card_.get());
+    // The first time beside the flanging screen that asks for it, so that both
+    // can be read at once.
+    ShowWindow(card_.get(), flangingScreen);
 }
 
 void ApplicationShell::EndProgram()

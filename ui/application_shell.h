@@ -38,7 +38,7 @@ signals:
 private:
     void OpenCalculator(int index);
     void ReturnToMenu(CalculatorScreen* screen);
-    void ShowCoefficientCard();
+    void ShowCoefficientCard(const QWidget* flangingScreen);
     void EndProgram();
 
     std::unique_ptr<MainMenu> menu_;
@@ -47,7 +47,8 @@ private:
 };
 
 // Makes a window visible and active: the first time centred on its screen by its
-// frame, title bar on the screen, every time after where it was left.
-void ShowWindow(QWidget* window);
+// frame (or beside `beside`, where the screen has room), title bar on the screen,
+// every time after where it was left.
+void ShowWindow(QWidget* window, const QWidget* beside = nullptr);
 
 }  // namespace tavrisk

@@ -44,9 +44,11 @@ QMargins ExpectedFrameMargins(const QWidget* window)
     return {};
 }
 
-QRect AvailableArea(const QWidget* window)
+QRect AvailableArea(const QWidget* window, const QWidget* anchor)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = anchor ? anchor->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QRect(QPoint(0, 0), window->size());
     return screen->availableGeometry();
@@ -61,10 +63,22 @@ QPoint CentredFramePosition(const QSize& frame, const QRect& available)
     return KeptOnArea(centred, frame, available);
 }
 
-void PlaceAndShowFirstTime(QWidget* window)
+QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect& available)
 {
-    const QRect available = AvailableArea(window);
-    auto place = [&](const QSize& frame) { return CentredFramePosition(frame, available); };
+    if (anchor.right() + frame.width() <= available.right())
+        return KeptOnArea({anchor.right() + 1, anchor.top()}, frame, available);
+    if (anchor.left() - frame.width() >= available.left())
+        return KeptOnArea({anchor.left() - frame.width(), anchor.top()}, frame, available);
+    return CentredFramePosition(frame, available);
+}
+
+void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor)
+{
+    const QRect available = AvailableArea(window, anchor);
+    auto place = [&](const QSize& frame) {
+        return anchor ? FramePositionBeside(anchor->frameGeometry(), frame, available)
+                      : CentredFramePosition(frame, available);
+    };
     // Moved before it exists, a window is placed by its frame (Qt passes the
     // position to the window system as frame-inclusive).
     const QSize expected = window->size().grownBy(ExpectedFrameMargins(window));

@@ -16,7 +16,12 @@ namespace tavrisk {
 // top (and left) edge instead of above it.
 QPoint CentredFramePosition(const QSize& frame, const QRect& available);
 
-// Shows a window for the first time, centred on its screen.
-void PlaceAndShowFirstTime(QWidget* window);
+// The frame beside `anchor` (a frame), top edges level: to its right where the
+// area has room, else to its left, else centred.
+QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect& available);
+
+// Shows a window for the first time: centred on its screen, or beside `anchor`
+// when one is given.
+void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor = nullptr);
 
 }  // namespace tavrisk

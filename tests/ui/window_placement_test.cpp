@@ -68,6 +68,8 @@ private slots:
     void init();
     void cleanup();
     void everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen();
+    void cardStandsBesideTheFlangingScreen_data();
+    void cardStandsBesideTheFlangingScreen();
 
 private:
     CalculatorScreen* Open(int index);
@@ -123,6 +125,58 @@ void WindowPlacementTest::everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen(
         const QString centring = CentringProblem(window);
         QVERIFY2(centring.isEmpty(), qPrintable(centring));
     }
+}
+
+void WindowPlacementTest::cardStandsBesideTheFlangingScreen_data()
+{
+    // Where the flanging screen stands, and where the card goes on the 1024-pixel
+    // screen: right of it where there is room, else left, else centred. On the
+    // small screen there is never room: centred, title bar on the screen.
+    QTest::addColumn<QString>("screenAt");
+    QTest::addColumn<QString>("onWideScreen");
+    QTest::newRow("screen at the left edge") << "left edge" << "right";
+    QTest::newRow("screen at the right edge") << "right edge" << "left";
+    QTest::newRow("screen centred") << "centred" << "centred";
+}
+
+void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
+{
+    QFETCH(QString, screenAt);
+    QFETCH(QString, onWideScreen);
+    CalculatorScreen* screen = Open(kPreHole);
+    QVERIFY(screen);
+    const QRect area = Available();
+    if (screenAt == "left edge")
+        screen->move(area.left(), screen->frameGeometry().top());
+    else if (screenAt == "right edge")
+        screen->move(area.right() + 1 - screen->frameGeometry().width(), screen->frameGeometry().top());
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    CoefficientCard* card = shell_->coefficientCard();
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    const QRect beside = screen->frameGeometry();
+    const QRect frame = card->frameGeometry();
+    const QString titleBar = TitleBarProblem(card);
+    QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
+
+    QString side = "centred";
+    if (frame.left() == beside.right() + 1 && frame.top() == beside.top())
+        side = "right";
+    else if (frame.right() + 1 == beside.left() && frame.top() == beside.top())
+        side = "left";
+    else
+        QVERIFY2(CentringProblem(card).isEmpty(), qPrintable(CentringProblem(card)));
+    const bool roomRight = beside.right() + frame.width() <= area.right();
+    const bool roomLeft = beside.left() - frame.width() >= area.left();
+    QCOMPARE(side, roomRight ? "right" : roomLeft ? "left" : "centred");
+    if (area.width() >= 1024)
+        QCOMPARE(side, onWideScreen);
+
+    // Shown again later, it stays where it was, wherever the screen is now.
+    QTest::mouseClick(card->findChild<QPushButton*>("Command1_35"), Qt::LeftButton);
+    screen->move(screen->pos() + QPoint(0, 1));
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    QCOMPARE(card->frameGeometry(), frame);
 }
 
 QTEST_MAIN(WindowPlacementTest)
