@@ -16,6 +16,11 @@ void ShowWindow(QWidget* window, const QWidget* beside)
     if (!window->property(kShownBefore).toBool()) {
         window->setProperty(kShownBefore, true);
         PlaceAndShowFirstTime(window, beside);
+    } else if (window->isMinimized()) {
+        // Brought back whatever state the user left it in: restored from the task
+        // bar, maximised again if it was maximised.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
     } else {
         window->show();
     }

@@ -46,7 +46,7 @@ private:
     std::unique_ptr<CoefficientCard> card_;
 };
 
-// Makes a window visible and active: the first time centred on its screen by its
+// Makes a window visible, restored if minimised, and active: the first time centred on its screen by its
 // frame (or beside `beside`, where the screen has room), title bar on the screen,
 // every time after where it was left.
 void ShowWindow(QWidget* window, const QWidget* beside = nullptr);

@@ -45,6 +45,8 @@ private slots:
     void preHoleGuardAndCheck();
     void drawnFlangeCheckComesAfterTheResults();
     void cardIsSharedAndStaysOpen();
+    void cardButtonBringsTheCardBack_data();
+    void cardButtonBringsTheCardBack();
     void cardCellsAreLockedAndInTabOrder();
     void cardTextsAreExact();
 
@@ -378,6 +380,43 @@ void ScreensTest::cardIsSharedAndStaysOpen()
     QCOMPARE(CardCount(), 1);
     QTest::mouseClick(card->findChild<QPushButton*>("Command1_35"), Qt::LeftButton);
     QVERIFY(!card->isVisible());
+}
+
+void ScreensTest::cardButtonBringsTheCardBack_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("behind the screen") << "behind";
+    QTest::newRow("closed") << "closed";
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("maximised, then minimised") << "maximised";
+}
+
+void ScreensTest::cardButtonBringsTheCardBack()
+{
+    // Whatever became of the card, "Kmin" brings it back visible, restored and
+    // active.
+    QFETCH(QString, state);
+    CalculatorScreen* preHole = Open(PreHole);
+    auto* kmin = preHole->findChild<QPushButton*>("Command2");
+    QTest::mouseClick(kmin, Qt::LeftButton);
+    CoefficientCard* card = shell_->coefficientCard();
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    if (state == "closed")
+        card->close();
+    if (state == "maximised")
+        card->showMaximized();
+    if (state == "minimised" || state == "maximised")
+        card->setWindowState(card->windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(card->isMinimized() == (state == "minimised" || state == "maximised"));
+    preHole->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preHole));
+
+    QTest::mouseClick(kmin, Qt::LeftButton);
+    QVERIFY(card->isVisible());
+    QTRY_VERIFY(!card->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    QCOMPARE(card->isMaximized(), state == "maximised");
+    QCOMPARE(CardCount(), 1);
 }
 
 void ScreensTest::cardCellsAreLockedAndInTabOrder()
