@@ -78,14 +78,18 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     const QRect& d = definition.diagramGeometry;
     diagram->setGeometry(TwipsRect(d.x(), d.y(), d.width(), d.height()));
 
-    // The tab cycle: the inputs in number order, then the exit button.
-    QWidget* previous = nullptr;
-    for (InputField* input : inputs_) {
-        if (previous)
-            setTabOrder(previous, input);
-        previous = input;
-    }
-    setTabOrder(previous, exitButton_);
+    // The focus chain: inputs, results, exit button, card button. Only the inputs
+    // and the exit button are tab stops, so Tab cycles through those; but a result
+    // field or the card button that the user clicked into keeps its place, and Tab
+    // from there goes on to the next tab stop after it (Shift+Tab to the one
+    // before), not back to the start.
+    QList<QWidget*> chain(inputs_.begin(), inputs_.end());
+    chain.append(QList<QWidget*>(results_.begin(), results_.end()));
+    chain.append(exitButton_);
+    if (tableButton_)
+        chain.append(tableButton_);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 
     // Initialize: the worked example in Text1 is ready to be overtyped.
     inputs_.front()->setFocus(Qt::OtherFocusReason);

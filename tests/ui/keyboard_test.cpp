@@ -1,0 +1,127 @@
+// The keyboard on every window, with real key events: where Tab and Shift+Tab go
+// from the controls that are reached by mouse only (result fields, card buttons).
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "application_shell.h"
+#include "calculator_screen.h"
+#include "coefficient_card.h"
+#include "input_field.h"
+#include "main_menu.h"
+#include "ui_test_support.h"
+
+using namespace tavrisk;
+using namespace tavrisk::testing;
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tabFromAResultGoesOnFromItsPlace_data();
+    void tabFromAResultGoesOnFromItsPlace();
+    void tabFromTheCardButtonGoesOnFromItsPlace_data();
+    void tabFromTheCardButtonGoesOnFromItsPlace();
+
+private:
+    CalculatorScreen* Open(int index);
+    void ScreenRows();
+
+    std::unique_ptr<ApplicationShell> shell_;
+    std::unique_ptr<WarningCatcher> warnings_;
+};
+
+void KeyboardTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallChineseFonts();
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
+void KeyboardTest::init()
+{
+    warnings_ = std::make_unique<WarningCatcher>();
+    shell_ = std::make_unique<ApplicationShell>();
+    shell_->Start();
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+}
+
+void KeyboardTest::cleanup()
+{
+    shell_.reset();
+    warnings_.reset();
+}
+
+CalculatorScreen* KeyboardTest::Open(int index)
+{
+    QTest::mouseClick(shell_->mainMenu()->calculatorButton(index), Qt::LeftButton);
+    CalculatorScreen* screen = shell_->screen(index);
+    return screen && QTest::qWaitForWindowActive(screen) ? screen : nullptr;
+}
+
+void KeyboardTest::ScreenRows()
+{
+    QTest::addColumn<int>("menu");
+    for (int k = 0; k < MainMenu::kCalculatorCount; ++k)
+        QTest::addRow("Command%d", k + 1) << k;
+}
+
+void KeyboardTest::tabFromAResultGoesOnFromItsPlace_data() { ScreenRows(); }
+
+void KeyboardTest::tabFromAResultGoesOnFromItsPlace()
+{
+    // Results stand between the last input and the exit button: Tab from one goes
+    // to the exit button, Shift+Tab to the last input.
+    QFETCH(int, menu);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    auto* exit = screen->findChild<QPushButton*>("Command1");
+    QWidget* lastInput = screen->input(screen->inputCount() - 1);
+    for (int i = 0; i < screen->resultCount(); ++i) {
+        ResultField* result = screen->result(i);
+        QTest::mouseClick(result, Qt::LeftButton);
+        QCOMPARE(FocusWidget(), result);
+        PressTab(result);
+        QVERIFY2(FocusWidget() == exit, qPrintable(result->objectName()));
+        QTest::mouseClick(result, Qt::LeftButton);
+        PressTab(result, Qt::ShiftModifier);
+        QVERIFY2(FocusWidget() == lastInput, qPrintable(result->objectName()));
+    }
+    QCOMPARE(warnings_->count(), 0);
+}
+
+void KeyboardTest::tabFromTheCardButtonGoesOnFromItsPlace_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::newRow("Form6 Kmin") << 4;
+    QTest::newRow("Form7 K0") << 5;
+}
+
+void KeyboardTest::tabFromTheCardButtonGoesOnFromItsPlace()
+{
+    // The card button comes after the exit button: Tab from it goes round to
+    // Text1, Shift+Tab back to the exit button.
+    QFETCH(int, menu);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    auto* cardButton = screen->findChild<QPushButton*>("Command2");
+    auto* exit = screen->findChild<QPushButton*>("Command1");
+    for (bool backwards : {false, true}) {
+        QTest::mouseClick(cardButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->coefficientCard()));
+        screen->activateWindow();  // back to the screen, where the button has the focus
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QCOMPARE(FocusWidget(), cardButton);
+        PressTab(cardButton, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(FocusWidget(), backwards ? static_cast<QWidget*>(exit) : screen->input(0));
+    }
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
