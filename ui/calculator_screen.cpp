@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "command_button.h"
 #include "diagram_view.h"
 #include "input_field.h"
 #include "recalculation.h"
@@ -23,13 +24,11 @@ constexpr int kFieldHeight = 270;
 QPushButton* MakeButton(const ButtonDefinition& button, const QString& objectName,
                         QWidget* parent)
 {
-    auto* widget = new QPushButton(button.caption, parent);
+    auto* widget = new CommandButton(button.caption, parent);
     widget->setObjectName(objectName);
     widget->setAccessibleName(button.caption);
     widget->setGeometry(TwipsRect(button.geometry.x(), button.geometry.y(),
                                   button.geometry.width(), button.geometry.height()));
-    widget->setAutoDefault(false);
-    widget->setDefault(false);
     return widget;
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "command_button.h"
 #include "input_field.h"
 #include "twips.h"
 
@@ -83,10 +84,9 @@ CoefficientCard::CoefficientCard(QWidget* parent) : QWidget(parent)
     note->setGeometry(TwipsRect(50, 5000, 6375, kCellHeight));
 
     // An element of a control array (index 35) in the original form design.
-    auto* exit = new QPushButton(QStringLiteral("退      出"), this);
+    auto* exit = new CommandButton(QStringLiteral("退      出"), this);
     exit->setObjectName(QStringLiteral("Command1_35"));
     exit->setAccessibleName(exit->text());
-    exit->setAutoDefault(false);
     exit->setGeometry(TwipsRect(4250, 5400, 2000, 400));
     connect(exit, &QPushButton::clicked, this, &QWidget::hide);
     focusOrder.append(exit);

@@ -28,6 +28,8 @@ private slots:
     void tabFromAResultGoesOnFromItsPlace();
     void tabFromTheCardButtonGoesOnFromItsPlace_data();
     void tabFromTheCardButtonGoesOnFromItsPlace();
+    void enterAndReturnPressTheFocusedButton_data();
+    void enterAndReturnPressTheFocusedButton();
 
 private:
     CalculatorScreen* Open(int index);
@@ -121,6 +123,88 @@ void KeyboardTest::tabFromTheCardButtonGoesOnFromItsPlace()
         PressTab(cardButton, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         QCOMPARE(FocusWidget(), backwards ? static_cast<QWidget*>(exit) : screen->input(0));
     }
+}
+
+void KeyboardTest::enterAndReturnPressTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");  // window.button
+    QTest::addColumn<int>("key");
+    const QList<std::pair<const char*, int>> keys{{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    for (const auto& [name, key] : keys) {
+        for (int k = 1; k <= 8; ++k)
+            QTest::addRow("%s on Form1.Command%d", name, k) << QString("Form1.Command%1").arg(k) << key;
+        for (int k = 2; k <= 8; ++k)
+            QTest::addRow("%s on Form%d.Command1", name, k) << QString("Form%1.Command1").arg(k) << key;
+        QTest::addRow("%s on Form6.Command2", name) << QString("Form6.Command2") << key;
+        QTest::addRow("%s on Form7.Command2", name) << QString("Form7.Command2") << key;
+        QTest::addRow("%s on Form9.Command1_35", name) << QString("Form9.Command1_35") << key;
+    }
+}
+
+void KeyboardTest::enterAndReturnPressTheFocusedButton()
+{
+    // The focus comes to the button as the user brings it there: Tab on the menu
+    // and through a screen's inputs and the card's cells; the card buttons, which
+    // Tab does not visit, keep the focus from the click that opened the card.
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    const QString window = button.section('.', 0, 0);
+    const QString name = button.section('.', 1);
+    const int form = window.mid(4).toInt();
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QSignalSpy ended(shell_.get(), &ApplicationShell::ended);
+
+    QWidget* expectedVisible = nullptr;
+    QWidget* expectedHidden = nullptr;
+    if (form == 1) {
+        const int k = name.mid(7).toInt();
+        for (int i = 1; i < k; ++i)
+            PressTab(FocusWidget());
+        QCOMPARE(FocusWidget()->objectName(), name);
+        QTest::keyClick(FocusWidget(), Qt::Key(key), modifiers);
+        if (k == 8) {
+            QCOMPARE(ended.count(), 1);
+            return;
+        }
+        expectedVisible = shell_->screen(k - 1);
+        expectedHidden = shell_->mainMenu();
+    } else if (form <= 8) {
+        CalculatorScreen* screen = Open(form - 2);
+        QVERIFY(screen);
+        auto* target = screen->findChild<QPushButton*>(name);
+        if (name == "Command1") {
+            for (int i = 0; i < screen->inputCount(); ++i)
+                PressTab(FocusWidget());
+            expectedVisible = shell_->mainMenu();
+            expectedHidden = screen;
+        } else {
+            QTest::mouseClick(target, Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowActive(shell_->coefficientCard()));
+            shell_->coefficientCard()->close();
+            screen->activateWindow();  // what the window manager does next
+            QVERIFY(QTest::qWaitForWindowActive(screen));
+            expectedVisible = shell_->coefficientCard();
+        }
+        QCOMPARE(FocusWidget(), target);
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+    } else {
+        CalculatorScreen* screen = Open(4);
+        QVERIFY(screen);
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        CoefficientCard* card = shell_->coefficientCard();
+        QVERIFY(QTest::qWaitForWindowActive(card));
+        for (int i = 0; i < 34; ++i)
+            PressTab(FocusWidget());
+        QCOMPARE(FocusWidget()->objectName(), name);
+        QTest::keyClick(FocusWidget(), Qt::Key(key), modifiers);
+        expectedHidden = card;
+    }
+    if (expectedVisible)
+        QVERIFY(expectedVisible->isVisible());
+    if (expectedHidden)
+        QVERIFY(!expectedHidden->isVisible());
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(warnings_->count(), 0);
 }
 
 QTEST_MAIN(KeyboardTest)
