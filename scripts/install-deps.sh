@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # Qt 6: widgets, SVG diagrams, platform plugins for X11 and Wayland desktops
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  # Qt's own texts in Chinese (the OK button, the line edits' context menu)
+  qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
   # sanitizers and fuzzing

@@ -72,7 +72,7 @@ echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
 # ---------------------------------------------------------------------------
 # Control fields: the name, and the dependencies computed from the binary plus
-# the Chinese font that every window needs.
+# the Chinese font that every window needs and Qt's own Chinese texts.
 control=$(dpkg-deb -f "$deb")
 echo "$control" | sed 's/^/  /'
 [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "package name is not $package"
@@ -80,7 +80,8 @@ echo "$control" | sed 's/^/  /'
   fail "architecture is not $(dpkg --print-architecture)"
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-noto-cjk; do
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-noto-cjk \
+                  qt6-translations-l10n; do
   grep -qxF "$dependency" <<<"$depends_names" || fail "Depends lacks $dependency: $depends"
 done
 

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "application_setup.h"
 #include "application_shell.h"
 #include "calculator_screen.h"
 #include "input_field.h"
@@ -45,6 +48,7 @@ private slots:
     void closeBoxAsksToExit();
     void fieldsAreNamedForAssistiveTools();
     void commaLocaleShowsAndReadsItsDefaults();
+    void qtsOwnTextsAreChinese();
 
 private:
     void Open();
@@ -58,8 +62,7 @@ private:
 
 void CalculatorScreenTest::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallChineseFonts();
+    SetUpApplication();  // as the program does; the test runs under LC_ALL=C.UTF-8
 }
 
 void CalculatorScreenTest::init()
@@ -356,6 +359,30 @@ void CalculatorScreenTest::commaLocaleShowsAndReadsItsDefaults()
     TypeInto(Field("Text1"), "10,5");
     PressTab(Field("Text1"));
     QCOMPARE(Field("Text4")->text(), QString("22,1786"));
+}
+
+void CalculatorScreenTest::qtsOwnTextsAreChinese()
+{
+    // Whatever the system locale: the warning's button and the line edits'
+    // context menu, which Qt draws, speak Chinese like the rest of the program.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Open();
+    QString button;
+    warnings_->setAtOpen([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            button = box->button(QMessageBox::Ok)->text();
+    });
+    TypeInto(Field("Text1"), "abc");
+    PressTab(Field("Text1"));
+    QTRY_COMPARE(warnings_->count(), 1);
+    warnings_->setAtOpen({});
+    QCOMPARE(button, QString("确定"));
+
+    std::unique_ptr<QMenu> menu(Field("Text2")->createStandardContextMenu());
+    QStringList actions;
+    for (const QAction* action : menu->actions())
+        actions << action->text();
+    QVERIFY2(actions.join(' ').contains("复制"), qPrintable(actions.join(" | ")));
 }
 
 QTEST_MAIN(CalculatorScreenTest)
