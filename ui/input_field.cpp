@@ -84,8 +84,11 @@ ResultField::ResultField(QWidget* parent) : LockedField({}, parent)
 {
     // Only Recalculate writes it; reached by mouse only, never by Tab.
     setFocusPolicy(Qt::ClickFocus);
+    // The pale cyan is fixed, so the text colour must be too: under a dark desktop
+    // theme the palette's light text would stand on the cyan unreadably.
     QPalette tinted = palette();
     tinted.setColor(QPalette::Base, QColor(192, 255, 255));
+    tinted.setColor(QPalette::Text, Qt::black);
     setPalette(tinted);
 }
 

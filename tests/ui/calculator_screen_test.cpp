@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "calculator_screen.h"
 #include "input_field.h"
 #include "screens/calculator_screens.h"
+#include "dark_palette.h"
 #include "ui_test_support.h"
 
 using namespace tavrisk;
@@ -49,6 +52,7 @@ private slots:
     void fieldsAreNamedForAssistiveTools();
     void commaLocaleShowsAndReadsItsDefaults();
     void qtsOwnTextsAreChinese();
+    void resultIsReadableUnderADarkTheme();
 
 private:
     void Open();
@@ -383,6 +387,35 @@ void CalculatorScreenTest::qtsOwnTextsAreChinese()
     for (const QAction* action : menu->actions())
         actions << action->text();
     QVERIFY2(actions.join(' ').contains("复制"), qPrintable(actions.join(" | ")));
+}
+
+void CalculatorScreenTest::resultIsReadableUnderADarkTheme()
+{
+    // The result's pale cyan stays; its text must be dark on it, as drawn.
+    const QPalette lightPalette = QApplication::palette();
+    QStyle* lightStyle = QApplication::style();
+    const QString lightStyleName = lightStyle->name();
+    UseDarkTheme();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setStyle(lightStyleName);
+        QApplication::setPalette(lightPalette);
+    });
+    Open();
+    QLineEdit* result = Field("Text4");
+    QCOMPARE(result->palette().color(QPalette::Base), QColor(192, 255, 255));
+    // Inside the frame, where the text is drawn.
+    const QImage drawn = result->grab().toImage();
+    const QRect inside = drawn.rect().adjusted(3, 3, -3, -3);
+    int cyan = 0, dark = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            cyan += pixel == QColor(192, 255, 255);
+            dark += pixel.lightness() < 100;
+        }
+    }
+    QVERIFY2(cyan > inside.width() * inside.height() / 2, qPrintable(QString::number(cyan)));
+    QVERIFY2(dark > 20, qPrintable(QString("%1 dark pixels of text").arg(dark)));
 }
 
 QTEST_MAIN(CalculatorScreenTest)
