@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "application_shell.h"
@@ -49,6 +50,8 @@ private slots:
     void cardButtonBringsTheCardBack();
     void cardCellsAreLockedAndInTabOrder();
     void cardTextsAreExact();
+    void cardCoefficientsUseTheLocalesSeparator_data();
+    void cardCoefficientsUseTheLocalesSeparator();
 
 private:
     CalculatorScreen* Open(int menuIndex);
@@ -477,6 +480,30 @@ void ScreensTest::cardTextsAreExact()
              QString("注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。"));
     QVERIFY(note->wordWrap());
     QCOMPARE(card.findChild<QPushButton*>("Command1_35")->text(), QString("退      出"));
+}
+
+void ScreensTest::cardCoefficientsUseTheLocalesSeparator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("coefficients");  // Text6_0, Text6_6, Text7_5
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"0.70", "0.64～0.68", "0.80"};
+    QTest::newRow("en_US") << "en_US" << QStringList{"0.70", "0.64～0.68", "0.80"};
+    QTest::newRow("de_DE") << "de_DE" << QStringList{"0,70", "0,64～0,68", "0,80"};
+    QTest::newRow("fr_FR") << "fr_FR" << QStringList{"0,70", "0,64～0,68", "0,80"};
+}
+
+void ScreensTest::cardCoefficientsUseTheLocalesSeparator()
+{
+    // The user types a coefficient from the card into a flanging screen, which
+    // reads numbers in the user's locale: the card writes them the same way.
+    QFETCH(QString, locale);
+    QFETCH(QStringList, coefficients);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); });
+    CoefficientCard card;
+    auto text = [&card](const char* name) { return card.findChild<QLineEdit*>(name)->text(); };
+    QCOMPARE((QStringList{text("Text6_0"), text("Text6_6"), text("Text7_5")}), coefficients);
+    QCOMPARE(text("Text5_1"), QString("软钢t=0.25～2mm"));  // a material's name stays as printed
 }
 
 QTEST_MAIN(ScreensTest)
