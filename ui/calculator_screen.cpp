@@ -9,6 +9,7 @@
 
 #include "command_button.h"
 #include "diagram_view.h"
+#include "field_meanings.h"
 #include "input_field.h"
 #include "recalculation.h"
 #include "twips.h"
@@ -45,7 +46,7 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     for (const FieldDefinition& field : definition.inputs) {
         auto* input = new InputField(this);
         input->setObjectName(QStringLiteral("Text%1").arg(fieldNumber++));
-        BuildField(field, input);
+        BuildField(field, input, fieldNumber - 2);
         const int index = static_cast<int>(inputs_.size());
         connect(input, &InputField::left, this,
                 [this, index](Qt::FocusReason reason) { OnInputLeft(index, reason); });
@@ -55,7 +56,7 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     for (const FieldDefinition& field : definition.results) {
         auto* result = new ResultField(this);
         result->setObjectName(QStringLiteral("Text%1").arg(fieldNumber++));
-        BuildField(field, result);
+        BuildField(field, result, fieldNumber - 2);
         result->installEventFilter(this);
         results_.push_back(result);
     }
@@ -95,7 +96,7 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     inputs_.front()->SelectWholeText();
 }
 
-void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
+void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box, int index)
 {
     auto* label = new QLabel(field.caption, this);
     label->setObjectName(field.labelObjectName);
@@ -111,6 +112,10 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
     lineEdit->setText(LocalizeDefaultText(field.defaultText));
     lineEdit->setCursorPosition(0);
     lineEdit->setAccessibleName(FieldSymbol(field.caption));
+    // The label gives the symbol; the tooltip, and screen readers, what it means.
+    const QString meaning = FieldMeaning(definition_.objectName, index);
+    lineEdit->setToolTip(meaning);
+    lineEdit->setAccessibleDescription(meaning);
     box->setGeometry(TwipsRect(definition_.fieldLeft, field.top, kFieldWidth, kFieldHeight));
 }
 

@@ -48,7 +48,8 @@ private:
     void OnInputLeft(int index, Qt::FocusReason reason);
     // Runs the leave handling of the input that holds the screen's focus, if any.
     void LeaveEditedInput();
-    void BuildField(const FieldDefinition& field, QWidget* box);
+    // `index` counts the fields in number order from 0 (Text1), results after inputs.
+    void BuildField(const FieldDefinition& field, QWidget* box, int index);
 
     const ScreenDefinition& definition_;
     std::vector<InputField*> inputs_;

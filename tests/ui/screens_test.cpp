@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
+#include <map>
 
 #include "application_shell.h"
 #include "calculator_screen.h"
@@ -45,6 +48,8 @@ private slots:
     void springbackZeroThicknessNeverShowsInfinity();
     void preHoleGuardAndCheck();
     void drawnFlangeCheckComesAfterTheResults();
+    void everyFieldSaysWhatItMeans_data();
+    void everyFieldSaysWhatItMeans();
     void cardIsSharedAndStaysOpen();
     void cardButtonBringsTheCardBack_data();
     void cardButtonBringsTheCardBack();
@@ -341,6 +346,45 @@ void ScreensTest::drawnFlangeCheckComesAfterTheResults()
     QTRY_COMPARE(warnings_->count(), 1);
     QCOMPARE(warnings_->last(), QString("D-d0<2R,计算结果是不正确的，请重新确定参数"));
     QCOMPARE(resultsAtWarning, (QStringList{"2.7843", "9.2157", "17.0"}));
+}
+
+void ScreensTest::everyFieldSaysWhatItMeans_data() { tabbingThroughTheDefaultsChangesNothing_data(); }
+
+void ScreensTest::everyFieldSaysWhatItMeans()
+{
+    // Every input and result field tells what its symbol stands for and in which
+    // unit, as tooltip and to screen readers; the label only names the symbol.
+    QFETCH(int, menu);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    const int fields = screen->inputCount() + screen->resultCount();
+    for (int number = 1; number <= fields; ++number) {
+        QLineEdit* field = Field(screen, number);
+        const QString meaning = field->toolTip();
+        QVERIFY2(meaning.startsWith(field->accessibleName() + "："), qPrintable(meaning));
+        QVERIFY2(meaning.size() > field->accessibleName().size() + 3, qPrintable(meaning));
+        QVERIFY2(meaning.endsWith("）"), qPrintable(meaning));  // the unit, or none
+        QCOMPARE(field->accessibleDescription(), meaning);
+    }
+    QVERIFY(!Field(screen, fields + 1));
+    const std::map<std::pair<int, int>, QString> exact{
+        {{LBend, 5}, "a：弯曲角度（度）"},
+        {{LBend, 3}, "T：板厚（长度，与其它长度同一单位，如 mm）"},
+        {{Springback, 4}, "E：弹性模量（与 σs 同一单位，如 MPa）"},
+        {{Springback, 5}, "σs：屈服强度（与 E 同一单位，如 MPa）"},
+    };
+    for (const auto& [where, meaning] : exact) {
+        if (where.first == menu)
+            QCOMPARE(Field(screen, where.second)->toolTip(), meaning);
+    }
+
+    // Hovering shows it.
+    QLineEdit* first = Field(screen, 1);
+    QHelpEvent hover(QEvent::ToolTip, first->rect().center(), first->mapToGlobal(first->rect().center()));
+    QCoreApplication::sendEvent(first, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), first->toolTip());
+    QToolTip::hideText();
 }
 
 void ScreensTest::cardIsSharedAndStaysOpen()
