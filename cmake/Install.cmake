@@ -1,5 +1,6 @@
 # Desktop integration: besides bin/tavrisk (installed by ui/), the icon, the
-# desktop entry and the AppStream metainfo, each where desktops look for them.
+# desktop entry, the AppStream metainfo and the manual page, each where desktops
+# and man look for them.
 include(GNUInstallDirs)
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tavrisk.svg
@@ -8,3 +9,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/tavrisk.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/io.github.tavrisk.Tavrisk.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page, compressed as Debian installs manual pages.
+set(TAVRISK_MAN_PAGE ${CMAKE_BINARY_DIR}/tavrisk.1.gz)
+add_custom_command(OUTPUT ${TAVRISK_MAN_PAGE}
+  COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/tavrisk.1 > ${TAVRISK_MAN_PAGE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/tavrisk.1
+  COMMENT "Compressing the manual page")
+add_custom_target(tavrisk_man_page ALL DEPENDS ${TAVRISK_MAN_PAGE})
+install(FILES ${TAVRISK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

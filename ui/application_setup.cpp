@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "command_line.h"
 #include "fonts.h"
 
 namespace tavrisk {
@@ -26,7 +27,7 @@ void InstallQtTranslation()
 
 void SetUpApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Tavrisk"));
+    SetApplicationIdentity();
     // Every window carries the program's icon; on Wayland the desktop takes the
     // icon from the desktop entry this names (packaging/tavrisk.desktop).
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrisk.svg")));

@@ -6,10 +6,14 @@
 
 #include "application_setup.h"
 #include "application_shell.h"
+#include "command_line.h"
 #include "display_check.h"
 
 int main(int argc, char* argv[])
 {
+    // --help and --version need no display.
+    if (const std::optional<int> status = tavrisk::AnswerInformationOptions(argc, argv))
+        return *status;
     // Without a display Qt would abort; say what is needed instead.
     const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
     if (tavrisk::DisplayMissing(tavrisk::RequestedPlatform(argc, argv, environment), environment)) {
@@ -18,6 +22,8 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    if (const std::optional<int> status = tavrisk::RefuseUnknownArguments(app))
+        return *status;
     tavrisk::SetUpApplication();
 
     tavrisk::ApplicationShell shell;

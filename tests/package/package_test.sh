@@ -86,7 +86,7 @@ for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6s
 done
 
 # ---------------------------------------------------------------------------
-# Contents: the program, its desktop entry, icon and metainfo, in the standard
+# Contents: the program, its desktop entry, icon, metainfo and manual page, in the standard
 # places, and nothing else (no tests, no tools, no headers).
 dpkg-deb -c "$deb" >"$work/listing" || fail "dpkg-deb cannot list the package"
 awk '{print $NF}' "$work/listing" | grep -v '/$' | sort >"$work/files"
@@ -94,6 +94,7 @@ cat >"$work/expected" <<EOF
 ./usr/bin/tavrisk
 ./usr/share/applications/tavrisk.desktop
 ./usr/share/icons/hicolor/scalable/apps/tavrisk.svg
+./usr/share/man/man1/tavrisk.1.gz
 ./usr/share/metainfo/$metainfo_name
 EOF
 diff -u "$work/expected" "$work/files" || fail "the package holds other files than expected"
@@ -138,7 +139,8 @@ if ! dpkg_retrying dpkg -i "$deb" >"$work/dpkg.log"; then
 fi
 [ "$(package_status)" = "install ok installed" ] || fail "$package is not installed: $(package_status)"
 for f in /usr/bin/tavrisk /usr/share/applications/tavrisk.desktop \
-         /usr/share/icons/hicolor/scalable/apps/tavrisk.svg /usr/share/metainfo/$metainfo_name; do
+         /usr/share/icons/hicolor/scalable/apps/tavrisk.svg /usr/share/metainfo/$metainfo_name \
+         /usr/share/man/man1/tavrisk.1.gz; do
   [ -f "$f" ] || fail "$f is missing after install"
 done
 if [[ "$(ldd /usr/bin/tavrisk)" == *"not found"* ]]; then
@@ -152,6 +154,20 @@ if [[ "$(ldd "$xcb_plugin")" == *"not found"* ]]; then
   ldd "$xcb_plugin" >&2
   fail "the xcb platform plugin misses shared libraries"
 fi
+
+# --help and --version answer in a terminal without a display, and the manual
+# page is there for man.
+for option in --help --version; do
+  env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 /usr/bin/tavrisk "$option" >"$work/option.out" 2>&1 ||
+    { cat "$work/option.out" >&2; fail "tavrisk $option failed without a display"; }
+done
+grep -q '^Tavrisk [0-9]' "$work/option.out" || fail "tavrisk --version printed: $(cat "$work/option.out")"
+env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 /usr/bin/tavrisk --help | grep -q -- '--version' ||
+  fail "tavrisk --help does not list --version"
+man -w tavrisk >/dev/null 2>&1 || fail "man does not find the tavrisk manual page"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings tavrisk 2>"$work/man.err" | grep -q 'press-work' ||
+  fail "the tavrisk manual page does not render"
+[ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "man warns about the manual page"; }
 
 # The installed program, untouched, on the offscreen platform. The observer
 # prints the first window it paints; the program must then go on running until
@@ -175,7 +191,8 @@ status=$(package_status)
 [ -z "$status" ] || [ "$status" = "unknown ok not-installed" ] ||
   fail "$package is still known to dpkg after removal: $status"
 for f in /usr/bin/tavrisk /usr/share/applications/tavrisk.desktop \
-         /usr/share/icons/hicolor/scalable/apps/tavrisk.svg /usr/share/metainfo/$metainfo_name; do
+         /usr/share/icons/hicolor/scalable/apps/tavrisk.svg /usr/share/metainfo/$metainfo_name \
+         /usr/share/man/man1/tavrisk.1.gz; do
   [ ! -e "$f" ] || fail "$f is still there after removal"
 done
 installed_by_us=0

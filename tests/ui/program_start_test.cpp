@@ -15,6 +15,10 @@ private slots:
     void withoutDisplaySaysWhatItNeeds();
     void withAPlatformOfItsOwnItStarts_data();
     void withAPlatformOfItsOwnItStarts();
+    void answersHelpAndVersionWithoutADisplay_data();
+    void answersHelpAndVersionWithoutADisplay();
+    void refusesWhatItDoesNotKnow_data();
+    void refusesWhatItDoesNotKnow();
 
 private:
     // A session with nothing of the caller's: no display variables unless given.
@@ -89,6 +93,59 @@ void ProgramStartTest::withAPlatformOfItsOwnItStarts()
     QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
     program.kill();
     program.waitForFinished(5000);
+}
+
+void ProgramStartTest::answersHelpAndVersionWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");  // a line of what it prints
+    QTest::newRow("--help") << "--help" << "Usage: ";
+    QTest::newRow("-h") << "-h" << "Usage: ";
+    QTest::newRow("--version") << "--version" << "Tavrisk " TAVRISK_VERSION "\n";
+    QTest::newRow("-v") << "-v" << "Tavrisk " TAVRISK_VERSION "\n";
+}
+
+void ProgramStartTest::answersHelpAndVersionWithoutADisplay()
+{
+    // No display variables at all: had it tried to open a window it would have
+    // said it needs a graphical session and ended with status 1.
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    QProcess program;
+    program.setProcessEnvironment(Session({}));
+    program.start(TAVRISK_PROGRAM, {option});
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(said.contains(expected), qPrintable(said));
+    if (option.startsWith("-h") || option == "--help") {
+        for (const char* text : {"--version", "--help", "F1", "tavrisk-calc", "冲压"})
+            QVERIFY2(said.contains(QString::fromUtf8(text)), text);
+    } else {
+        QCOMPARE(said, expected);
+    }
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+}
+
+void ProgramStartTest::refusesWhatItDoesNotKnow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("an unknown option") << QStringList{"--frobnicate"};
+    QTest::newRow("a file name") << QStringList{"parts.txt"};
+}
+
+void ProgramStartTest::refusesWhatItDoesNotKnow()
+{
+    QFETCH(QStringList, arguments);
+    QProcess program;
+    program.setProcessEnvironment(Session({"QT_QPA_PLATFORM=offscreen"}));
+    program.start(TAVRISK_PROGRAM, arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(said.contains(arguments.first().remove('-')), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)
