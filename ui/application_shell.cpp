@@ -1,5 +1,6 @@
 #include "application_shell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 
@@ -32,6 +33,21 @@ ApplicationShell::ApplicationShell() : menu_(std::make_unique<MainMenu>())
 {
     connect(menu_.get(), &MainMenu::calculatorRequested, this, &ApplicationShell::OpenCalculator);
     connect(menu_.get(), &MainMenu::closed, this, &ApplicationShell::EndProgram);
+
+    // One help action serves every window: added to each as it is created, its F1
+    // works in whichever window is active.
+    helpAction_ = new QAction(QStringLiteral("帮助"), this);
+    helpAction_->setObjectName(QStringLiteral("HelpAction"));
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    helpAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(helpAction_, &QAction::triggered, this, [this] { ShowHelp(HelpWindow::Section::Start); });
+    aboutAction_ = new QAction(QStringLiteral("关于 Tavrisk"), this);
+    aboutAction_->setObjectName(QStringLiteral("AboutAction"));
+    connect(aboutAction_, &QAction::triggered, this, [this] { ShowHelp(HelpWindow::Section::About); });
+    // The menu's right-click menu: its eight buttons stay as they are.
+    menu_->addAction(helpAction_);
+    menu_->addAction(aboutAction_);
+    menu_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 ApplicationShell::~ApplicationShell() = default;
@@ -52,6 +68,7 @@ void ApplicationShell::OpenCalculator(int index)
                 [this, created] { ReturnToMenu(created); });
         connect(created, &CalculatorScreen::coefficientCardRequested, this,
                 [this, created] { ShowCoefficientCard(created); });
+        created->addAction(helpAction_);
     }
     ShowWindow(screen.get());
 }
@@ -67,11 +84,23 @@ void ApplicationShell::ShowCoefficientCard(const QWidget* flangingScreen)
 {
     // Modeless and without owner: the flanging screen stays usable beside it, and
     // it stays open when that screen is left. Never a second copy.
-    if (!card_)
+    if (!card_) {
         card_ = std::make_unique<CoefficientCard>();
+        card_->addAction(helpAction_);
+    }
     // The first time beside the flanging screen that asks for it, so that both
     // can be read at once.
     ShowWindow(card_.get(), flangingScreen);
+}
+
+void ApplicationShell::ShowHelp(HelpWindow::Section section)
+{
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        help_->addAction(helpAction_);
+    }
+    ShowWindow(help_.get());
+    help_->ShowSection(section);
 }
 
 void ApplicationShell::EndProgram()
@@ -82,6 +111,8 @@ void ApplicationShell::EndProgram()
     }
     if (card_)
         card_->hide();
+    if (help_)
+        help_->hide();
     emit ended();
     QCoreApplication::quit();
 }

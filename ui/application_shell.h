@@ -7,7 +7,10 @@
 #include <array>
 #include <memory>
 
+#include "help_window.h"
 #include "main_menu.h"
+
+class QAction;
 
 namespace tavrisk {
 
@@ -30,6 +33,8 @@ public:
     CalculatorScreen* screen(int index) const;
     // The coefficient card, or null while it has not been opened.
     CoefficientCard* coefficientCard() const { return card_.get(); }
+    // The help window, or null while it has not been opened.
+    HelpWindow* helpWindow() const { return help_.get(); }
 
 signals:
     // The main menu was closed: every window is gone and the event loop is told to end.
@@ -39,11 +44,16 @@ private:
     void OpenCalculator(int index);
     void ReturnToMenu(CalculatorScreen* screen);
     void ShowCoefficientCard(const QWidget* flangingScreen);
+    void ShowHelp(HelpWindow::Section section);
     void EndProgram();
 
     std::unique_ptr<MainMenu> menu_;
     std::array<std::unique_ptr<CalculatorScreen>, MainMenu::kCalculatorCount> screens_;
     std::unique_ptr<CoefficientCard> card_;
+    std::unique_ptr<HelpWindow> help_;
+    // F1 on every window; the main menu's context menu offers both.
+    QAction* helpAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
 };
 
 // Makes a window visible, restored if minimised, and active: the first time centred on its screen by its
