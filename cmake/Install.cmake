@@ -18,3 +18,14 @@ add_custom_command(OUTPUT ${TAVRISK_MAN_PAGE}
   COMMENT "Compressing the manual page")
 add_custom_target(tavrisk_man_page ALL DEPENDS ${TAVRISK_MAN_PAGE})
 install(FILES ${TAVRISK_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The licence in Debian's copyright format, and the changelog, compressed, where
+# Debian keeps a package's documentation (lintian checks both).
+set(TAVRISK_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${TAVRISK_CHANGELOG}
+  COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${TAVRISK_CHANGELOG}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/changelog
+  COMMENT "Compressing the changelog")
+add_custom_target(tavrisk_changelog ALL DEPENDS ${TAVRISK_CHANGELOG})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${TAVRISK_CHANGELOG}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavrisk)

@@ -17,7 +17,7 @@ packages=(
   # a font that shows Chinese
   fonts-noto-cjk
   # packaging checks
-  dpkg-dev desktop-file-utils appstream file
+  dpkg-dev desktop-file-utils appstream file lintian
 )
 
 missing=()

@@ -86,13 +86,16 @@ for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6s
 done
 
 # ---------------------------------------------------------------------------
-# Contents: the program, its desktop entry, icon, metainfo and manual page, in the standard
-# places, and nothing else (no tests, no tools, no headers).
+# Contents: the program, its desktop entry, icon, metainfo, manual page, licence
+# and changelog, in the standard places, and nothing else (no tests, no tools,
+# no headers).
 dpkg-deb -c "$deb" >"$work/listing" || fail "dpkg-deb cannot list the package"
 awk '{print $NF}' "$work/listing" | grep -v '/$' | sort >"$work/files"
 cat >"$work/expected" <<EOF
 ./usr/bin/tavrisk
 ./usr/share/applications/tavrisk.desktop
+./usr/share/doc/tavrisk/changelog.gz
+./usr/share/doc/tavrisk/copyright
 ./usr/share/icons/hicolor/scalable/apps/tavrisk.svg
 ./usr/share/man/man1/tavrisk.1.gz
 ./usr/share/metainfo/$metainfo_name
@@ -105,6 +108,19 @@ dpkg-deb -x "$deb" "$work/root"
 kind=$(file -b "$work/root/usr/bin/tavrisk")
 [[ "$kind" == ELF*executable* ]] || fail "the program is not an ELF executable: $kind"
 [[ "$kind" == *", stripped"* ]] || fail "the program is not stripped: $kind"
+
+# ---------------------------------------------------------------------------
+# Debian's own checks: lintian finds no error (what else it says is shown), and
+# the licence is MIT in Debian's copyright format.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh installs it)"
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+lintian_status=$?
+grep -v 'root privileges' "$work/lintian.log" | sed 's/^/  lintian: /'
+[ "$lintian_status" = 0 ] || fail "lintian reports errors"
+grep -qx 'License: MIT' "$work/root/usr/share/doc/tavrisk/copyright" ||
+  fail "the copyright file does not state the MIT licence"
+grep -q '<project_license>MIT</project_license>' "$work/root/usr/share/metainfo/$metainfo_name" ||
+  fail "the metainfo does not state the MIT licence"
 
 # ---------------------------------------------------------------------------
 # Desktop entry and metainfo: valid, and pointing at what the package installs.
