@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Thin wrapper over CMake. `make run` and `make test` install whatever Debian
 # packages are missing first, so both work on a fresh Debian 12 machine.
 

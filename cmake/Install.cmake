@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Desktop integration: besides bin/tavrisk (installed by ui/), the icon, the
 # desktop entry, the AppStream metainfo and the manual page, each where desktops
 # and man look for them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package (cpack -G DEB, or `make package`). Its dependencies come
 # from the binary itself through dpkg-shlibdeps, plus what no linker sees:
 #   fonts-noto-cjk  every window is in Chinese; without a CJK font it shows boxes.

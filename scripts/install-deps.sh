@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs every Debian package that building, testing and running Tavrisk needs,
 # and only the ones that are missing. Safe to run again and again.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tavrisk_screenshots [--dark] OUTDIR: opens each window of the program on the
 // current platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for high
 // DPI) and saves what it shows as OUTDIR/<Form>.png. With --dark the windows are

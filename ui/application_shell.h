@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shell: owns every window, creates each on first use, and moves the user
 // between the main menu and the calculator screens. Screens are never destroyed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculator_screen.h"
 
 #include <QCloseEvent>

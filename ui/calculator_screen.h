@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CalculatorScreen: the pattern every calculator screen follows. A column of
 // labelled InputFields and ResultFields, an exit button, optionally a button for

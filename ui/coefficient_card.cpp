@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "coefficient_card.h"
 
 #include <QLabel>

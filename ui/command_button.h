@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CommandButton: a push button that Enter and Return press when it has the focus,
 // as Space does. Outside a dialog QPushButton answers Return only when it is an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line: --help and --version are answered before anything needs a
 // display, so they work in a terminal without a graphical session.

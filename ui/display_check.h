@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether this session can show windows, asked before QApplication exists: Qt
 // itself only aborts ("could not connect to display", SIGABRT) when it cannot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What each field of a calculator screen stands for, in words, with its usual
 // unit: shown as the field's tooltip and given to screen readers as its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help window (F1 on any window, or the main menu's context menu): what the
 // program does, what each calculation computes and when it warns, and About.

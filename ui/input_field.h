@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // InputField: the editable one-line box of a calculator screen, and ResultField,
 // its locked pale-cyan sibling that only Recalculate writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tavrisk: sheet-metal press-work design calculator.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a window goes when it is shown for the first time. Positions are those of
 // the window frame (title bar and border included): a window is centred as the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package as a user gets it: built with CPack from a configured and
 # built tree, its contents and metadata checked, installed with dpkg, the
 # installed program started until its main menu is on the screen, and removed.

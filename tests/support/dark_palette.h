@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A dark desktop theme as a user may have it: the Fusion style with a dark
 // palette. The windows must stay readable under it (tests, screenshots).

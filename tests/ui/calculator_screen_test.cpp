@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator-screen pattern, driven through the cup-without-flange screen with
 // real key and mouse events: focus order, recalculation on leaving a field,
 // selection of the next field, locked results, warnings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help: F1 on every window, the main menu's context menu (help and About),
 // and what the help says. Real key events, a real context menu answered by the
 // keyboard.

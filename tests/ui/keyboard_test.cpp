@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard on every window, with real key events: where Tab and Shift+Tab go
 // from the controls that are reached by mouse only (result fields, card buttons).
 

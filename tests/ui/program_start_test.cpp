@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built program started as a user starts it, in sessions with and without a
 // display: without one it must say in one line what it needs and end with status
 // 1, not abort inside Qt.

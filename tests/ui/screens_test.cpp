@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every calculator screen and the coefficient card, opened from the main menu and
 // driven with real key and mouse events: defaults, guard and check warnings in
 // their order, and the card shared by both flanging screens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell: start-up on the main menu, moving between the menu and a calculator
 // screen, screens kept alive with their texts, and the end of the program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long random session with the real windows: typing all kinds of texts, Tab and
 // Shift+Tab, clicks on fields and buttons, closing windows, answering every
 // warning. After every step the program must still keep its promises:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the user types is data, never markup: texts that Qt's rich-text detection
 // would take for HTML, typed into L1 on the L-bend screen and left with Tab,
 // through the real window. The warning box must come at once, load nothing and

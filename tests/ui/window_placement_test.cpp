@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the windows appear, on a screen set up for the run (offscreen platform
 // with a configuration file: one 1024 × 768 screen, or 640 × 480 at scale 2,
 // where most windows are larger than the screen). Positions are those of the
