@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Thin wrapper over CMake. `make run` and `make test` install whatever Debian
 # packages are missing first, so both work on a fresh Debian 12 machine.
 
@@ -46,10 +47,11 @@ test-asan: deps
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD_DIR=$(CURDIR)/$(FUZZ_DIR) bash fuzz/run.sh
 
-# Every window as PNG, at scale 1 and 2, into docs/screenshots/.
+# Every window as PNG, at scale 1 and 2 and under a dark theme, into docs/screenshots/.
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots
 	@QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots/scale2
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/tavrisk_screenshots --dark docs/screenshots/dark
 
 # Performance figures against baselines from the same run (a few minutes; not
 # part of `make test`). Arguments for bench/bench_driver.cpp go in BENCH_ARGS,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tavrisk_bench: the performance figures of Tavrisk, each against a baseline
 // measured in the same run, so that the noise of a busy machine cancels out.
 // Every process runs on Qt's offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculations and the number texts, per call, each beside a baseline that
 // does comparable work with the standard library or Qt: the ratio says what our
 // code adds. Inputs are the worked examples the screens open with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up baseline: the least any window of Tavrisk must do. One window of
 // the main menu's size (172 × 324 px) holding one button with a Chinese caption
 // in the menu's font, "宋体" 9 pt through the same substitution the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One measurement of the program's windows, each in a process of its own so that
 // a "first opening" really is the first. Run on the offscreen platform by
 // tavrisk_bench; prints one line per figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bending: the developed (flat) length of L and U bends, and the springback of a bend.
 

@@ -6,7 +6,6 @@
 namespace tavrisk {
 namespace {
 
-constexpr const char* kThickness = "板厚（长度，与其它长度同一单位，如 mm）";
 
 void RecalculateLBend(Recalculation& run, const InputValues& in)
 {
@@ -69,13 +68,13 @@ const Calculator& LBendCalculator()
     static const Calculator calculator{
         .id = "l-bend",
         .title = "L型打弯展开计算",
-        .inputs = {{"L1", "L1 =", "10", "竖直边的直线长度（长度，如 mm）"},
-                   {"L2", "L2 =", "10", "另一边的直线长度（长度）"},
-                   {"T", "T  =", "0.5", kThickness},
-                   {"R", "R  =", "0.5", "内弯曲半径（长度）"},
+        .inputs = {{"L1", "L1 =", "10", "竖直边的直线段长度（长度，与其它长度同一单位，如 mm）"},
+                   {"L2", "L2 =", "10", "另一边的直线段长度（长度，与其它长度同一单位，如 mm）"},
+                   {"T", "T  =", "0.5", "板厚（长度，与其它长度同一单位，如 mm）"},
+                   {"R", "R  =", "0.5", "弯曲内半径（长度，与其它长度同一单位，如 mm）"},
                    {"a", "a  =", "90", "弯曲角度（度）"}},
-        .results = {{"K", "K  =", "0.41", ResultPattern::UpToThreeDecimals, "中性层系数（无量纲，由 R/T 查表）"},
-                    {"L", "L  =", "21.1074", ResultPattern::UpToFourDecimals, "展开长度（长度）"}},
+        .results = {{"K", "K  =", "0.41", ResultPattern::UpToThreeDecimals, "中性层系数，中性层位于 R + K·T 处（无单位）"},
+                    {"L", "L  =", "21.1074", ResultPattern::UpToFourDecimals, "展开长度（长度，与其它长度同一单位，如 mm）"}},
         .recalculate = RecalculateLBend,
     };
     return calculator;
@@ -86,17 +85,17 @@ const Calculator& UBendCalculator()
     static const Calculator calculator{
         .id = "u-bend",
         .title = "U型打弯展开计算",
-        .inputs = {{"L1", "L1 =", "10", "第一边的直线长度（长度，如 mm）"},
-                   {"L2", "L2 =", "10", "两弯之间底边的直线长度（长度）"},
-                   {"L3", "L3 =", "10", "第二边的直线长度（长度）"},
-                   {"T", "T  =", "0.5", kThickness},
-                   {"R1", "R1 =", "0.5", "第一弯的内弯曲半径（长度）"},
-                   {"R2", "R2 =", "0.5", "第二弯的内弯曲半径（长度）"},
+        .inputs = {{"L1", "L1 =", "10", "第一边的直线段长度（长度，与其它长度同一单位，如 mm）"},
+                   {"L2", "L2 =", "10", "两弯之间底边的直线段长度（长度，与其它长度同一单位，如 mm）"},
+                   {"L3", "L3 =", "10", "第二边的直线段长度（长度，与其它长度同一单位，如 mm）"},
+                   {"T", "T  =", "0.5", "板厚（长度，与其它长度同一单位，如 mm）"},
+                   {"R1", "R1 =", "0.5", "第一弯的内半径（长度，与其它长度同一单位，如 mm）"},
+                   {"R2", "R2 =", "0.5", "第二弯的内半径（长度，与其它长度同一单位，如 mm）"},
                    {"a1", "a1 =", "90", "第一弯的弯曲角度（度）"},
                    {"a2", "a2 =", "90", "第二弯的弯曲角度（度）"}},
-        .results = {{"K1", "K1 =", "0.41", ResultPattern::UpToThreeDecimals, "第一弯的中性层系数（无量纲）"},
-                    {"K2", "K2 =", "0.41", ResultPattern::UpToThreeDecimals, "第二弯的中性层系数（无量纲）"},
-                    {"L", "L  =", "32.2148", ResultPattern::UpToFourDecimals, "展开长度（长度）"}},
+        .results = {{"K1", "K1 =", "0.41", ResultPattern::UpToThreeDecimals, "第一弯的中性层系数（无单位）"},
+                    {"K2", "K2 =", "0.41", ResultPattern::UpToThreeDecimals, "第二弯的中性层系数（无单位）"},
+                    {"L", "L  =", "32.2148", ResultPattern::UpToFourDecimals, "展开长度（长度，与其它长度同一单位，如 mm）"}},
         .recalculate = RecalculateUBend,
     };
     return calculator;
@@ -108,13 +107,13 @@ const Calculator& SpringbackCalculator()
         .id = "springback",
         .title = "弯曲回弹展开计算",
         .precision = Precision::Double,
-        .inputs = {{"R", "R  =", "9", "回弹后零件的弯曲半径（长度，如 mm）"},
-                   {"a", "a  =", "33.8", "回弹后零件的弯曲角度（度）"},
-                   {"t", "t  =", "0.8", "板厚（长度，与 R 同一单位）"},
+        .inputs = {{"R", "R  =", "9", "成品的弯曲半径（回弹后）（长度，与其它长度同一单位，如 mm）"},
+                   {"a", "a  =", "33.8", "成品的弯曲角度（度）"},
+                   {"t", "t  =", "0.8", "板厚（长度，与其它长度同一单位，如 mm）"},
                    {"E", "E  =", "211000", "弹性模量（与 σs 同一单位，如 MPa）"},
                    {"σs", "σs=", "400", "屈服强度（与 E 同一单位，如 MPa）"}},
-        .results = {{"Rp", "Rp =", "8.4588", ResultPattern::UpToFourDecimals, "凸模圆角半径：加载时的弯曲半径（长度）"},
-                    {"ap", "ap =", "35.9626", ResultPattern::UpToFourDecimals, "凸模角度：加载时的弯曲角度（度）"}},
+        .results = {{"Rp", "Rp =", "8.4588", ResultPattern::UpToFourDecimals, "凸模圆角半径，即受载时的弯曲半径（长度，与其它长度同一单位，如 mm）"},
+                    {"ap", "ap =", "35.9626", ResultPattern::UpToFourDecimals, "凸模角度，即受载时的弯曲角度（度）"}},
         .recalculate = RecalculateSpringback,
     };
     return calculator;

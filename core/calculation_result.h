@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Results of the press-work calculations and the arithmetic that guards them.
 //

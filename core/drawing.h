@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Blank diameters of drawn cylindrical cups, from the equality of the blank's area
 // and the area of the cup's middle surface.

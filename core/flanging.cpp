@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flanging.h"
 
 namespace tavrisk {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Flanging: turning the rim of a hole into a cylindrical collar.
 

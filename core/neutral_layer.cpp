@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "neutral_layer.h"
 
 namespace tavrisk {

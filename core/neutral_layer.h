@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The neutral layer of a bend: a strip of thickness t bent around the inner radius R
 // keeps its length along the layer at radius R + K·t. K depends on the relative

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain decimal number texts, in and out, independent of any toolkit.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs every Debian package that building, testing and running Tavrisk needs,
 # and only the ones that are missing. Safe to run again and again.
 set -euo pipefail
@@ -8,6 +9,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # Qt 6: widgets, SVG diagrams, platform plugins for X11 and Wayland desktops
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  # Qt's own texts in Chinese (the OK button, the line edits' context menu)
+  qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
   # sanitizers and fuzzing
@@ -15,7 +18,7 @@ packages=(
   # a font that shows Chinese
   fonts-noto-cjk
   # packaging checks
-  dpkg-dev desktop-file-utils appstream file
+  dpkg-dev desktop-file-utils appstream file lintian
   # the Web edition: Emscripten (it runs on Node), the two libraries that stand in
   # for floating-point charconv in its C++ library, and Chromium for the browser tests
   emscripten libfast-float-dev libfmt-dev nodejs chromium

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program, or explains how when there is no display to show it on.
 set -euo pipefail
 program="$1"

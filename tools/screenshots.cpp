@@ -1,6 +1,8 @@
-// tavrisk_screenshots OUTDIR: opens each window of the program on the current
-// platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for high DPI)
-// and saves what it shows as OUTDIR/<Form>.png.
+// SPDX-License-Identifier: MIT
+// tavrisk_screenshots [--dark] OUTDIR: opens each window of the program on the
+// current platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for high
+// DPI) and saves what it shows as OUTDIR/<Form>.png. With --dark the windows are
+// shown under a dark desktop theme (Fusion style, dark palette).
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +13,8 @@
 #include "application_shell.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
-#include "fonts.h"
+#include "application_setup.h"
+#include "dark_palette.h"
 #include "main_menu.h"
 
 namespace {
@@ -31,9 +34,11 @@ void Save(QWidget* window, const QString& directory)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    tavrisk::InstallChineseFonts();
-    const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    tavrisk::SetUpApplication();
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.removeAll(QStringLiteral("--dark")) > 0)
+        tavrisk::testing::UseDarkTheme();
+    const QString directory = arguments.value(0, QStringLiteral("."));
     QDir().mkpath(directory);
 
     tavrisk::ApplicationShell shell;

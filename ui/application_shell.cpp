@@ -1,26 +1,31 @@
+// SPDX-License-Identifier: MIT
 #include "application_shell.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "screens/calculator_screens.h"
+#include "window_placement.h"
 
 namespace tavrisk {
 
-void ShowWindow(QWidget* window)
+void ShowWindow(QWidget* window, const QWidget* beside)
 {
     constexpr const char* kShownBefore = "tavriskShownBefore";
     if (!window->property(kShownBefore).toBool()) {
         window->setProperty(kShownBefore, true);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            window->move(available.center() - window->rect().center());
-        }
+        PlaceAndShowFirstTime(window, beside);
+    } else if (window->isMinimized()) {
+        // Brought back whatever state the user left it in: restored from the task
+        // bar, maximised again if it was maximised.
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+    } else {
+        window->show();
     }
-    window->show();
     window->raise();
     window->activateWindow();
 }
@@ -29,6 +34,21 @@ ApplicationShell::ApplicationShell() : menu_(std::make_unique<MainMenu>())
 {
     connect(menu_.get(), &MainMenu::calculatorRequested, this, &ApplicationShell::OpenCalculator);
     connect(menu_.get(), &MainMenu::closed, this, &ApplicationShell::EndProgram);
+
+    // One help action serves every window: added to each as it is created, its F1
+    // works in whichever window is active.
+    helpAction_ = new QAction(QStringLiteral("帮助"), this);
+    helpAction_->setObjectName(QStringLiteral("HelpAction"));
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    helpAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(helpAction_, &QAction::triggered, this, [this] { ShowHelp(HelpWindow::Section::Start); });
+    aboutAction_ = new QAction(QStringLiteral("关于 Tavrisk"), this);
+    aboutAction_->setObjectName(QStringLiteral("AboutAction"));
+    connect(aboutAction_, &QAction::triggered, this, [this] { ShowHelp(HelpWindow::Section::About); });
+    // The menu's right-click menu: its eight buttons stay as they are.
+    menu_->addAction(helpAction_);
+    menu_->addAction(aboutAction_);
+    menu_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 ApplicationShell::~ApplicationShell() = default;
@@ -48,7 +68,8 @@ void ApplicationShell::OpenCalculator(int index)
         connect(created, &CalculatorScreen::exitRequested, this,
                 [this, created] { ReturnToMenu(created); });
         connect(created, &CalculatorScreen::coefficientCardRequested, this,
-                &ApplicationShell::ShowCoefficientCard);
+                [this, created] { ShowCoefficientCard(created); });
+        created->addAction(helpAction_);
     }
     ShowWindow(screen.get());
 }
@@ -60,13 +81,27 @@ void ApplicationShell::ReturnToMenu(CalculatorScreen* screen)
     ShowWindow(menu_.get());
 }
 
-void ApplicationShell::ShowCoefficientCard()
+void ApplicationShell::ShowCoefficientCard(const QWidget* flangingScreen)
 {
     // Modeless and without owner: the flanging screen stays usable beside it, and
     // it stays open when that screen is left. Never a second copy.
-    if (!card_)
+    if (!card_) {
         card_ = std::make_unique<CoefficientCard>();
-    ShowWindow(card_.get());
+        card_->addAction(helpAction_);
+    }
+    // The first time beside the flanging screen that asks for it, so that both
+    // can be read at once.
+    ShowWindow(card_.get(), flangingScreen);
+}
+
+void ApplicationShell::ShowHelp(HelpWindow::Section section)
+{
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+        help_->addAction(helpAction_);
+    }
+    ShowWindow(help_.get());
+    help_->ShowSection(section);
 }
 
 void ApplicationShell::EndProgram()
@@ -77,6 +112,8 @@ void ApplicationShell::EndProgram()
     }
     if (card_)
         card_->hide();
+    if (help_)
+        help_->hide();
     emit ended();
     QCoreApplication::quit();
 }

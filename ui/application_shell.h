@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shell: owns every window, creates each on first use, and moves the user
 // between the main menu and the calculator screens. Screens are never destroyed
@@ -7,7 +8,10 @@
 #include <array>
 #include <memory>
 
+#include "help_window.h"
 #include "main_menu.h"
+
+class QAction;
 
 namespace tavrisk {
 
@@ -30,6 +34,8 @@ public:
     CalculatorScreen* screen(int index) const;
     // The coefficient card, or null while it has not been opened.
     CoefficientCard* coefficientCard() const { return card_.get(); }
+    // The help window, or null while it has not been opened.
+    HelpWindow* helpWindow() const { return help_.get(); }
 
 signals:
     // The main menu was closed: every window is gone and the event loop is told to end.
@@ -38,16 +44,22 @@ signals:
 private:
     void OpenCalculator(int index);
     void ReturnToMenu(CalculatorScreen* screen);
-    void ShowCoefficientCard();
+    void ShowCoefficientCard(const QWidget* flangingScreen);
+    void ShowHelp(HelpWindow::Section section);
     void EndProgram();
 
     std::unique_ptr<MainMenu> menu_;
     std::array<std::unique_ptr<CalculatorScreen>, MainMenu::kCalculatorCount> screens_;
     std::unique_ptr<CoefficientCard> card_;
+    std::unique_ptr<HelpWindow> help_;
+    // F1 on every window; the main menu's context menu offers both.
+    QAction* helpAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
 };
 
-// Makes a window visible and active: centred on its screen the first time, where
-// it was left every time after.
-void ShowWindow(QWidget* window);
+// Makes a window visible, restored if minimised, and active: the first time centred on its screen by its
+// frame (or beside `beside`, where the screen has room), title bar on the screen,
+// every time after where it was left.
+void ShowWindow(QWidget* window, const QWidget* beside = nullptr);
 
 }  // namespace tavrisk

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculator_screen.h"
 
 #include <QCloseEvent>
@@ -5,7 +6,9 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
+#include "command_button.h"
 #include "diagram_view.h"
 #include "input_field.h"
 #include "number_io.h"
@@ -23,13 +26,11 @@ constexpr int kFieldHeight = 270;
 QPushButton* MakeButton(const ButtonDefinition& button, const QString& objectName,
                         QWidget* parent)
 {
-    auto* widget = new QPushButton(button.caption, parent);
+    auto* widget = new CommandButton(button.caption, parent);
     widget->setObjectName(objectName);
     widget->setAccessibleName(button.caption);
     widget->setGeometry(TwipsRect(button.geometry.x(), button.geometry.y(),
                                   button.geometry.width(), button.geometry.height()));
-    widget->setAutoDefault(false);
-    widget->setDefault(false);
     return widget;
 }
 
@@ -78,14 +79,18 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     const QRect& d = definition.diagramGeometry;
     diagram->setGeometry(TwipsRect(d.x(), d.y(), d.width(), d.height()));
 
-    // The tab cycle: the inputs in number order, then the exit button.
-    QWidget* previous = nullptr;
-    for (InputField* input : inputs_) {
-        if (previous)
-            setTabOrder(previous, input);
-        previous = input;
-    }
-    setTabOrder(previous, exitButton_);
+    // The focus chain: inputs, results, exit button, card button. Only the inputs
+    // and the exit button are tab stops, so Tab cycles through those; but a result
+    // field or the card button that the user clicked into keeps its place, and Tab
+    // from there goes on to the next tab stop after it (Shift+Tab to the one
+    // before), not back to the start.
+    QList<QWidget*> chain(inputs_.begin(), inputs_.end());
+    chain.append(QList<QWidget*>(results_.begin(), results_.end()));
+    chain.append(exitButton_);
+    if (tableButton_)
+        chain.append(tableButton_);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 
     // Initialize: the worked example in Text1 is ready to be overtyped.
     inputs_.front()->setFocus(Qt::OtherFocusReason);
@@ -96,6 +101,7 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
 {
     auto* label = new QLabel(field.caption, this);
     label->setObjectName(field.labelObjectName);
+    label->setTextFormat(Qt::PlainText);  // a caption is text, never markup
     // A label may use the gap up to its field and the height of its field: a font
     // that shows Chinese is taller than 200 twips (the p of "Rp" would lose its
     // tail) and "Kmin=" is wider than 500. A clipped caption helps nobody.
@@ -107,6 +113,10 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
     lineEdit->setText(LocalizeDefaultText(field.defaultText));
     lineEdit->setCursorPosition(0);
     lineEdit->setAccessibleName(field.symbol);
+    // The label gives the symbol; the tooltip, and screen readers, what it means.
+    const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
+    lineEdit->setToolTip(meaning);
+    lineEdit->setAccessibleDescription(meaning);
     box->setGeometry(TwipsRect(definition_.fieldLeft, field.top, kFieldWidth, kFieldHeight));
 }
 
@@ -139,10 +149,50 @@ void CalculatorScreen::OnInputLeft(int index, Qt::FocusReason reason)
 
 void CalculatorScreen::closeEvent(QCloseEvent* event)
 {
-    // The close box does what the exit button does: the screen is hidden, never
-    // destroyed, and the menu comes back.
+    // The close box (or Alt+F4) does what the exit button does: the field being
+    // edited is left first (Recalculate, its warning if any), then the screen is
+    // hidden, never destroyed, and the menu comes back. Without that, a typed value
+    // whose field was never left would come back later beside results computed
+    // from the value before it.
     event->ignore();
+    if (!isVisible())
+        return;
+    LeaveEditedInput();
     emit exitRequested();
+}
+
+void CalculatorScreen::LeaveEditedInput()
+{
+    const auto edited = std::find(inputs_.begin(), inputs_.end(), focusWidget());
+    if (edited == inputs_.end())
+        return;
+    InputField* field = *edited;
+    // The focus goes to the exit button, where a click on it would put it, before
+    // the handler runs: a warning box then gives the keyboard back to the button,
+    // not to the field. The field itself is not active when the user works in the
+    // card; either way it is left once, here.
+    {
+        const QSignalBlocker quiet(field);
+        exitButton_->setFocus(Qt::OtherFocusReason);
+    }
+    field->Leave();
+}
+
+void CalculatorScreen::hideEvent(QHideEvent* event)
+{
+    focusAtHide_ = focusWidget();
+    QWidget::hideEvent(event);
+}
+
+void CalculatorScreen::showEvent(QShowEvent* event)
+{
+    // A warning shown just before the screen was hidden asks for the screen to be
+    // activated again; that request can arrive while the screen is hidden, and Qt
+    // then hands the focus to the first control it finds. The screen comes back
+    // with the focus where the user left it. (Not active yet: no focus events.)
+    if (focusAtHide_ && focusAtHide_ != focusWidget() && !isActiveWindow())
+        focusAtHide_->setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(event);
 }
 
 bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event)

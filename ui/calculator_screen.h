@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CalculatorScreen: the pattern every calculator screen follows. A column of
 // labelled InputFields and ResultFields, an exit button, optionally a button for
@@ -5,6 +6,7 @@
 // screen's Recalculate and then selects the next input's text, so that the user
 // can overtype it.
 
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -39,10 +41,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnInputLeft(int index, Qt::FocusReason reason);
+    // Runs the leave handling of the input that holds the screen's focus, if any.
+    void LeaveEditedInput();
+    // `index` counts the fields in number order from 0 (Text1), results after inputs.
     void BuildField(const FieldDefinition& field, QWidget* box);
 
     const ScreenDefinition& definition_;
@@ -53,6 +60,7 @@ private:
     // Set when the mouse press that moved the focus away from an input led to a
     // warning: that press must not also act on the button it landed on.
     bool pressRaisedWarning_ = false;
+    QPointer<QWidget> focusAtHide_;
 };
 
 }  // namespace tavrisk

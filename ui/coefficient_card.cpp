@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "coefficient_card.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <array>
 
+#include "command_button.h"
 #include "input_field.h"
 #include "twips.h"
 
@@ -31,6 +34,14 @@ constexpr std::array<MaterialRow, 10> kMaterials{{
     {"钛合金 TA5(冷态)", "0.85～0.90", "0.75"},
     {"钛合金 TA5(加热500～600度)", "0.70～0.65", "0.55"},
 }};
+
+// A coefficient as the user's locale writes it: "0.70" under a full-stop locale,
+// "0,70" under a comma locale, where the flanging screens read "0,70" and would
+// refuse "0.70" typed from the card. Ranges keep their full-width tilde.
+QString LocalizedCoefficient(const char* fullStopText)
+{
+    return QString::fromUtf8(fullStopText).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
 
 constexpr int kFirstRowTop = 900;
 constexpr int kRowPitch = 400;
@@ -67,25 +78,25 @@ CoefficientCard::CoefficientCard(QWidget* parent) : QWidget(parent)
         cell(QStringLiteral("Text5_%1").arg(i), QString::fromUtf8(kMaterials[i].material),
              {50, kFirstRowTop + kRowPitch * i, 2550, kCellHeight}, Qt::AlignLeft);
     for (int i = 0; i < 10; ++i)
-        cell(QStringLiteral("Text6_%1").arg(i), QString::fromUtf8(kMaterials[i].k0),
+        cell(QStringLiteral("Text6_%1").arg(i), LocalizedCoefficient(kMaterials[i].k0),
              {2700, kFirstRowTop + kRowPitch * i, 1800, kCellHeight}, Qt::AlignHCenter);
     for (int i = 0; i < 10; ++i)
-        cell(QStringLiteral("Text7_%1").arg(i), QString::fromUtf8(kMaterials[i].k0min),
+        cell(QStringLiteral("Text7_%1").arg(i), LocalizedCoefficient(kMaterials[i].k0min),
              {4500, kFirstRowTop + kRowPitch * i, 1800, kCellHeight}, Qt::AlignHCenter);
 
     auto* note = new QLabel(
         QStringLiteral("注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。"),
         this);
     note->setObjectName(QStringLiteral("Label1"));
+    note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setGeometry(TwipsRect(50, 5000, 6375, kCellHeight));
 
     // An element of a control array (index 35) in the original form design.
-    auto* exit = new QPushButton(QStringLiteral("退      出"), this);
+    auto* exit = new CommandButton(QStringLiteral("退      出"), this);
     exit->setObjectName(QStringLiteral("Command1_35"));
     exit->setAccessibleName(exit->text());
-    exit->setAutoDefault(false);
     exit->setGeometry(TwipsRect(4250, 5400, 2000, 400));
     connect(exit, &QPushButton::clicked, this, &QWidget::hide);
     focusOrder.append(exit);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form9: the reference card of first-flanging coefficients for ten materials. The
 // user reads a coefficient here and types it into a flanging screen; no program

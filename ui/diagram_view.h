@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dimensioned line drawing of a calculator screen: an SVG shown at its natural
 // size, rendered once at the screen's device pixel ratio so that it stays sharp on

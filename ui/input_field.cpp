@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input_field.h"
 
 #include <QFocusEvent>
@@ -14,6 +15,10 @@ bool IsWindowDeactivation(Qt::FocusReason reason)
 InputField::InputField(QWidget* parent) : QLineEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // QLineEdit keeps 32767 characters unless told otherwise and silently cuts a
+    // longer paste: 32,766 blanks and "12.5" would be read as 1. No number is
+    // anywhere near this long, so nothing typed or pasted is cut into another one.
+    setMaxLength(kLongestText);
 }
 
 void InputField::SelectWholeText()
@@ -25,6 +30,8 @@ void InputField::SelectWholeText()
         pendingSelection_ = Selection{0, static_cast<int>(text().size())};
     }
 }
+
+void InputField::Leave() { emit left(Qt::OtherFocusReason); }
 
 void InputField::focusInEvent(QFocusEvent* event)
 {
@@ -78,8 +85,11 @@ ResultField::ResultField(QWidget* parent) : LockedField({}, parent)
 {
     // Only Recalculate writes it; reached by mouse only, never by Tab.
     setFocusPolicy(Qt::ClickFocus);
+    // The pale cyan is fixed, so the text colour must be too: under a dark desktop
+    // theme the palette's light text would stand on the cyan unreadably.
     QPalette tinted = palette();
     tinted.setColor(QPalette::Base, QColor(192, 255, 255));
+    tinted.setColor(QPalette::Text, Qt::black);
     setPalette(tinted);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // InputField: the editable one-line box of a calculator screen, and ResultField,
 // its locked pale-cyan sibling that only Recalculate writes.
@@ -17,12 +18,17 @@ class InputField : public QLineEdit {
     Q_OBJECT
 
 public:
+    static constexpr int kLongestText = 1 << 22;  // 4,194,304 characters
+
     explicit InputField(QWidget* parent = nullptr);
 
     // Selects the whole text, now if the field has the focus, otherwise as soon
     // as the keyboard brings the focus here.
     void SelectWholeText();
     bool HasPendingSelection() const { return pendingSelection_.has_value(); }
+    // Runs what leaving the field runs, without a focus change: for a window that
+    // closes while the field still holds its edit.
+    void Leave();
 
 signals:
     // The focus moved to another control: not a window losing activation, such

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "main_menu.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QPushButton>
 
+#include "command_button.h"
 #include "twips.h"
 
 namespace tavrisk {
@@ -35,13 +37,12 @@ MainMenu::MainMenu(QWidget* parent) : QWidget(parent)
 
     QPushButton* previous = nullptr;
     for (int k = 0; k < 8; ++k) {
-        auto* button = new QPushButton(kCaptions[k], this);
+        auto* button = new CommandButton(kCaptions[k], this);
         button->setObjectName(QStringLiteral("Command%1").arg(k + 1));
         button->setAccessibleName(kCaptions[k]);
         button->setFont(SongTi(9));
         button->setGeometry(TwipsRect(100, 100 + 600 * k, 2400, 500));
         button->setFocusPolicy(Qt::StrongFocus);
-        button->setAutoDefault(false);
         if (previous)
             setTabOrder(previous, button);
         previous = button;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Form1, the main menu: one button per calculation and the exit button.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Window and control geometry is written in twips (1/1440 inch); at 96 dots per
 // inch 15 twips make one pixel. Qt's own high-DPI scaling takes it from there.

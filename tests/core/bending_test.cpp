@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bending.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "flanging.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "neutral_layer.h"
 
 #include <gtest/gtest.h>
@@ -70,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RatioCase{-0.0f, NeutralLayerRegime::BelowTable, ""},
                       RatioCase{-1.0f, NeutralLayerRegime::BelowTable, ""},
                       RatioCase{-INFINITY, NeutralLayerRegime::BelowTable, ""}),
-    [](const ::testing::TestParamInfo<RatioCase>& info) {
+    [](const ::testing::TestParamInfo<RatioCase>& row) {
         // "ratio_0_15", "ratio_minus_0", "ratio_6_4999995": the ratio as read.
         char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, info.param.ratio).ptr;
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, row.param.ratio).ptr;
         std::string text(buffer, end);
         if (text[0] == '-')
             text = "minus " + text.substr(1);

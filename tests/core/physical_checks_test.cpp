@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cross-checks from the physics and geometry of the parts, not from the formulas
 // the calculations are written with: what must hold whatever the exact formula,
 // and what two different calculations must agree on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a result field would show: the tests compare displayed texts, because the
 // program promises exactness to the last shown decimal and no further.

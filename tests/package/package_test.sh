@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package as a user gets it: built with CPack from a configured and
 # built tree, its contents and metadata checked, installed with dpkg, the
 # installed program started until its main menu is on the screen, and removed.
@@ -72,7 +73,7 @@ echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
 # ---------------------------------------------------------------------------
 # Control fields: the name, and the dependencies computed from the binary plus
-# the Chinese font that every window needs.
+# the Chinese font that every window needs and Qt's own Chinese texts.
 control=$(dpkg-deb -f "$deb")
 echo "$control" | sed 's/^/  /'
 [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "package name is not $package"
@@ -80,22 +81,26 @@ echo "$control" | sed 's/^/  /'
   fail "architecture is not $(dpkg --print-architecture)"
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-noto-cjk; do
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-noto-cjk \
+                  qt6-translations-l10n; do
   grep -qxF "$dependency" <<<"$depends_names" || fail "Depends lacks $dependency: $depends"
 done
 
 # ---------------------------------------------------------------------------
-# Contents: the program, its desktop entry, icon and metainfo, the command line
-# program and its manual page, in the standard places, and nothing else (no
-# tests, no tools, no headers).
+# Contents: the programs, the desktop entry, icon, metainfo, manual pages, licence
+# and changelog, in the standard places, and nothing else (no tests, no tools,
+# no headers).
 dpkg-deb -c "$deb" >"$work/listing" || fail "dpkg-deb cannot list the package"
 awk '{print $NF}' "$work/listing" | grep -v '/$' | LC_ALL=C sort >"$work/files"
 cat >"$work/expected" <<EOF
 ./usr/bin/tavrisk
 ./usr/bin/tavrisk-calc
 ./usr/share/applications/tavrisk.desktop
+./usr/share/doc/tavrisk/changelog.gz
+./usr/share/doc/tavrisk/copyright
 ./usr/share/icons/hicolor/scalable/apps/tavrisk.svg
 ./usr/share/man/man1/tavrisk-calc.1.gz
+./usr/share/man/man1/tavrisk.1.gz
 ./usr/share/metainfo/$metainfo_name
 EOF
 diff -u "$work/expected" "$work/files" || fail "the package holds other files than expected"
@@ -114,6 +119,19 @@ for program in tavrisk tavrisk-calc; do
 done
 zcat "$work/root/usr/share/man/man1/tavrisk-calc.1.gz" | grep -q '^\.TH TAVRISK-CALC 1 ' ||
   fail "tavrisk-calc.1.gz is not the manual page of tavrisk-calc"
+
+# ---------------------------------------------------------------------------
+# Debian's own checks: lintian finds no error (what else it says is shown), and
+# the licence is MIT in Debian's copyright format.
+command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh installs it)"
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+lintian_status=$?
+grep -v 'root privileges' "$work/lintian.log" | sed 's/^/  lintian: /'
+[ "$lintian_status" = 0 ] || fail "lintian reports errors"
+grep -qx 'License: MIT' "$work/root/usr/share/doc/tavrisk/copyright" ||
+  fail "the copyright file does not state the MIT licence"
+grep -q '<project_license>MIT</project_license>' "$work/root/usr/share/metainfo/$metainfo_name" ||
+  fail "the metainfo does not state the MIT licence"
 
 # ---------------------------------------------------------------------------
 # Desktop entry and metainfo: valid, and pointing at what the package installs.
@@ -149,7 +167,8 @@ fi
 [ "$(package_status)" = "install ok installed" ] || fail "$package is not installed: $(package_status)"
 installed_files=(/usr/bin/tavrisk /usr/bin/tavrisk-calc /usr/share/applications/tavrisk.desktop
                  /usr/share/icons/hicolor/scalable/apps/tavrisk.svg
-                 /usr/share/man/man1/tavrisk-calc.1.gz /usr/share/metainfo/$metainfo_name)
+                 /usr/share/man/man1/tavrisk-calc.1.gz /usr/share/man/man1/tavrisk.1.gz
+                 /usr/share/metainfo/$metainfo_name)
 for f in "${installed_files[@]}"; do
   [ -f "$f" ] || fail "$f is missing after install"
 done
@@ -164,6 +183,20 @@ if [[ "$(ldd "$xcb_plugin")" == *"not found"* ]]; then
   ldd "$xcb_plugin" >&2
   fail "the xcb platform plugin misses shared libraries"
 fi
+
+# --help and --version answer in a terminal without a display, and the manual
+# page is there for man.
+for option in --help --version; do
+  env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 /usr/bin/tavrisk "$option" >"$work/option.out" 2>&1 ||
+    { cat "$work/option.out" >&2; fail "tavrisk $option failed without a display"; }
+done
+grep -q '^Tavrisk [0-9]' "$work/option.out" || fail "tavrisk --version printed: $(cat "$work/option.out")"
+env -i PATH=/usr/bin:/bin LC_ALL=C.UTF-8 /usr/bin/tavrisk --help | grep -q -- '--version' ||
+  fail "tavrisk --help does not list --version"
+man -w tavrisk >/dev/null 2>&1 || fail "man does not find the tavrisk manual page"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings tavrisk 2>"$work/man.err" | grep -q 'press-work' ||
+  fail "the tavrisk manual page does not render"
+[ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "man warns about the manual page"; }
 
 # The installed program, untouched, on the offscreen platform. The observer
 # prints the first window it paints; the program must then go on running until

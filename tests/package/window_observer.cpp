@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small shared library preloaded (LD_PRELOAD) into a Qt Widgets program, the
 // installed /usr/bin/tavrisk included, to see from outside what it shows. It
 // hooks into the QApplication constructor and watches for the first paint of a

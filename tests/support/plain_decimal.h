@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The shape every result text must have, shared by the fuzz targets and the soak
 // test: -?[0-9]+<separator>[0-9]{1,maxDecimals}, so no exponent, no grouping, no

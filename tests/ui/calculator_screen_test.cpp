@@ -1,20 +1,28 @@
+// SPDX-License-Identifier: MIT
 // The calculator-screen pattern, driven through the cup-without-flange screen with
 // real key and mouse events: focus order, recalculation on leaving a field,
 // selection of the next field, locked results, warnings.
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+#include "application_setup.h"
 #include "application_shell.h"
 #include "calculator_screen.h"
 #include "input_field.h"
 #include "screens/calculator_screens.h"
+#include "dark_palette.h"
 #include "ui_test_support.h"
 
 using namespace tavrisk;
@@ -34,6 +42,7 @@ private slots:
     void backtabSelectsTheNextFieldInNumberOrder();
     void leavingTheLastFieldSelectsNothing();
     void longTextIsSelectedWhole();
+    void longPasteIsReadWhole();
     void clickIntoResultRecalculatesAndIsReadOnly();
     void unreadableTextWarnsOnceAndEmptiesTheResult();
     void warningComesBeforeTheNextFieldIsSelected();
@@ -43,6 +52,8 @@ private slots:
     void closeBoxAsksToExit();
     void fieldsAreNamedForAssistiveTools();
     void commaLocaleShowsAndReadsItsDefaults();
+    void qtsOwnTextsAreChinese();
+    void resultIsReadableUnderADarkTheme();
 
 private:
     void Open();
@@ -56,8 +67,7 @@ private:
 
 void CalculatorScreenTest::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallChineseFonts();
+    SetUpApplication();  // as the program does; the test runs under LC_ALL=C.UTF-8
 }
 
 void CalculatorScreenTest::init()
@@ -171,6 +181,30 @@ void CalculatorScreenTest::longTextIsSelectedWhole()
     QCOMPARE(Field("Text2")->selectedText(), QString("2.000000000000001"));
     QTest::keyClicks(Field("Text2"), "3");
     QCOMPARE(Field("Text2")->text(), QString("3"));
+}
+
+void CalculatorScreenTest::longPasteIsReadWhole()
+{
+    Open();
+    TypeInto(Field("Text1"), "12.5");
+    PressTab(Field("Text1"));
+    const QString resultFor12_5 = Field("Text4")->text();
+    PressTab(Field("Text2"), Qt::ShiftModifier);
+    QCOMPARE(FocusWidget(), Field("Text1"));
+    TypeInto(Field("Text1"), "10");
+    PressTab(Field("Text1"));
+    QCOMPARE(Field("Text4")->text(), QString("21.5258"));
+    PressTab(Field("Text2"), Qt::ShiftModifier);
+
+    // Pasted from somewhere: blanks beyond QLineEdit's usual limit, then the number.
+    const QString pasted = QString(32766, QLatin1Char(' ')) + QStringLiteral("12.5");
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(Field("Text1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Field("Text1"), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Field("Text1")->text(), pasted);
+    PressTab(Field("Text1"));
+    QCOMPARE(warnings_->count(), 0);
+    QCOMPARE(Field("Text4")->text(), resultFor12_5);
 }
 
 void CalculatorScreenTest::clickIntoResultRecalculatesAndIsReadOnly()
@@ -330,6 +364,59 @@ void CalculatorScreenTest::commaLocaleShowsAndReadsItsDefaults()
     TypeInto(Field("Text1"), "10,5");
     PressTab(Field("Text1"));
     QCOMPARE(Field("Text4")->text(), QString("22,1786"));
+}
+
+void CalculatorScreenTest::qtsOwnTextsAreChinese()
+{
+    // Whatever the system locale: the warning's button and the line edits'
+    // context menu, which Qt draws, speak Chinese like the rest of the program.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Open();
+    QString button;
+    warnings_->setAtOpen([&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            button = box->button(QMessageBox::Ok)->text();
+    });
+    TypeInto(Field("Text1"), "abc");
+    PressTab(Field("Text1"));
+    QTRY_COMPARE(warnings_->count(), 1);
+    warnings_->setAtOpen({});
+    QCOMPARE(button, QString("确定"));
+
+    std::unique_ptr<QMenu> menu(Field("Text2")->createStandardContextMenu());
+    QStringList actions;
+    for (const QAction* action : menu->actions())
+        actions << action->text();
+    QVERIFY2(actions.join(' ').contains("复制"), qPrintable(actions.join(" | ")));
+}
+
+void CalculatorScreenTest::resultIsReadableUnderADarkTheme()
+{
+    // The result's pale cyan stays; its text must be dark on it, as drawn.
+    const QPalette lightPalette = QApplication::palette();
+    QStyle* lightStyle = QApplication::style();
+    const QString lightStyleName = lightStyle->name();
+    UseDarkTheme();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setStyle(lightStyleName);
+        QApplication::setPalette(lightPalette);
+    });
+    Open();
+    QLineEdit* result = Field("Text4");
+    QCOMPARE(result->palette().color(QPalette::Base), QColor(192, 255, 255));
+    // Inside the frame, where the text is drawn.
+    const QImage drawn = result->grab().toImage();
+    const QRect inside = drawn.rect().adjusted(3, 3, -3, -3);
+    int cyan = 0, dark = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            cyan += pixel == QColor(192, 255, 255);
+            dark += pixel.lightness() < 100;
+        }
+    }
+    QVERIFY2(cyan > inside.width() * inside.height() / 2, qPrintable(QString::number(cyan)));
+    QVERIFY2(dark > 20, qPrintable(QString("%1 dark pixels of text").arg(dark)));
 }
 
 QTEST_MAIN(CalculatorScreenTest)

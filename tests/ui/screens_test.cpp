@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every calculator screen and the coefficient card, opened from the main menu and
 // driven with real key and mouse events: defaults, guard and check warnings in
 // their order, and the card shared by both flanging screens.
@@ -6,7 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
+#include <map>
 
 #include "application_shell.h"
 #include "calculator_screen.h"
@@ -44,9 +49,15 @@ private slots:
     void springbackZeroThicknessNeverShowsInfinity();
     void preHoleGuardAndCheck();
     void drawnFlangeCheckComesAfterTheResults();
+    void everyFieldSaysWhatItMeans_data();
+    void everyFieldSaysWhatItMeans();
     void cardIsSharedAndStaysOpen();
+    void cardButtonBringsTheCardBack_data();
+    void cardButtonBringsTheCardBack();
     void cardCellsAreLockedAndInTabOrder();
     void cardTextsAreExact();
+    void cardCoefficientsUseTheLocalesSeparator_data();
+    void cardCoefficientsUseTheLocalesSeparator();
 
 private:
     CalculatorScreen* Open(int menuIndex);
@@ -338,6 +349,45 @@ void ScreensTest::drawnFlangeCheckComesAfterTheResults()
     QCOMPARE(resultsAtWarning, (QStringList{"2.7843", "9.2157", "17.0"}));
 }
 
+void ScreensTest::everyFieldSaysWhatItMeans_data() { tabbingThroughTheDefaultsChangesNothing_data(); }
+
+void ScreensTest::everyFieldSaysWhatItMeans()
+{
+    // Every input and result field tells what its symbol stands for and in which
+    // unit, as tooltip and to screen readers; the label only names the symbol.
+    QFETCH(int, menu);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    const int fields = screen->inputCount() + screen->resultCount();
+    for (int number = 1; number <= fields; ++number) {
+        QLineEdit* field = Field(screen, number);
+        const QString meaning = field->toolTip();
+        QVERIFY2(meaning.startsWith(field->accessibleName() + "："), qPrintable(meaning));
+        QVERIFY2(meaning.size() > field->accessibleName().size() + 3, qPrintable(meaning));
+        QVERIFY2(meaning.endsWith("）"), qPrintable(meaning));  // the unit, or none
+        QCOMPARE(field->accessibleDescription(), meaning);
+    }
+    QVERIFY(!Field(screen, fields + 1));
+    const std::map<std::pair<int, int>, QString> exact{
+        {{LBend, 5}, "a：弯曲角度（度）"},
+        {{LBend, 3}, "T：板厚（长度，与其它长度同一单位，如 mm）"},
+        {{Springback, 4}, "E：弹性模量（与 σs 同一单位，如 MPa）"},
+        {{Springback, 5}, "σs：屈服强度（与 E 同一单位，如 MPa）"},
+    };
+    for (const auto& [where, meaning] : exact) {
+        if (where.first == menu)
+            QCOMPARE(Field(screen, where.second)->toolTip(), meaning);
+    }
+
+    // Hovering shows it.
+    QLineEdit* first = Field(screen, 1);
+    QHelpEvent hover(QEvent::ToolTip, first->rect().center(), first->mapToGlobal(first->rect().center()));
+    QCoreApplication::sendEvent(first, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), first->toolTip());
+    QToolTip::hideText();
+}
+
 void ScreensTest::cardIsSharedAndStaysOpen()
 {
     CalculatorScreen* preHole = Open(PreHole);
@@ -378,6 +428,43 @@ void ScreensTest::cardIsSharedAndStaysOpen()
     QCOMPARE(CardCount(), 1);
     QTest::mouseClick(card->findChild<QPushButton*>("Command1_35"), Qt::LeftButton);
     QVERIFY(!card->isVisible());
+}
+
+void ScreensTest::cardButtonBringsTheCardBack_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("behind the screen") << "behind";
+    QTest::newRow("closed") << "closed";
+    QTest::newRow("minimised") << "minimised";
+    QTest::newRow("maximised, then minimised") << "maximised";
+}
+
+void ScreensTest::cardButtonBringsTheCardBack()
+{
+    // Whatever became of the card, "Kmin" brings it back visible, restored and
+    // active.
+    QFETCH(QString, state);
+    CalculatorScreen* preHole = Open(PreHole);
+    auto* kmin = preHole->findChild<QPushButton*>("Command2");
+    QTest::mouseClick(kmin, Qt::LeftButton);
+    CoefficientCard* card = shell_->coefficientCard();
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    if (state == "closed")
+        card->close();
+    if (state == "maximised")
+        card->showMaximized();
+    if (state == "minimised" || state == "maximised")
+        card->setWindowState(card->windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(card->isMinimized() == (state == "minimised" || state == "maximised"));
+    preHole->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(preHole));
+
+    QTest::mouseClick(kmin, Qt::LeftButton);
+    QVERIFY(card->isVisible());
+    QTRY_VERIFY(!card->isMinimized());
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    QCOMPARE(card->isMaximized(), state == "maximised");
+    QCOMPARE(CardCount(), 1);
 }
 
 void ScreensTest::cardCellsAreLockedAndInTabOrder()
@@ -438,6 +525,30 @@ void ScreensTest::cardTextsAreExact()
              QString("注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。"));
     QVERIFY(note->wordWrap());
     QCOMPARE(card.findChild<QPushButton*>("Command1_35")->text(), QString("退      出"));
+}
+
+void ScreensTest::cardCoefficientsUseTheLocalesSeparator_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("coefficients");  // Text6_0, Text6_6, Text7_5
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"0.70", "0.64～0.68", "0.80"};
+    QTest::newRow("en_US") << "en_US" << QStringList{"0.70", "0.64～0.68", "0.80"};
+    QTest::newRow("de_DE") << "de_DE" << QStringList{"0,70", "0,64～0,68", "0,80"};
+    QTest::newRow("fr_FR") << "fr_FR" << QStringList{"0,70", "0,64～0,68", "0,80"};
+}
+
+void ScreensTest::cardCoefficientsUseTheLocalesSeparator()
+{
+    // The user types a coefficient from the card into a flanging screen, which
+    // reads numbers in the user's locale: the card writes them the same way.
+    QFETCH(QString, locale);
+    QFETCH(QStringList, coefficients);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); });
+    CoefficientCard card;
+    auto text = [&card](const char* name) { return card.findChild<QLineEdit*>(name)->text(); };
+    QCOMPARE((QStringList{text("Text6_0"), text("Text6_6"), text("Text7_5")}), coefficients);
+    QCOMPARE(text("Text5_1"), QString("软钢t=0.25～2mm"));  // a material's name stays as printed
 }
 
 QTEST_MAIN(ScreensTest)

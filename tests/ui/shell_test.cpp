@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell: start-up on the main menu, moving between the menu and a calculator
 // screen, screens kept alive with their texts, and the end of the program.
 
@@ -28,6 +29,8 @@ private slots:
     void opensAScreenAndComesBack();
     void screenIsShownAgainAsItWasLeft();
     void closeBoxOfAScreenReturnsToTheMenu();
+    void closingAScreenLeavesTheEditedFieldFirst_data();
+    void closingAScreenLeavesTheEditedFieldFirst();
     void endingTheMenuEndsTheProgram();  // last: it ends the event loop
 
 private:
@@ -148,6 +151,75 @@ void ShellTest::closeBoxOfAScreenReturnsToTheMenu()
     QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
     QCOMPARE(shell_->screen(kCupWithoutFlange), screen);  // hidden, not destroyed
     QCOMPARE(FocusWidget(), MenuButton(3));
+}
+
+void ShellTest::closingAScreenLeavesTheEditedFieldFirst_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("cardActive");  // the user works in the card when closing
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("L bend, a number") << 0 << "5100" << false
+                                      << QStringList{"0.41", "5111.1074"} << "";
+    QTest::newRow("L bend, not a number") << 0 << "abc" << false << QStringList{"", ""}
+                                          << "L1 的输入“abc”不是有效的数字";
+    QTest::newRow("pre-hole, card active") << 4 << "3.45" << true
+                                           << QStringList{"2.357", "1.057"} << "";
+    QTest::newRow("pre-hole, card active, empty") << 4 << "" << true << QStringList{"", ""}
+                                                  << "D 未输入数值";
+}
+
+void ShellTest::closingAScreenLeavesTheEditedFieldFirst()
+{
+    // Close box or Alt+F4 while an input holds an edit it has not left: the close
+    // must do what the exit button does, leaving the field included.
+    QFETCH(int, menu);
+    QFETCH(QString, typed);
+    QFETCH(bool, cardActive);
+    QFETCH(QStringList, results);
+    QFETCH(QString, warning);
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    QTest::mouseClick(MenuButton(menu + 1), Qt::LeftButton);
+    CalculatorScreen* screen = shell_->screen(menu);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QLineEdit* first = Field(menu, "Text1");
+    QTest::mouseClick(first, Qt::LeftButton);
+    // A value computed first, so that stale results would show.
+    TypeInto(first, "5");
+    PressTab(first);
+    const QStringList computedFor5{screen->result(0)->text(), screen->result(1)->text()};
+    QVERIFY(!computedFor5.contains(QString()));
+    PressTab(FocusWidget(), Qt::ShiftModifier);
+    QTRY_COMPARE(FocusWidget(), first);
+    if (cardActive) {
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->coefficientCard()));
+        screen->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QTest::mouseClick(first, Qt::LeftButton);
+    }
+    TypeInto(first, typed);
+    if (cardActive) {  // the user turns to the card, then closes the screen
+        shell_->coefficientCard()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shell_->coefficientCard()));
+        QCOMPARE(screen->focusWidget(), first);
+    }
+    warnings_->clear();
+    screen->close();  // what the window manager's close box and Alt+F4 do
+    QTRY_VERIFY(!screen->isVisible());
+    QCOMPARE(warnings_->texts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+    QCOMPARE((QStringList{screen->result(0)->text(), screen->result(1)->text()}), results);
+    if (cardActive)
+        shell_->coefficientCard()->close();
+
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    QTest::mouseClick(MenuButton(menu + 1), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QCOMPARE(first->text(), typed);
+    QCOMPARE((QStringList{screen->result(0)->text(), screen->result(1)->text()}), results);
+    QCOMPARE(FocusWidget(), screen->findChild<QPushButton*>("Command1"));
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
 }
 
 void ShellTest::endingTheMenuEndsTheProgram()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long random session with the real windows: typing all kinds of texts, Tab and
 // Shift+Tab, clicks on fields and buttons, closing windows, answering every
 // warning. After every step the program must still keep its promises:
@@ -84,6 +85,8 @@ private:
     bool ClickButton();
     bool PressSpaceOnButton();
     bool CloseAWindow();
+    bool TypeThenClose();
+    void MarkTyped(QLineEdit* field);
     bool SwitchWindow();
     bool ClickCardCell();
     void Settle();
@@ -122,6 +125,10 @@ private:
     int recalculationsRun_ = 0;
     int recalculationsWithoutWarning_ = 0;
     int comparisonsWithScreen_ = 0;
+
+    // The screen closed in this step: closing leaves the field being edited, so
+    // its results must belong to its inputs afterwards.
+    int closedScreen_ = -1;
 
     // The field overtyped in this step and what it must hold now.
     QLineEdit* typedField_ = nullptr;
@@ -258,10 +265,20 @@ bool SoakTest::TypeIntoFocus()
             QTest::keyClick(field, Qt::Key_Right);
     }
     TypeText(field, text);
-    typedField_ = field;
+    MarkTyped(field);
     if (overtype && !field->isReadOnly())
         typedText_ = text;
     return true;
+}
+
+// An input typed into holds an edit until it is left; its screen's results may
+// not match its inputs until then.
+void SoakTest::MarkTyped(QLineEdit* field)
+{
+    typedField_ = field;
+    int screen = -1;
+    if (ScreenOf(field, &screen) && !field->isReadOnly())
+        dirty_[screen] = true;
 }
 
 bool SoakTest::EditFocus()
@@ -285,7 +302,7 @@ bool SoakTest::EditFocus()
     const Key& key = Pick(keys);
     Log(QStringLiteral("%1 in %2").arg(key.name, Name(field)));
     QTest::keyClick(field, key.key, key.modifiers);
-    typedField_ = field;
+    MarkTyped(field);
     return true;
 }
 
@@ -361,7 +378,37 @@ bool SoakTest::CloseAWindow()
         return false;
     QWidget* window = Pick(closable);
     Log(QStringLiteral("close %1").arg(window->objectName()));
+    ScreenOf(window, &closedScreen_);
     window->close();
+    return true;
+}
+
+// Overtypes an input and closes its screen without leaving the field first (the
+// close box, Alt+F4), sometimes while the user is in the card.
+bool SoakTest::TypeThenClose()
+{
+    auto* screen = qobject_cast<CalculatorScreen*>(MainWindow());
+    if (!screen)
+        return false;
+    if (!Activate(screen))
+        return true;
+    auto* field = qobject_cast<InputField*>(QApplication::focusWidget());
+    if (!field || ScreenOf(field) != screen) {
+        field = screen->input(static_cast<int>(Random(static_cast<quint32>(screen->inputCount()))));
+        Log(QStringLiteral("click %1; ").arg(Name(field)));
+        QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+        if (QApplication::focusWidget() != field)
+            return true;  // a warning intervened; the click did not reach the field
+        Settle();
+    }
+    TypeIntoFocus();
+    if (CoefficientCard* card = shell_->coefficientCard(); card && card->isVisible() && Random(3) == 0) {
+        Log(QStringLiteral("; switch to Form9"));
+        Activate(card);
+    }
+    Log(QStringLiteral("; close %1").arg(screen->objectName()));
+    ScreenOf(screen, &closedScreen_);
+    screen->close();
     return true;
 }
 
@@ -391,10 +438,10 @@ bool SoakTest::ClickCardCell()
 bool SoakTest::Step()
 {
     // The weights of the actions; one that does not apply now is drawn again.
-    enum Action { Type, Edit, Tab, Backtab, Input, Result, Button, Space, Close, Switch, Cell };
+    enum Action { Type, Edit, Tab, Backtab, Input, Result, Button, Space, Close, TypeClose, Switch, Cell };
     static const QList<std::pair<Action, int>> weights{
         {Type, 30}, {Edit, 8}, {Tab, 14}, {Backtab, 6}, {Input, 12}, {Result, 4},
-        {Button, 12}, {Space, 3}, {Close, 4}, {Switch, 3}, {Cell, 2}};
+        {Button, 12}, {Space, 3}, {Close, 4}, {TypeClose, 3}, {Switch, 3}, {Cell, 2}};
     int total = 0;
     for (const auto& [action, weight] : weights)
         total += weight;
@@ -418,6 +465,7 @@ bool SoakTest::Step()
         case Button: if (ClickButton()) return true; break;
         case Space: if (PressSpaceOnButton()) return true; break;
         case Close: if (CloseAWindow()) return true; break;
+        case TypeClose: if (TypeThenClose()) return true; break;
         case Switch: if (SwitchWindow()) return true; break;
         case Cell: if (ClickCardCell()) return true; break;
         }
@@ -665,6 +713,7 @@ void SoakTest::randomUseKeepsEveryPromise()
         recalculations_.fill(0);
         typedField_ = nullptr;
         typedText_.reset();
+        closedScreen_ = -1;
         stepLog_ = QStringLiteral("#%1 ").arg(step_);
 
         if (!Step())
@@ -672,12 +721,13 @@ void SoakTest::randomUseKeepsEveryPromise()
         Settle();
         steps_.append(stepLog_);
 
-        int typedScreen = -1;
-        if (typedField_ && ScreenOf(typedField_, &typedScreen) && !typedField_->isReadOnly())
-            dirty_[typedScreen] = true;
         WatchNewScreens();
 
         QString broken = CheckPromises();
+        if (broken.isEmpty() && closedScreen_ >= 0 && dirty_[closedScreen_])
+            broken = QStringLiteral("%1 was closed while an input held an edit, and was hidden "
+                                    "without leaving it: its results do not belong to its inputs")
+                         .arg(shell_->screen(closedScreen_)->objectName());
         for (const auto& [field, text] : before) {
             if (broken.isEmpty() && field != typedField_ && field->text() != text)
                 broken = QStringLiteral("%1 changed from \"%2\" to \"%3\" without being typed into")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers for driving the real windows with real events on the offscreen platform.
 

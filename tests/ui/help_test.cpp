@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+// The help: F1 on every window, the main menu's context menu (help and About),
+// and what the help says. Real key events, a real context menu answered by the
+// keyboard.
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "application_shell.h"
+#include "calculator_screen.h"
+#include "coefficient_card.h"
+#include "help_window.h"
+#include "main_menu.h"
+#include "ui_test_support.h"
+
+using namespace tavrisk;
+using namespace tavrisk::testing;
+
+class HelpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void f1OpensTheHelpOnEveryWindow_data();
+    void f1OpensTheHelpOnEveryWindow();
+    void menuContextMenuOffersHelpAndAbout_data();
+    void menuContextMenuOffersHelpAndAbout();
+    void helpSaysWhatEachCalculationDoes();
+    void helpEndsWithTheProgram();
+
+private:
+    std::unique_ptr<ApplicationShell> shell_;
+    std::unique_ptr<WarningCatcher> warnings_;
+};
+
+void HelpTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallChineseFonts();
+}
+
+void HelpTest::init()
+{
+    warnings_ = std::make_unique<WarningCatcher>();
+    shell_ = std::make_unique<ApplicationShell>();
+    shell_->Start();
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+}
+
+void HelpTest::cleanup()
+{
+    shell_.reset();
+    warnings_.reset();
+}
+
+void HelpTest::f1OpensTheHelpOnEveryWindow_data()
+{
+    QTest::addColumn<int>("form");
+    for (int form = 1; form <= 9; ++form)
+        QTest::addRow("Form%d", form) << form;
+}
+
+void HelpTest::f1OpensTheHelpOnEveryWindow()
+{
+    QFETCH(int, form);
+    QWidget* window = shell_->mainMenu();
+    if (form >= 2 && form <= 8) {
+        QTest::mouseClick(shell_->mainMenu()->calculatorButton(form - 2), Qt::LeftButton);
+        window = shell_->screen(form - 2);
+    } else if (form == 9) {
+        QTest::mouseClick(shell_->mainMenu()->calculatorButton(4), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->screen(4)));
+        QTest::mouseClick(shell_->screen(4)->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        window = shell_->coefficientCard();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget* focus = FocusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_F1);
+    HelpWindow* help = shell_->helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QCOMPARE(help->text()->verticalScrollBar()->value(), 0);  // from the top
+    QVERIFY(window->isVisible());  // the window stays as it was
+    QCOMPARE(warnings_->count(), 0);
+
+    // Escape closes it; the window behind takes the keyboard again.
+    QTest::keyClick(FocusWidget(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(FocusWidget(), focus);
+}
+
+void HelpTest::menuContextMenuOffersHelpAndAbout_data()
+{
+    QTest::addColumn<int>("downs");       // presses of Down in the context menu
+    QTest::addColumn<bool>("atAbout");
+    QTest::newRow("帮助") << 1 << false;
+    QTest::newRow("关于 Tavrisk") << 2 << true;
+}
+
+void HelpTest::menuContextMenuOffersHelpAndAbout()
+{
+    QFETCH(int, downs);
+    QFETCH(bool, atAbout);
+    MainMenu* menu = shell_->mainMenu();
+    QList<QRect> buttonsBefore;
+    for (QPushButton* button : menu->findChildren<QPushButton*>())
+        buttonsBefore << button->geometry();
+
+    // Right-click on a button: the menu window's context menu opens; the user
+    // picks an entry with the keyboard.
+    QStringList offered;
+    QTimer::singleShot(50, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!popup)
+            return;
+        for (const QAction* action : popup->actions())
+            offered << action->text();
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QPushButton* button = menu->calculatorButton(2);
+    const QPoint at = button->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
+    QCoreApplication::sendEvent(button, &rightClick);
+
+    QCOMPARE(offered, (QStringList{"帮助", "关于 Tavrisk"}));
+    HelpWindow* help = shell_->helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QScrollBar* scroll = help->text()->verticalScrollBar();
+    QTRY_COMPARE(scroll->value() > 0, atAbout);
+    // What the window shows: About is in view when asked for.
+    QTextBrowser* browser = help->text();
+    const int first = browser->cursorForPosition(QPoint(5, 5)).position();
+    const int last = browser->cursorForPosition(QPoint(5, browser->viewport()->height() - 5)).position();
+    const QString visible = browser->toPlainText().mid(first, last - first);
+    QCOMPARE(visible.contains("\n关于 Tavrisk\n"), atAbout);  // the heading of About
+    QList<QRect> buttonsAfter;
+    for (QPushButton* b : menu->findChildren<QPushButton*>())
+        buttonsAfter << b->geometry();
+    QCOMPARE(buttonsAfter, buttonsBefore);
+    QCOMPARE(menu->findChildren<QPushButton*>().size(), 8);
+}
+
+void HelpTest::helpSaysWhatEachCalculationDoes()
+{
+    QTest::keyClick(FocusWidget(), Qt::Key_F1);
+    HelpWindow* help = shell_->helpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    const QString text = help->text()->toPlainText();
+    for (QPushButton* button : shell_->mainMenu()->findChildren<QPushButton*>()) {
+        if (button != shell_->mainMenu()->exitButton())
+            QVERIFY2(text.contains(button->text()), qPrintable(button->text()));
+    }
+    for (const char* warning : {"R/t<0.1,请用其它方法计算展开件的长度", "R/t<0.1,请用其它方法计算翻边预孔直径",
+                                "H>Hmax,翻边可能出现破裂", "D-d0<2R,计算结果是不正确的，请重新确定参数",
+                                "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册", "F1", "MIT",
+                                "The Tavrisk developers", "版本 " TAVRISK_VERSION})
+        QVERIFY2(text.contains(QString::fromUtf8(warning)), warning);
+    // Fixed text: nothing to load, nothing to follow.
+    QVERIFY(!HelpHtml().contains("<img", Qt::CaseInsensitive));
+    QVERIFY(!help->text()->openLinks());
+}
+
+void HelpTest::helpEndsWithTheProgram()
+{
+    QTest::keyClick(FocusWidget(), Qt::Key_F1);
+    HelpWindow* help = shell_->helpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QSignalSpy ended(shell_.get(), &ApplicationShell::ended);
+    shell_->mainMenu()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    QTest::mouseClick(shell_->mainMenu()->exitButton(), Qt::LeftButton);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!help->isVisible());
+}
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+// Where the windows appear, on a screen set up for the run (offscreen platform
+// with a configuration file: one 1024 × 768 screen, or 640 × 480 at scale 2,
+// where most windows are larger than the screen). Positions are those of the
+// window frames, as the user sees them.
+
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "application_shell.h"
+#include "calculator_screen.h"
+#include "coefficient_card.h"
+#include "main_menu.h"
+#include "ui_test_support.h"
+
+using namespace tavrisk;
+using namespace tavrisk::testing;
+
+namespace {
+
+constexpr int kPreHole = 4;  // Command5, Form6
+
+QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+// The title bar, at the top of the frame, starts on the available area: along
+// each direction a frame that fits lies inside the area, one that does not
+// starts at the area's edge.
+QString TitleBarProblem(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect area = Available();
+    auto placed = [](int start, int length, int areaStart, int areaLength) {
+        return length <= areaLength ? start >= areaStart && start + length <= areaStart + areaLength
+                                    : start == areaStart;
+    };
+    if (!placed(frame.left(), frame.width(), area.left(), area.width()) ||
+        !placed(frame.top(), frame.height(), area.top(), area.height()))
+        return QStringLiteral("%1: frame %2,%3 %4x%5 on the area %6,%7 %8x%9")
+            .arg(window->objectName())
+            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+            .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    return {};
+}
+
+// Centred by its frame (to the pixel); a frame taller or wider than the area is
+// centred along the other direction only.
+QString CentringProblem(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect area = Available();
+    const bool centredX = frame.width() > area.width() ||
+                          std::abs((frame.left() - area.left()) - (area.right() - frame.right())) <= 1;
+    const bool centredY = frame.height() > area.height() ||
+                          std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= 1;
+    if (!centredX || !centredY)
+        return QStringLiteral("%1: frame %2,%3 %4x%5 is not centred").arg(window->objectName())
+            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    return {};
+}
+
+}  // namespace
+
+class WindowPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen();
+    void cardStandsBesideTheFlangingScreen_data();
+    void cardStandsBesideTheFlangingScreen();
+
+private:
+    CalculatorScreen* Open(int index);
+
+    std::unique_ptr<ApplicationShell> shell_;
+    std::unique_ptr<WarningCatcher> warnings_;
+};
+
+void WindowPlacementTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallChineseFonts();
+    const QString expected = qEnvironmentVariable("TAVRISK_EXPECTED_SCREEN");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), expected);
+}
+
+void WindowPlacementTest::init()
+{
+    warnings_ = std::make_unique<WarningCatcher>();
+    shell_ = std::make_unique<ApplicationShell>();
+    shell_->Start();
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+}
+
+void WindowPlacementTest::cleanup()
+{
+    shell_.reset();
+    warnings_.reset();
+}
+
+CalculatorScreen* WindowPlacementTest::Open(int index)
+{
+    QTest::mouseClick(shell_->mainMenu()->calculatorButton(index), Qt::LeftButton);
+    CalculatorScreen* screen = shell_->screen(index);
+    return screen && QTest::qWaitForWindowActive(screen) ? screen : nullptr;
+}
+
+void WindowPlacementTest::everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen()
+{
+    QList<QWidget*> windows{shell_->mainMenu()};
+    for (int k = 0; k < MainMenu::kCalculatorCount; ++k) {
+        CalculatorScreen* screen = Open(k);
+        QVERIFY(screen);
+        windows.append(screen);
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    }
+    for (const QWidget* window : windows) {
+        QVERIFY(window->frameGeometry() != window->geometry());  // the frame is seen
+        const QString titleBar = TitleBarProblem(window);
+        QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
+        const QString centring = CentringProblem(window);
+        QVERIFY2(centring.isEmpty(), qPrintable(centring));
+    }
+}
+
+void WindowPlacementTest::cardStandsBesideTheFlangingScreen_data()
+{
+    // Where the flanging screen stands, and where the card goes on the 1024-pixel
+    // screen: right of it where there is room, else left, else centred. On the
+    // small screen there is never room: centred, title bar on the screen.
+    QTest::addColumn<QString>("screenAt");
+    QTest::addColumn<QString>("onWideScreen");
+    QTest::newRow("screen at the left edge") << "left edge" << "right";
+    QTest::newRow("screen at the right edge") << "right edge" << "left";
+    QTest::newRow("screen centred") << "centred" << "centred";
+}
+
+void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
+{
+    QFETCH(QString, screenAt);
+    QFETCH(QString, onWideScreen);
+    CalculatorScreen* screen = Open(kPreHole);
+    QVERIFY(screen);
+    const QRect area = Available();
+    if (screenAt == "left edge")
+        screen->move(area.left(), screen->frameGeometry().top());
+    else if (screenAt == "right edge")
+        screen->move(area.right() + 1 - screen->frameGeometry().width(), screen->frameGeometry().top());
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    CoefficientCard* card = shell_->coefficientCard();
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    const QRect beside = screen->frameGeometry();
+    const QRect frame = card->frameGeometry();
+    const QString titleBar = TitleBarProblem(card);
+    QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
+
+    QString side = "centred";
+    if (frame.left() == beside.right() + 1 && frame.top() == beside.top())
+        side = "right";
+    else if (frame.right() + 1 == beside.left() && frame.top() == beside.top())
+        side = "left";
+    else
+        QVERIFY2(CentringProblem(card).isEmpty(), qPrintable(CentringProblem(card)));
+    const bool roomRight = beside.right() + frame.width() <= area.right();
+    const bool roomLeft = beside.left() - frame.width() >= area.left();
+    QCOMPARE(side, roomRight ? "right" : roomLeft ? "left" : "centred");
+    if (area.width() >= 1024)
+        QCOMPARE(side, onWideScreen);
+
+    // Shown again later, it stays where it was, wherever the screen is now.
+    QTest::mouseClick(card->findChild<QPushButton*>("Command1_35"), Qt::LeftButton);
+    screen->move(screen->pos() + QPoint(0, 1));
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    QCOMPARE(card->frameGeometry(), frame);
+}
+
+QTEST_MAIN(WindowPlacementTest)
+#include "window_placement_test.moc"

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "window_placement.h"
+
+#include <QApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace tavrisk {
+namespace {
+
+// Keeps the frame's top-left corner, where the title bar starts, on the area; a
+// frame that fits is kept wholly inside it.
+QPoint KeptOnArea(QPoint topLeft, const QSize& frame, const QRect& available)
+{
+    topLeft.setX(std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - frame.width())));
+    topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - frame.height())));
+    return topLeft;
+}
+
+QMargins FrameMargins(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The frame of a window not yet on the screen is not known: the window manager
+// adds it when it maps the window. The program's other windows carry the same
+// decoration, so one of them that has been shown tells its size.
+QMargins ExpectedFrameMargins(const QWidget* window)
+{
+    if (window->testAttribute(Qt::WA_WState_Created))
+        return FrameMargins(window);
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->testAttribute(Qt::WA_WState_Created) &&
+            !other->windowFlags().testFlag(Qt::FramelessWindowHint) && !other->isModal()) {
+            const QMargins margins = FrameMargins(other);
+            if (!margins.isNull())
+                return margins;
+        }
+    }
+    return {};
+}
+
+QRect AvailableArea(const QWidget* window, const QWidget* anchor)
+{
+    const QScreen* screen = anchor ? anchor->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QRect(QPoint(0, 0), window->size());
+    return screen->availableGeometry();
+}
+
+}  // namespace
+
+QPoint CentredFramePosition(const QSize& frame, const QRect& available)
+{
+    const QPoint centred(available.left() + (available.width() - frame.width()) / 2,
+                         available.top() + (available.height() - frame.height()) / 2);
+    return KeptOnArea(centred, frame, available);
+}
+
+QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect& available)
+{
+    if (anchor.right() + frame.width() <= available.right())
+        return KeptOnArea({anchor.right() + 1, anchor.top()}, frame, available);
+    if (anchor.left() - frame.width() >= available.left())
+        return KeptOnArea({anchor.left() - frame.width(), anchor.top()}, frame, available);
+    return CentredFramePosition(frame, available);
+}
+
+void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor)
+{
+    const QRect available = AvailableArea(window, anchor);
+    auto place = [&](const QSize& frame) {
+        return anchor ? FramePositionBeside(anchor->frameGeometry(), frame, available)
+                      : CentredFramePosition(frame, available);
+    };
+    // Moved before it exists, a window is placed by its frame (Qt passes the
+    // position to the window system as frame-inclusive).
+    const QSize expected = window->size().grownBy(ExpectedFrameMargins(window));
+    window->move(place(expected));
+    window->show();
+    // Where the window system reports the frame at once, put right a guess that
+    // was wrong (the first window shown has nothing to guess from).
+    const QSize actual = window->frameGeometry().size();
+    if (actual != expected)
+        window->move(place(actual));
+}
+
+}  // namespace tavrisk

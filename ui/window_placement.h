@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Where a window goes when it is shown for the first time. Positions are those of
+// the window frame (title bar and border included): a window is centred as the
+// user sees it, and its title bar, by which it is moved, always starts on the
+// screen's available area, even when the window is larger than the screen.
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace tavrisk {
+
+// The frame centred in `available`; a frame larger than the area starts at its
+// top (and left) edge instead of above it.
+QPoint CentredFramePosition(const QSize& frame, const QRect& available);
+
+// The frame beside `anchor` (a frame), top edges level: to its right where the
+// area has room, else to its left, else centred.
+QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect& available);
+
+// Shows a window for the first time: centred on its screen, or beside `anchor`
+// when one is given.
+void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor = nullptr);
+
+}  // namespace tavrisk
