@@ -18,12 +18,12 @@ std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
 }
 
 // The arc of the neutral layer, as NeutralArc forms it.
-WorkingStep ArcStep(Recalculation& run, const std::string& arc, const std::string& k,
+WorkingStep ArcStep(Recalculation& run, std::string title, const std::string& arc, const std::string& k,
                     const std::string& r, const std::string& a, float t, float kValue,
                     float rValue, float aValue, double arcValue)
 {
     return {
-        .title = "弯曲部分的展开长度：中性层的弧长",
+        .title = std::move(title),
         .explanation = "中性层在半径 R + K·T 处，a 以度计，π 取 " + run.Number(BendPi),
         .formula = arc + " = (T·" + k + " + " + r + ")·(" + a + "·π)/180",
         .substituted = run.Substitute("({}·{} + {})·({}·{})/180", t, kValue, rValue, aValue, BendPi),
@@ -44,7 +44,7 @@ void RecalculateLBend(Recalculation& run, const InputValues& in)
                          "R/t<0.1,请用其它方法计算展开件的长度");
     ExplainCoefficient(run, "K", "R/T", *steps.ratio.ratio, steps.lookup, 0);
     run.Write(0, bend->coefficient);
-    run.Explain(ArcStep(run, "弧长", "K", "R", "a", t, bend->coefficient, r, a, *steps.arc));
+    run.Explain(ArcStep(run, "弯曲部分的展开长度：中性层的弧长", "弧长", "K", "R", "a", t, bend->coefficient, r, a, *steps.arc));
     run.Explain({.title = "两直边之和",
                  .formula = "L2 + L1",
                  .substituted = run.Substitute("{} + {}", l2, l1),
@@ -91,8 +91,8 @@ void RecalculateUBend(Recalculation& run, const InputValues& in)
 
     run.Write(0, bend->coefficient1);
     run.Write(1, bend->coefficient2);
-    run.Explain(ArcStep(run, "弧长1", "K1", "R1", "a1", t, bend->coefficient1, r1, a1, *steps.arc1));
-    run.Explain(ArcStep(run, "弧长2", "K2", "R2", "a2", t, bend->coefficient2, r2, a2, *steps.arc2));
+    run.Explain(ArcStep(run, "第一弯的展开长度：中性层的弧长", "弧长1", "K1", "R1", "a1", t, bend->coefficient1, r1, a1, *steps.arc1));
+    run.Explain(ArcStep(run, "第二弯的展开长度：中性层的弧长", "弧长2", "K2", "R2", "a2", t, bend->coefficient2, r2, a2, *steps.arc2));
     run.Explain({.title = "三段直边之和",
                  .formula = "(L2 + L1) + L3",
                  .substituted = run.Substitute("({} + {}) + {}", l2, l1, l3),
