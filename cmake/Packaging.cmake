@@ -1,6 +1,8 @@
 # The Debian package (cpack -G DEB, or `make package`). Its dependencies come
 # from the binary itself through dpkg-shlibdeps, plus what no linker sees:
 #   fonts-noto-cjk  every window is in Chinese; without a CJK font it shows boxes.
+#   fonts-dejavu-core  the Latin letters and digits of the calculation sheet, so
+#                   that a saved PDF keeps its numbers as text.
 # The platform plugins come with the libraries: xcb and offscreen are in
 # libqt6gui6 (which pulls in the xcb libraries), the SVG icon engine that draws
 # the window icon is in libqt6svg6. Wayland sessions without qt6-wayland run the
@@ -27,7 +29,7 @@ diameter of drawn cups with and without flange, the pre-hole of hole flanging\n\
 and of flanges in drawn cups, and the punch radius and angle that allow for\n\
 springback. The user interface is in Simplified Chinese.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

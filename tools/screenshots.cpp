@@ -1,6 +1,7 @@
 // tavrisk_screenshots OUTDIR: opens each window of the program on the current
 // platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for high DPI)
-// and saves what it shows as OUTDIR/<Form>.png.
+// and saves what it shows as OUTDIR/<Form>.png; the calculation sheet of each
+// screen (its worked example) as OUTDIR/sheet/<Form>.png.
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <cstdio>
 
 #include "application_shell.h"
+#include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "fonts.h"
@@ -16,10 +18,11 @@
 
 namespace {
 
-void Save(QWidget* window, const QString& directory)
+void Save(QWidget* window, const QString& directory, const QString& name = {})
 {
     QApplication::processEvents();
-    const QString path = directory + "/" + window->objectName() + ".png";
+    const QString path =
+        directory + "/" + (name.isEmpty() ? window->objectName() : name) + ".png";
     if (!window->grab().save(path))
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     else
@@ -45,6 +48,10 @@ int main(int argc, char* argv[])
             continue;
         button->click();
         Save(shell.screen(k), directory);
+        shell.screen(k)->OpenCalculationSheet();
+        QDir().mkpath(directory + "/sheet");
+        Save(shell.screen(k)->calculationSheet(), directory + "/sheet", shell.screen(k)->objectName());
+        shell.screen(k)->calculationSheet()->close();
         // The flanging screens open the coefficient card.
         if (auto* cardButton = shell.screen(k)->findChild<QPushButton*>("Command2");
             cardButton && !shell.coefficientCard()) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "screens/calculator_screens.h"
@@ -72,8 +73,11 @@ void ApplicationShell::ShowCoefficientCard()
 void ApplicationShell::EndProgram()
 {
     for (auto& screen : screens_) {
-        if (screen)
-            screen->hide();
+        if (!screen)
+            continue;
+        screen->hide();
+        if (CalculationSheet* sheet = screen->calculationSheet())
+            sheet->hide();
     }
     if (card_)
         card_->hide();

@@ -5,7 +5,9 @@
 // screen's Recalculate and then selects the next input's text, so that the user
 // can overtype it.
 
+#include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "screen_definition.h"
@@ -14,14 +16,17 @@ class QPushButton;
 
 namespace tavrisk {
 
+class CalculationSheet;
 class InputField;
 class ResultField;
+struct SheetContent;
 
 class CalculatorScreen : public QWidget {
     Q_OBJECT
 
 public:
     explicit CalculatorScreen(const ScreenDefinition& definition, QWidget* parent = nullptr);
+    ~CalculatorScreen() override;
 
     const ScreenDefinition& definition() const { return definition_; }
     InputField* input(int index) const { return inputs_[static_cast<std::size_t>(index)]; }
@@ -33,9 +38,22 @@ public:
     // Returns whether a warning was shown.
     bool Recalculate();
 
+    // The calculation sheet of the inputs on screen, in a window of its own: an
+    // input edited and not yet left is taken in first, as leaving it would
+    // (Recalculate, warning included). The 计算书 button, Ctrl+P and the context
+    // menu open it.
+    void OpenCalculationSheet();
+    CalculationSheet* calculationSheet() const { return sheet_.get(); }
+    QPushButton* sheetButton() const { return sheetButton_; }
+    // Runs Recalculate when an input text differs from the texts of the last one.
+    // Returns whether it ran.
+    bool ApplyUnleftEdit();
+
 signals:
     void exitRequested();
     void coefficientCardRequested();
+    // Recalculate has written the result fields (its warning, if any, follows).
+    void recalculated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,12 +62,18 @@ protected:
 private:
     void OnInputLeft(int index, Qt::FocusReason reason);
     void BuildField(const FieldDefinition& field, QWidget* box);
+    void BuildSheetAccess();
+    QStringList InputTexts() const;
+    SheetContent SheetContentNow();
 
     const ScreenDefinition& definition_;
     std::vector<InputField*> inputs_;
     std::vector<ResultField*> results_;
     QPushButton* exitButton_ = nullptr;
     QPushButton* tableButton_ = nullptr;
+    QPushButton* sheetButton_ = nullptr;
+    std::unique_ptr<CalculationSheet> sheet_;
+    QStringList recalculatedTexts_;  // the input texts of the last Recalculate
     // Set when the mouse press that moved the focus away from an input led to a
     // warning: that press must not also act on the button it landed on.
     bool pressRaisedWarning_ = false;
