@@ -50,7 +50,7 @@ std::optional<InputValues> Recalculation::ReadInputs()
     const bool single = calculator_.precision == Precision::Single;
     WorkingStep reading{
         .kind = WorkingStepKind::Reading,
-        .title = single ? "读入输入值，按单精度（float）存储" : "读入输入值，按双精度（double）存储",
+        .title = single ? "读入输入值，按单精度（32 位）存储" : "读入输入值，按双精度（64 位）存储",
     };
     std::vector<double> values;
     values.reserve(calculator_.inputs.size());

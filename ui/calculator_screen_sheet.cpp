@@ -84,6 +84,8 @@ SheetContent CalculatorScreen::SheetContentNow()
 
 void CalculatorScreen::OpenCalculationSheet()
 {
+    // The edit first, with its warning, then the sheet.
+    ApplyUnleftEdit();
     if (!sheet_) {
         // A window of its own, without owner, like every window of the program.
         sheet_ = std::make_unique<CalculationSheet>([this] { return SheetContentNow(); });

@@ -40,7 +40,7 @@ const std::vector<WorkingCase>& Cases()
     static const std::vector<WorkingCase> cases{
         {"L bend, R/T on a table row (defaults)", "l-bend", {},
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，T = 0.5，R = 0.5，a = 90",
           "相对弯曲半径 R/T\n"
           "   R/T = R / T = 0.5 / 0.5 = 1，存为单精度：1",
@@ -60,7 +60,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"L bend, R/T between table rows", "l-bend", {{2, "1"}, {3, "2.5"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，T = 1，R = 2.5，a = 90",
           "相对弯曲半径 R/T\n"
           "   R/T = R / T = 2.5 / 1 = 2.5，存为单精度：2.5",
@@ -80,7 +80,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"L bend, R/T beyond the table", "l-bend", {{3, "5"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，T = 0.5，R = 5，a = 90",
           "相对弯曲半径 R/T\n"
           "   R/T = R / T = 5 / 0.5 = 10，存为单精度：10",
@@ -100,7 +100,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"L bend guard, R/T below the table", "l-bend", {{3, "0.04"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，T = 0.5，R = 0.04，a = 90",
           "相对弯曲半径 R/T\n"
           "   R/T = R / T = 0.04 / 0.5 = 0.07999999821186066，存为单精度：0.08",
@@ -111,7 +111,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"L bend, T = 0", "l-bend", {{2, "0"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，T = 0，R = 0.5，a = 90",
           "无法完成：相对弯曲半径 R/T\n"
           "   R/T = R / T = 0.5 / 0\n"
@@ -119,7 +119,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"U bend, both ratios below the table", "u-bend", {{4, "0.04"}, {5, "0.04"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，L3 = 10，T = 0.5，R1 = 0.04，R2 = 0.04，a1 = 90，a2 = 90",
           "相对弯曲半径 R1/T\n"
           "   R1/T = R1 / T = 0.04 / 0.5 = 0.07999999821186066，存为单精度：0.08",
@@ -136,7 +136,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"U bend, first ratio below the table", "u-bend", {{4, "0.04"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，L3 = 10，T = 0.5，R1 = 0.04，R2 = 0.5，a1 = 90，a2 = 90",
           "相对弯曲半径 R1/T\n"
           "   R1/T = R1 / T = 0.04 / 0.5 = 0.07999999821186066，存为单精度：0.08",
@@ -154,7 +154,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"U bend, second ratio below the table", "u-bend", {{5, "0.04"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，L3 = 10，T = 0.5，R1 = 0.5，R2 = 0.04，a1 = 90，a2 = 90",
           "相对弯曲半径 R1/T\n"
           "   R1/T = R1 / T = 0.5 / 0.5 = 1，存为单精度：1",
@@ -172,7 +172,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"U bend, one bend beyond the table", "u-bend", {{5, "5"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 10，L2 = 10，L3 = 10，T = 0.5，R1 = 0.5，R2 = 5，a1 = 90，a2 = 90",
           "相对弯曲半径 R1/T\n"
           "   R1/T = R1 / T = 0.5 / 0.5 = 1，存为单精度：1",
@@ -200,7 +200,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"U bend, length beyond the single range", "u-bend", {{0, "3e38"}, {1, "3e38"}, {2, "3e38"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   L1 = 3e+38，L2 = 3e+38，L3 = 3e+38，T = 0.5，R1 = 0.5，R2 = 0.5，a1 = 90，a2 = 90",
           "相对弯曲半径 R1/T\n"
           "   R1/T = R1 / T = 0.5 / 0.5 = 1，存为单精度：1",
@@ -229,7 +229,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"cup without flange (defaults)", "cup", {},
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   d = 10，Rg = 2，H = 10",
           "根号下的量 q：毛坯面积等于中间层面积\n"
           "   按双精度从左到右计算\n"
@@ -241,7 +241,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"cup, negative radicand", "cup", {{0, "0"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   d = 0，Rg = 2，H = 10",
           "根号下的量 q：毛坯面积等于中间层面积\n"
           "   按双精度从左到右计算\n"
@@ -253,7 +253,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"cup with flange (defaults)", "flanged-cup", {},
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   D1 = 22，D2 = 14，R1 = 2，R2 = 2，H = 12",
           "凸缘外径的平方\n"
           "   s1 = D1·D1 = 22·22 = 484",
@@ -271,7 +271,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"pre-hole flanging (defaults)", "pre-hole-flanging", {},
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   D = 3.45，H = 1，R = 0.2，T = 0.4，Kmin = 0.65",
           "相对弯曲半径 R/T\n"
           "   R/T = R / T = 0.2 / 0.4 = 0.5，存为单精度：0.5",
@@ -294,7 +294,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"pre-hole flanging, H > Hmax", "pre-hole-flanging", {{1, "1.7"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   D = 3.45，H = 1.7，R = 0.2，T = 0.4，Kmin = 0.65",
           "相对弯曲半径 R/T\n"
           "   R/T = R / T = 0.2 / 0.4 = 0.5，存为单精度：0.5",
@@ -317,7 +317,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"pre-hole flanging guard", "pre-hole-flanging", {{2, "0.02"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   D = 3.45，H = 1，R = 0.02，T = 0.4，Kmin = 0.65",
           "相对弯曲半径 R/T\n"
           "   R/T = R / T = 0.02 / 0.4 = 0.04999999813735488，存为单精度：0.049999997",
@@ -328,7 +328,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"drawn flange (defaults)", "drawn-flange", {},
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   H = 10，R = 2，T = 0.5，D = 20，K0 = 0.75",
           "翻边高度 h\n"
           "   (1 - K0)·D/2 即 (D - d0)/2；1.1415926/2 即 π/2 - 1\n"
@@ -347,7 +347,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"drawn flange, D - d0 < 2R", "drawn-flange", {{4, "0.85"}, },
          {
-          "读入输入值，按单精度（float）存储\n"
+          "读入输入值，按单精度（32 位）存储\n"
           "   H = 10，R = 2，T = 0.5，D = 20，K0 = 0.85",
           "翻边高度 h\n"
           "   (1 - K0)·D/2 即 (D - d0)/2；1.1415926/2 即 π/2 - 1\n"
@@ -366,7 +366,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"springback (defaults)", "springback", {},
          {
-          "读入输入值，按双精度（double）存储\n"
+          "读入输入值，按双精度（64 位）存储\n"
           "   R = 9，a = 33.8，t = 0.8，E = 211000，σs = 400",
           "相对弯曲半径 k\n"
           "   k = R / t = 9 / 0.8 = 11.25",
@@ -389,7 +389,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"springback, R/t < 5", "springback", {{0, "2"}, },
          {
-          "读入输入值，按双精度（double）存储\n"
+          "读入输入值，按双精度（64 位）存储\n"
           "   R = 2，a = 33.8，t = 0.8，E = 211000，σs = 400",
           "相对弯曲半径 k\n"
           "   k = R / t = 2 / 0.8 = 2.5",
@@ -412,7 +412,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"springback, R = 0", "springback", {{0, "0"}, },
          {
-          "读入输入值，按双精度（double）存储\n"
+          "读入输入值，按双精度（64 位）存储\n"
           "   R = 0，a = 33.8，t = 0.8，E = 211000，σs = 400",
           "相对弯曲半径 k\n"
           "   k = R / t = 0 / 0.8 = 0",
@@ -426,7 +426,7 @@ const std::vector<WorkingCase>& Cases()
          }},
         {"springback, t = 0", "springback", {{2, "0"}, },
          {
-          "读入输入值，按双精度（double）存储\n"
+          "读入输入值，按双精度（64 位）存储\n"
           "   R = 9，a = 33.8，t = 0，E = 211000，σs = 400",
           "无法完成：相对弯曲半径 k\n"
           "   k = R / t = 9 / 0\n"
@@ -478,7 +478,7 @@ TEST(Working, StepsAreNumberedInTheOrderComputed)
 {
     const RecalculationOutcome outcome = RunRecalculate(LBendCalculator(), {"10", "10", "0.5", "0.04", "90"});
     EXPECT_EQ(WorkingText(outcome),
-              "1. 读入输入值，按单精度（float）存储\n"
+              "1. 读入输入值，按单精度（32 位）存储\n"
               "   L1 = 10，L2 = 10，T = 0.5，R = 0.04，a = 90\n"
               "2. 相对弯曲半径 R/T\n"
               "   R/T = R / T = 0.04 / 0.5 = 0.07999999821186066，存为单精度：0.08\n"
