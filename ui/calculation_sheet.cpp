@@ -6,14 +6,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
+#include <QToolBar>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -94,50 +93,49 @@ CalculationSheet::CalculationSheet(Source source, QWidget* parent)
     view_->setOpenLinks(false);
     view_->document()->setDefaultFont(SheetFont());
 
-    const auto button = [this](const QString& caption, const QString& name, const QString& tip) {
-        auto* widget = new QPushButton(caption, this);
-        widget->setObjectName(name);
-        widget->setToolTip(tip);
-        widget->setAutoDefault(false);
-        return widget;
+    // A tool bar, as in any document window: its buttons do not take the focus,
+    // and each action has its key.
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(QStringLiteral("SheetTools"));
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    const auto action = [this, tools](const QString& caption, const QString& name,
+                                      const QKeySequence& keys, const QString& tip,
+                                      void (CalculationSheet::*slot)()) {
+        auto* added = tools->addAction(caption);
+        added->setObjectName(name);
+        added->setShortcut(keys);
+        added->setShortcutContext(Qt::WindowShortcut);
+        added->setToolTip(tip + QStringLiteral("（") + keys.toString(QKeySequence::NativeText) +
+                          QStringLiteral("）"));
+        connect(added, &QAction::triggered, this, slot);
+        addAction(added);  // the keys work wherever the focus is in the window
+        tools->widgetForAction(added)->setObjectName(name + QStringLiteral("Button"));
     };
-    QPushButton* copyText = button(QStringLiteral("复制全文"), QStringLiteral("CopyTextButton"),
-                                   QStringLiteral("把整份计算书作为文本复制到剪贴板"));
-    QPushButton* copyTsv = button(QStringLiteral("复制数据"), QStringLiteral("CopyTsvButton"),
-                                  QStringLiteral("把输入和结果按“符号<Tab>数值”逐行复制，可粘贴到电子表格"));
-    QPushButton* print = button(QStringLiteral("打印…"), QStringLiteral("PrintButton"),
-                                QStringLiteral("打印计算书（Ctrl+P）"));
-    QPushButton* savePdf = button(QStringLiteral("另存为 PDF…"), QStringLiteral("SavePdfButton"),
-                                  QStringLiteral("把计算书保存为 PDF 文件（Ctrl+S）"));
-    QPushButton* close = button(QStringLiteral("关闭"), QStringLiteral("CloseButton"), QString());
-    connect(copyText, &QPushButton::clicked, this, &CalculationSheet::CopyText);
-    connect(copyTsv, &QPushButton::clicked, this, &CalculationSheet::CopyTsv);
-    connect(print, &QPushButton::clicked, this, &CalculationSheet::Print);
-    connect(savePdf, &QPushButton::clicked, this, &CalculationSheet::SaveAsPdf);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-
-    const auto shortcut = [this](QKeySequence keys, void (CalculationSheet::*slot)()) {
-        auto* action = new QAction(this);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, slot);
-        addAction(action);
-    };
-    shortcut(QKeySequence::Print, &CalculationSheet::Print);
-    shortcut(QKeySequence::Save, &CalculationSheet::SaveAsPdf);
-    auto* closing = new QAction(this);
+    action(QStringLiteral("复制全文"), QStringLiteral("CopyText"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+           QStringLiteral("把整份计算书作为文本复制到剪贴板"), &CalculationSheet::CopyText);
+    action(QStringLiteral("复制数据"), QStringLiteral("CopyTsv"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+           QStringLiteral("把输入和结果按“符号<Tab>数值”逐行复制，可粘贴到电子表格"),
+           &CalculationSheet::CopyTsv);
+    action(QStringLiteral("打印…"), QStringLiteral("Print"), QKeySequence::Print,
+           QStringLiteral("打印计算书"), &CalculationSheet::Print);
+    action(QStringLiteral("另存为 PDF…"), QStringLiteral("SavePdf"), QKeySequence::Save,
+           QStringLiteral("把计算书保存为 PDF 文件"), &CalculationSheet::SaveAsPdf);
+    tools->addSeparator();
+    auto* closing = tools->addAction(QStringLiteral("关闭"));
+    closing->setObjectName(QStringLiteral("Close"));
     closing->setShortcut(Qt::Key_Escape);
+    closing->setShortcutContext(Qt::WindowShortcut);
     connect(closing, &QAction::triggered, this, &QWidget::close);
     addAction(closing);
+    tools->widgetForAction(closing)->setObjectName(QStringLiteral("CloseButton"));
 
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* widget : {copyText, copyTsv, print, savePdf})
-        buttons->addWidget(widget);
-    buttons->addStretch();
-    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 0, 4, 4);
+    layout->setSpacing(2);
+    layout->addWidget(tools);
     layout->addWidget(view_);
-    layout->addLayout(buttons);
     resize(680, 760);
 }
 
@@ -148,13 +146,24 @@ void CalculationSheet::Refresh()
     setWindowTitle(QStringLiteral("计算书 - %1").arg(QString::fromStdString(content_.calculator->title)));
 
     QTextDocument* document = view_->document();
-    document->addResource(QTextDocument::ImageResource, kDiagramUrl,
-                          RenderDiagram(content_.diagramResource, &diagramSize_));
+    if (diagram_.isNull())  // the screen's diagram never changes
+        diagram_ = RenderDiagram(content_.diagramResource, &diagramSize_);
+    document->addResource(QTextDocument::ImageResource, kDiagramUrl, diagram_);
     // Rebuilt while the user reads it: keep the place.
     const int scrolled = isVisible() ? view_->verticalScrollBar()->value() : 0;
     view_->setHtml(Html());
     view_->document()->adjustSize();
     view_->verticalScrollBar()->setValue(scrolled);
+}
+
+void CalculationSheet::FollowScreen()
+{
+    if (!isVisible())
+        return;
+    SheetContent now = source_();
+    if (now.inputTexts == content_.inputTexts && now.format.decimalSeparator == content_.format.decimalSeparator)
+        return;
+    Refresh();
 }
 
 QString CalculationSheet::Html() const

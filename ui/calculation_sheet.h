@@ -11,6 +11,7 @@
 // the screen first applies an edit the user has not left yet.
 
 #include <QDateTime>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -40,6 +41,9 @@ public:
 
     // Builds the sheet anew from its screen, stamped with the time now.
     void Refresh();
+    // After a Recalculate of its screen: builds the sheet anew when it is shown and
+    // the inputs differ from those it shows (the same inputs give the same sheet).
+    void FollowScreen();
 
     QTextDocument* document() const;
     QString MadeAt() const;  // "2026-12-13 14:30"
@@ -63,6 +67,7 @@ private:
     Source source_;
     SheetContent content_;
     QDateTime madeAt_;
+    QImage diagram_;     // rendered once, at three times its natural size
     QSize diagramSize_;  // natural, in pixels
     QTextBrowser* view_ = nullptr;
 };

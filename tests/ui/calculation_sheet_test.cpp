@@ -292,7 +292,7 @@ void CalculationSheetTest::actionsTakeInAnEditMadeWhileTheSheetWasOpen()
     sheet->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(sheet));
     QCOMPARE(Field(screen, 7)->text(), QStringLiteral("21.1074"));
-    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("CopyTsvButton")), Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("CopyTsvButton")), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("L1\t12\nL2\t10\nT\t0.5\nR\t0.5\na\t90\nK\t0.41\nL\t23.1074\n"));
     QCOMPARE(Field(screen, 7)->text(), QStringLiteral("23.1074"));
@@ -321,11 +321,11 @@ void CalculationSheetTest::copyPutsTheExactTextsOnTheClipboard()
     CalculationSheet* sheet = WaitForSheet(screen);
     QVERIFY(sheet);
 
-    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("CopyTsvButton")), Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("CopyTsvButton")), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("D\t3.45\nH\t1\nR\t0.2\nT\t0.4\nKmin\t0.65\nd0\t2.357\nHmax\t1.057\n"));
 
-    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("CopyTextButton")), Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("CopyTextButton")), Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
     const std::vector<std::string> texts{"3.45", "1", "0.2", "0.4", "0.65"};
     const std::string expected = CalculationSheetText(
@@ -406,7 +406,7 @@ void CalculationSheetTest::saveDialogProposesTitleDateAndTimeAndWritesThere()
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
     });
-    QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("SavePdfButton")), Qt::LeftButton);
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("SavePdfButton")), Qt::LeftButton);
     QVERIFY(watcher.seen());
     QVERIFY2(QRegularExpression(QStringLiteral("/圆筒型无凸缘引伸展开_\\d{4}-\\d\\d-\\d\\d_\\d{4}\\.pdf$"))
                  .match(proposed)
