@@ -44,10 +44,11 @@ test-asan: deps
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh
 
-# Every window as PNG, at scale 1 and 2, into docs/screenshots/.
+# Every window as PNG, at scale 1 and 2, into docs/screenshots/; the calculation
+# sheets into docs/screenshots/sheet/.
 screenshots: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots
-	@QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots/scale2
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots docs/screenshots/sheet
+	@QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots/scale2 docs/screenshots/sheet/scale2
 
 # Performance figures against baselines from the same run (a few minutes; not
 # part of `make test`). Arguments for bench/bench_driver.cpp go in BENCH_ARGS.

@@ -1,11 +1,14 @@
-// tavrisk_screenshots OUTDIR: opens each window of the program on the current
-// platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for high DPI)
-// and saves what it shows as OUTDIR/<Form>.png; the calculation sheet of each
-// screen (its worked example) as OUTDIR/sheet/<Form>.png.
+// tavrisk_screenshots OUTDIR [SHEETDIR]: opens each window of the program on the
+// current platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for high
+// DPI) and saves what it shows as OUTDIR/<Form>.png; the calculation sheet of each
+// screen (its worked example) as SHEETDIR/<Form>.png, its top, and
+// SHEETDIR/<Form>_working.png, scrolled to the working (SHEETDIR defaults to
+// OUTDIR/sheet).
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdio>
 
@@ -38,6 +41,9 @@ int main(int argc, char* argv[])
     tavrisk::InstallChineseFonts();
     const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(directory);
+    const QString sheets =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : directory + QStringLiteral("/sheet");
+    QDir().mkpath(sheets);
 
     tavrisk::ApplicationShell shell;
     shell.Start();
@@ -48,10 +54,13 @@ int main(int argc, char* argv[])
             continue;
         button->click();
         Save(shell.screen(k), directory);
-        shell.screen(k)->OpenCalculationSheet();
-        QDir().mkpath(directory + "/sheet");
-        Save(shell.screen(k)->calculationSheet(), directory + "/sheet", shell.screen(k)->objectName());
-        shell.screen(k)->calculationSheet()->close();
+        tavrisk::CalculatorScreen* screen = shell.screen(k);
+        screen->OpenCalculationSheet();
+        tavrisk::CalculationSheet* sheet = screen->calculationSheet();
+        Save(sheet, sheets, screen->objectName());
+        sheet->findChild<QTextBrowser*>()->scrollToAnchor(QStringLiteral("working"));
+        Save(sheet, sheets, screen->objectName() + QStringLiteral("_working"));
+        sheet->close();
         // The flanging screens open the coefficient card.
         if (auto* cardButton = shell.screen(k)->findChild<QPushButton*>("Command2");
             cardButton && !shell.coefficientCard()) {

@@ -186,7 +186,7 @@ QString CalculationSheet::Html() const
                 .arg(diagramSize_.width())
                 .arg(diagramSize_.height());
 
-    html += QStringLiteral("<h3>计算过程</h3><ol>");
+    html += QStringLiteral("<h3><a name=\"working\"></a>计算过程</h3><ol>");
     for (const WorkingStep& step : outcome.working)
         html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
     html += QStringLiteral("</ol>");
