@@ -39,8 +39,9 @@ std::string UnreadableInputMessage(std::string_view symbol, std::string_view tex
 }
 
 Recalculation::Recalculation(const Calculator& calculator,
-                             const std::vector<std::string>& inputTexts, const NumberFormat& format)
-    : calculator_(calculator), inputTexts_(inputTexts), format_(format)
+                             const std::vector<std::string>& inputTexts, const NumberFormat& format,
+                             WorkingRecord record)
+    : calculator_(calculator), inputTexts_(inputTexts), format_(format), record_(record)
 {
     outcome_.resultTexts.resize(calculator.results.size());
 }
@@ -67,10 +68,13 @@ std::optional<InputValues> Recalculation::ReadInputs()
             Warn(message);
             return std::nullopt;
         }
-        if (!reading.explanation.empty())
-            reading.explanation += "，";
-        reading.explanation += calculator_.inputs[i].symbol + " = " +
-                               (single ? Number(static_cast<float>(input.value)) : Number(input.value));
+        if (Explaining()) {
+            if (!reading.explanation.empty())
+                reading.explanation += "，";
+            reading.explanation += calculator_.inputs[i].symbol + " = " +
+                                   (single ? Number(static_cast<float>(input.value))
+                                           : Number(input.value));
+        }
         values.push_back(input.value);
     }
     Explain(std::move(reading));
@@ -123,7 +127,11 @@ void Recalculation::Warn(std::string message)
 
 void Recalculation::Fail(ArithmeticFailure failure) { Warn(ArithmeticFailureMessage(failure)); }
 
-void Recalculation::Explain(WorkingStep step) { outcome_.working.push_back(std::move(step)); }
+void Recalculation::Explain(WorkingStep step)
+{
+    if (Explaining())
+        outcome_.working.push_back(std::move(step));
+}
 
 void Recalculation::Guard(WorkingStep step, std::string message)
 {
@@ -153,8 +161,15 @@ void Recalculation::Fail(ArithmeticFailure failure, WorkingStep failingStep)
     Fail(failure);
 }
 
-std::string Recalculation::Number(float value) const { return WorkingNumber(value, format_); }
-std::string Recalculation::Number(double value) const { return WorkingNumber(value, format_); }
+std::string Recalculation::Number(float value) const
+{
+    return Explaining() ? WorkingNumber(value, format_) : std::string();
+}
+
+std::string Recalculation::Number(double value) const
+{
+    return Explaining() ? WorkingNumber(value, format_) : std::string();
+}
 
 std::string Recalculation::Operand(float value) const
 {
@@ -168,9 +183,9 @@ std::string Recalculation::Operand(double value) const
 
 RecalculationOutcome RunRecalculate(const Calculator& calculator,
                                     const std::vector<std::string>& inputTexts,
-                                    const NumberFormat& format)
+                                    const NumberFormat& format, WorkingRecord record)
 {
-    Recalculation run(calculator, inputTexts, format);
+    Recalculation run(calculator, inputTexts, format, record);
     if (const std::optional<InputValues> inputs = run.ReadInputs())
         calculator.recalculate(run, *inputs);
     return run.TakeOutcome();

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "calculation_result.h"
@@ -35,6 +34,11 @@ struct ResultSpec {
 };
 
 class Recalculation;
+
+// Whether a run records its working. The desktop screens recalculate on every
+// field left and show only results; the sheet, the command line's explanation and
+// the Web page ask for the working.
+enum class WorkingRecord { Keep, Skip };
 
 // The inputs of one Recalculate, read from their texts in the calculator's
 // precision (all of them before anything is computed). A single-precision value is
@@ -94,7 +98,7 @@ struct RecalculationOutcome {
 class Recalculation {
 public:
     Recalculation(const Calculator& calculator, const std::vector<std::string>& inputTexts,
-                  const NumberFormat& format);
+                  const NumberFormat& format, WorkingRecord record = WorkingRecord::Keep);
 
     // Reads every input in order, all before any computing. On the first text that
     // cannot be read the run fails with a warning naming that input.
@@ -119,6 +123,9 @@ public:
     void Check(WorkingStep step, bool holds, std::string message);
     void Fail(ArithmeticFailure failure, WorkingStep failingStep);
 
+    // Whether the working is kept; when it is not, the texts below are empty and
+    // the steps are dropped.
+    bool Explaining() const { return record_ == WorkingRecord::Keep; }
     // A value as the run holds it (see WorkingNumber), in the run's number format.
     std::string Number(float value) const;
     std::string Number(double value) const;
@@ -138,12 +145,15 @@ private:
     const Calculator& calculator_;
     const std::vector<std::string>& inputTexts_;
     const NumberFormat& format_;
+    WorkingRecord record_;
     RecalculationOutcome outcome_;
 };
 
 template <typename... Values>
 std::string Recalculation::Substitute(std::string_view pattern, Values... values) const
 {
+    if (!Explaining())
+        return {};
     const std::string operands[] = {Operand(values)..., std::string()};
     std::string text;
     std::size_t next = 0;
@@ -161,7 +171,8 @@ std::string Recalculation::Substitute(std::string_view pattern, Values... values
 // Runs a calculator on its input texts (one per input, in order).
 RecalculationOutcome RunRecalculate(const Calculator& calculator,
                                     const std::vector<std::string>& inputTexts,
-                                    const NumberFormat& format = {});
+                                    const NumberFormat& format = {},
+                                    WorkingRecord record = WorkingRecord::Keep);
 
 // The messages of a failed run, as every front end shows them.
 std::string UnreadableInputMessage(std::string_view symbol, std::string_view text,

@@ -474,6 +474,18 @@ TEST(Working, NamesEveryResultShownAndTheWarningGiven)
     }
 }
 
+TEST(Working, SkippedWithoutChangingResultsOrWarning)
+{
+    for (const WorkingCase& c : Cases()) {
+        const RecalculationOutcome kept = RunCase(c);
+        const RecalculationOutcome skipped =
+            RunRecalculate(*FindCalculator(c.calculator), InputTexts(c), {}, WorkingRecord::Skip);
+        EXPECT_EQ(skipped.resultTexts, kept.resultTexts) << c.name;
+        EXPECT_EQ(skipped.warning, kept.warning) << c.name;
+        EXPECT_TRUE(skipped.working.empty()) << c.name;
+    }
+}
+
 TEST(Working, StepsAreNumberedInTheOrderComputed)
 {
     const RecalculationOutcome outcome = RunRecalculate(LBendCalculator(), {"10", "10", "0.5", "0.04", "90"});
