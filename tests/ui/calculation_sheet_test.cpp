@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QFileDialog>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -85,6 +87,7 @@ private slots:
     void ctrlPOpensTheSheetOfAnEditNotYetLeft();
     void ctrlPShowsTheWarningOfThatEditFirst();
     void buttonClickLeavesTheFieldFirst();
+    void contextMenuOfTheDiagramOpensTheSheet();
     void openSheetFollowsTheScreen();
     void actionsTakeInAnEditMadeWhileTheSheetWasOpen();
     void typedTextIsShownAsTextNeverAsMarkup();
@@ -256,6 +259,30 @@ void CalculationSheetTest::buttonClickLeavesTheFieldFirst()
     QTest::mouseClick(screen->sheetButton(), Qt::LeftButton);
     QCOMPARE(warnings_->texts(), QStringList{QStringLiteral("Rg 的输入“abc”不是有效的数字")});
     QVERIFY(!sheet->isVisible());
+}
+
+void CalculationSheetTest::contextMenuOfTheDiagramOpensTheSheet()
+{
+    CalculatorScreen* screen = Open(Springback);
+    QVERIFY(screen);
+    QWidget* diagram = screen->findChild<QWidget*>(QStringLiteral("Image1"));
+    QVERIFY(diagram);
+    QStringList entries;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            entries.append(action->text());
+        const QList<QAction*> actions = menu->actions();
+        menu->setActiveAction(actions.value(0));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at = diagram->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, diagram->mapToGlobal(at));
+    QApplication::sendEvent(diagram, &event);
+    QCOMPARE(entries, QStringList{QStringLiteral("计算书…")});
+    QVERIFY(WaitForSheet(screen));
 }
 
 void CalculationSheetTest::openSheetFollowsTheScreen()
