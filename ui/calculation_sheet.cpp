@@ -139,9 +139,11 @@ CalculationSheet::CalculationSheet(Source source, QWidget* parent)
     resize(680, 760);
 }
 
-void CalculationSheet::Refresh()
+void CalculationSheet::Refresh() { Build(source_()); }
+
+void CalculationSheet::Build(SheetContent content)
 {
-    content_ = source_();
+    content_ = std::move(content);
     madeAt_ = QDateTime::currentDateTime();
     setWindowTitle(QStringLiteral("计算书 - %1").arg(QString::fromStdString(content_.calculator->title)));
 
@@ -161,9 +163,11 @@ void CalculationSheet::FollowScreen()
     if (!isVisible())
         return;
     SheetContent now = source_();
-    if (now.inputTexts == content_.inputTexts && now.format.decimalSeparator == content_.format.decimalSeparator)
+    if (now.inputTexts == content_.inputTexts &&
+        now.format.decimalSeparator == content_.format.decimalSeparator &&
+        now.format.minusSign == content_.format.minusSign)
         return;
-    Refresh();
+    Build(std::move(now));
 }
 
 QString CalculationSheet::Html() const

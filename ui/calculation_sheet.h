@@ -62,6 +62,7 @@ public slots:
     void SaveAsPdf();  // asks where, then SavePdf
 
 private:
+    void Build(SheetContent content);
     QString Html() const;
 
     Source source_;
