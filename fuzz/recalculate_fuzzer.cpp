@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "calculator.h"
 #include "fuzz_checks.h"
 #include "number_io.h"
 #include "recalculation.h"
 #include "screens/calculator_screens.h"
+#include "working_text.h"
 
 #ifndef TAVRISK_FUZZ_SCREEN
 #error "TAVRISK_FUZZ_SCREEN selects the screen: 0 (Form2) ... 6 (Form8)"
@@ -48,6 +50,31 @@ ScreenOutcome CheckRun(const QStringList& inputs, const QLocale& locale)
     }
     if (outcome.warning)
         TAVRISK_FUZZ_CHECK(!outcome.warning->trimmed().isEmpty(), Describe(inputs, locale));
+
+    // The same run with its working, as the calculation sheet asks for it: the same
+    // results and warning, a working that says where each result and the warning
+    // came from, its numbers finite, and the sheet text valid UTF-8.
+    std::vector<std::string> texts;
+    for (const QString& input : inputs)
+        texts.push_back(input.toStdString());
+    const RecalculationOutcome kept = RunRecalculate(*Screen().calculator, texts, NumberFormatOf(locale));
+    for (int i = 0; i < results; ++i)
+        TAVRISK_FUZZ_CHECK(QString::fromStdString(kept.resultTexts[static_cast<std::size_t>(i)]) ==
+                               outcome.resultTexts[i],
+                           Describe(inputs, locale) + QStringLiteral(": the working changed a result"));
+    TAVRISK_FUZZ_CHECK(kept.warning.has_value() == outcome.warning.has_value(), Describe(inputs, locale));
+    TAVRISK_FUZZ_CHECK(!kept.working.empty(), Describe(inputs, locale));
+    std::string lastMessage;
+    for (const WorkingStep& step : kept.working) {
+        for (const std::string* number : {&step.substituted, &step.value, &step.stored})
+            TAVRISK_FUZZ_CHECK(number->find("inf") == std::string::npos && number->find("nan") == std::string::npos,
+                               Describe(inputs, locale) + QStringLiteral(": ") + QString::fromStdString(*number));
+        if (!step.message.empty())
+            lastMessage = step.message;
+    }
+    TAVRISK_FUZZ_CHECK(lastMessage == kept.warning.value_or(""), Describe(inputs, locale));
+    TAVRISK_FUZZ_CHECK(IsValidUtf8(CalculationSheetText(*Screen().calculator, texts, kept, "2026-12-13 14:30")),
+                       Describe(inputs, locale));
     return outcome;
 }
 
