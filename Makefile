@@ -47,10 +47,11 @@ test-asan: deps
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD_DIR=$(CURDIR)/$(FUZZ_DIR) bash fuzz/run.sh
 
-# Every window as PNG, at scale 1 and 2 and under a dark theme, into docs/screenshots/.
+# Every window as PNG, at scale 1 and 2 and under a dark theme, into
+# docs/screenshots/; the calculation sheets into docs/screenshots/sheet/.
 screenshots: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots
-	@QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots/scale2
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots docs/screenshots/sheet
+	@QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/tavrisk_screenshots docs/screenshots/scale2 docs/screenshots/sheet/scale2
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/tavrisk_screenshots --dark docs/screenshots/dark
 
 # Performance figures against baselines from the same run (a few minutes; not

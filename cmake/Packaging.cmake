@@ -4,6 +4,8 @@
 #   fonts-noto-cjk  every window is in Chinese; without a CJK font it shows boxes.
 #   qt6-translations-l10n  Qt's own texts in Chinese (the warning's 确定 button,
 #                   the line edits' context menu), loaded whatever the locale.
+#   fonts-dejavu-core  the Latin letters and digits of the calculation sheet, so
+#                   that a saved PDF keeps its numbers as text.
 # The platform plugins come with the libraries: xcb and offscreen are in
 # libqt6gui6 (which pulls in the xcb libraries), the SVG icon engine that draws
 # the window icon is in libqt6svg6. Wayland sessions without qt6-wayland run the
@@ -33,7 +35,7 @@ springback. The user interface is in Simplified Chinese.\n\
 tavrisk-calc runs the same calculations from the command line, one case at a\n\
 time or a whole CSV parts list in batch.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

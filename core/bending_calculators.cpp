@@ -2,21 +2,58 @@
 
 #include "bending.h"
 #include "calculator.h"
+#include "calculator_working.h"
 
 namespace tavrisk {
 namespace {
 
 
+template <typename T>
+std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
+{
+    if (value)
+        return std::nullopt;
+    return value.failure();
+}
+
+// The arc of the neutral layer, as NeutralArc forms it.
+WorkingStep ArcStep(Recalculation& run, std::string title, const std::string& arc, const std::string& k,
+                    const std::string& r, const std::string& a, float t, float kValue,
+                    float rValue, float aValue, double arcValue)
+{
+    return {
+        .title = std::move(title),
+        .explanation = "中性层在半径 R + K·T 处，a 以度计，π 取 " + run.Number(BendPi),
+        .formula = arc + " = (T·" + k + " + " + r + ")·(" + a + "·π)/180",
+        .substituted = run.Substitute("({}·{} + {})·({}·{})/180", t, kValue, rValue, aValue, BendPi),
+        .value = run.Number(arcValue),
+    };
+}
+
 void RecalculateLBend(Recalculation& run, const InputValues& in)
 {
     const float l1 = in.Single(0), l2 = in.Single(1), t = in.Single(2), r = in.Single(3),
                 a = in.Single(4);
-    const Checked<LBendResult> bend = LBendDevelopment(l1, l2, t, r, a);
-    if (!bend)
-        return run.Fail(bend.failure());
+    LBendSteps steps;
+    const Checked<LBendResult> bend = LBendDevelopment(l1, l2, t, r, a, &steps);
+    if (!ExplainRatio(run, "R/T", "R", r, t, steps.ratio, FailureOf(bend)))
+        return;
     if (bend->regime == NeutralLayerRegime::BelowTable)
-        return run.Warn("R/t<0.1,请用其它方法计算展开件的长度");
+        return run.Guard(BelowTableGuard(run, "R/T", *steps.ratio.ratio),
+                         "R/t<0.1,请用其它方法计算展开件的长度");
+    ExplainCoefficient(run, "K", "R/T", *steps.ratio.ratio, steps.lookup, 0);
     run.Write(0, bend->coefficient);
+    run.Explain(ArcStep(run, "弯曲部分的展开长度：中性层的弧长", "弧长", "K", "R", "a", t, bend->coefficient, r, a, *steps.arc));
+    run.Explain({.title = "两直边之和",
+                 .formula = "L2 + L1",
+                 .substituted = run.Substitute("{} + {}", l2, l1),
+                 .value = run.Number(*steps.legs)});
+    run.Explain({.title = "展开长度 L",
+                 .explanation = "按双精度保留，不再存为单精度",
+                 .formula = "L = (T·K + R)·(a·π)/180 + (L2 + L1)",
+                 .substituted = run.Substitute("{} + {}", *steps.arc, *steps.legs),
+                 .value = run.Number(bend->length),
+                 .result = 1});
     run.Write(1, bend->length);
 }
 
@@ -24,22 +61,53 @@ void RecalculateUBend(Recalculation& run, const InputValues& in)
 {
     const float l1 = in.Single(0), l2 = in.Single(1), l3 = in.Single(2), t = in.Single(3),
                 r1 = in.Single(4), r2 = in.Single(5), a1 = in.Single(6), a2 = in.Single(7);
-    const Checked<UBendResult> bend = UBendDevelopment(l1, l2, l3, t, r1, r2, a1, a2);
-    if (!bend)
-        return run.Fail(bend.failure());
+    UBendSteps steps;
+    const Checked<UBendResult> bend = UBendDevelopment(l1, l2, l3, t, r1, r2, a1, a2, &steps);
+    if (!ExplainRatio(run, "R1/T", "R1", r1, t, steps.ratio1, FailureOf(bend)) ||
+        !ExplainRatio(run, "R2/T", "R2", r2, t, steps.ratio2, FailureOf(bend)))
+        return;
+    const float ratio1 = *steps.ratio1.ratio, ratio2 = *steps.ratio2.ratio;
+    ExplainCoefficient(run, "K1", "R1/T", ratio1, steps.lookup1, 0);
+    ExplainCoefficient(run, "K2", "R2/T", ratio2, steps.lookup2, 1);
 
     // At most one warning, the first case that holds.
     const bool firstBelow = bend->regime1 == NeutralLayerRegime::BelowTable;
     const bool secondBelow = bend->regime2 == NeutralLayerRegime::BelowTable;
-    if (firstBelow && secondBelow)
-        return run.Warn("R1/t<0.1和R2/t<0.1,请用其它方法计算展开件的长度");
+    if (firstBelow && secondBelow) {
+        WorkingStep both = BelowTableGuard(run, "R1/T", ratio1);
+        const WorkingStep second = BelowTableGuard(run, "R2/T", ratio2);
+        both.title = "R1/T 与 R2/T 都低于中性层系数表";
+        both.formula += " 且 " + second.formula;
+        both.substituted += "，" + second.substituted;
+        return run.Guard(std::move(both), "R1/t<0.1和R2/t<0.1,请用其它方法计算展开件的长度");
+    }
     if (firstBelow)
-        return run.Warn("R1/t<0.1,请用其它方法计算展开件的长度");
+        return run.Guard(BelowTableGuard(run, "R1/T", ratio1),
+                         "R1/t<0.1,请用其它方法计算展开件的长度");
     if (secondBelow)
-        return run.Warn("R2/t<0.1,请用其它方法计算展开件的长度");
+        return run.Guard(BelowTableGuard(run, "R2/T", ratio2),
+                         "R2/t<0.1,请用其它方法计算展开件的长度");
 
     run.Write(0, bend->coefficient1);
     run.Write(1, bend->coefficient2);
+    run.Explain(ArcStep(run, "第一弯的展开长度：中性层的弧长", "弧长1", "K1", "R1", "a1", t, bend->coefficient1, r1, a1, *steps.arc1));
+    run.Explain(ArcStep(run, "第二弯的展开长度：中性层的弧长", "弧长2", "K2", "R2", "a2", t, bend->coefficient2, r2, a2, *steps.arc2));
+    run.Explain({.title = "三段直边之和",
+                 .formula = "(L2 + L1) + L3",
+                 .substituted = run.Substitute("({} + {}) + {}", l2, l1, l3),
+                 .value = run.Number(*steps.legs)});
+    WorkingStep length{.title = "展开长度 L",
+                       .formula = "L = 弧长1 + ((L2 + L1) + L3) + 弧长2",
+                       .substituted = run.Substitute("{} + {} + {}", *steps.arc1, *steps.legs,
+                                                     *steps.arc2),
+                       .value = run.Number(*steps.length),
+                       .result = 2};
+    if (!bend->length) {
+        length.explanation = "超出单精度浮点数的范围，不能存为单精度";
+        return run.Fail(bend->length.failure(), std::move(length));
+    }
+    length.stored = run.Number(*bend->length);
+    run.Explain(std::move(length));
     run.Write(2, bend->length);
 }
 
@@ -49,16 +117,82 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     const double r = in.Double(0), a = in.Double(1), t = in.Double(2), e = in.Double(3),
                  sigma = in.Double(4);
     const Checked<double> ratio = Divide(r, t);
+    WorkingStep ratioStep{.title = "相对弯曲半径 k",
+                          .formula = "k = R / t",
+                          .substituted = run.Substitute("{} / {}", r, t)};
     if (!ratio)
-        return run.Fail(ratio.failure());
-    const Checked<SpringbackResult> punch = BendSpringback(r, a, t, e, sigma);
-    if (!punch)
-        return run.Fail(punch.failure());
+        return run.Fail(ratio.failure(), std::move(ratioStep));
+    ratioStep.value = run.Number(*ratio);
+    run.Explain(std::move(ratioStep));
+
+    SpringbackSteps s;
+    const Checked<SpringbackResult> punch = BendSpringback(r, a, t, e, sigma, &s);
+    // Each step is explained once its value is there; the first one missing is
+    // where the calculation failed.
+    const auto explain = [&](WorkingStep step, bool done) {
+        if (done) {
+            run.Explain(std::move(step));
+            return true;
+        }
+        run.Fail(punch.failure(), std::move(step));
+        return false;
+    };
+
+    WorkingStep change{.title = "卸载时曲率的变化 c",
+                       .explanation = "回弹使曲率减小 3·σs/(E·t)",
+                       .formula = "c = (σs·3)/(E·t)",
+                       .substituted = run.Substitute("({}·3)/({}·{})", sigma, e, t)};
+    if (s.stressTerm && s.stiffnessTerm)
+        change.substituted += " = " + run.Substitute("{} / {}", *s.stressTerm, *s.stiffnessTerm);
+    else
+        change.explanation = s.stressTerm ? "E·t 超出双精度浮点数的范围"
+                                          : "σs·3 超出双精度浮点数的范围";
+    if (s.curvatureChange)
+        change.value = run.Number(*s.curvatureChange);
+    if (!explain(std::move(change), s.curvatureChange.has_value()))
+        return;
+
+    WorkingStep loaded{.title = "加载时的曲率 1/Rp",
+                       .explanation = "零件的曲率 1/R 加上回弹的曲率变化",
+                       .formula = "1/Rp = c + 1/R",
+                       .substituted = run.Substitute("{} + 1/{}", *s.curvatureChange, r)};
+    if (s.curvature)
+        loaded.substituted += " = " + run.Substitute("{} + {}", *s.curvatureChange, *s.curvature);
+    if (s.loadedCurvature)
+        loaded.value = run.Number(*s.loadedCurvature);
+    if (!explain(std::move(loaded), s.loadedCurvature.has_value()))
+        return;
+
+    WorkingStep radius{.title = "凸模圆角半径 Rp",
+                       .formula = "Rp = 1 / (c + 1/R)",
+                       .substituted = run.Substitute("1 / {}", *s.loadedCurvature),
+                       .result = 0};
+    if (s.punchRadius)
+        radius.value = run.Number(*s.punchRadius);
+    if (!explain(std::move(radius), s.punchRadius.has_value()))
+        return;
+
+    WorkingStep angle{.title = "凸模角度 ap",
+                      .explanation = "弯曲部分的弧长在回弹前后不变：Rp·ap = R·a",
+                      .formula = "ap = (R·a) / Rp",
+                      .substituted = run.Substitute("({}·{}) / {}", r, a, *s.punchRadius),
+                      .result = 1};
+    if (s.arc)
+        angle.substituted += " = " + run.Substitute("{} / {}", *s.arc, *s.punchRadius);
+    else
+        angle.explanation = "R·a 超出双精度浮点数的范围";
+    if (s.punchAngle)
+        angle.value = run.Number(*s.punchAngle);
+    if (!explain(std::move(angle), s.punchAngle.has_value()))
+        return;
+
     run.Write(0, punch->punchRadius);
     run.Write(1, punch->punchAngle);
     // Advice, not a refusal: the results stay shown behind it.
-    if (*ratio < SpringbackRatioLimit)
-        run.Warn("R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
+    run.Check({.title = "R/t 小于 5 时角度回弹应查手册",
+               .formula = "k < " + run.Number(SpringbackRatioLimit),
+               .substituted = run.Substitute("{} < {}", *ratio, SpringbackRatioLimit)},
+              *ratio < SpringbackRatioLimit, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
 }
 
 }  // namespace
@@ -76,6 +210,14 @@ const Calculator& LBendCalculator()
         .results = {{"K", "K  =", "0.41", ResultPattern::UpToThreeDecimals, "中性层系数，中性层位于 R + K·T 处（无单位）"},
                     {"L", "L  =", "21.1074", ResultPattern::UpToFourDecimals, "展开长度（长度，与其它长度同一单位，如 mm）"}},
         .recalculate = RecalculateLBend,
+        .introduction =
+            "板料弯曲时，外层受拉伸长，内层受压缩短，中间有一层长度不变，称为中性层。"
+            "弯曲件的展开长度就是两段直边的长度加上中性层在弯曲处的弧长："
+            "L = L1 + L2 + π·a/180·(R + K·T)，a 以度计，π 取 3.1415926。"
+            "中性层在内弯曲半径 R 之外 K·T 处；中性层系数 K 只取决于相对弯曲半径 R/T："
+            "弯得越紧（R/T 越小），中性层越向内侧移，K 越小；R/T 达到 6.5 以后，"
+            "中性层在板厚中间，K = 0.5。K 从 14 点的中性层系数表中，"
+            "在 R/T 所在的相邻两行之间按直线插值求得。R/T 小于 0.1 时表不适用，不作计算。",
     };
     return calculator;
 }
@@ -97,6 +239,13 @@ const Calculator& UBendCalculator()
                     {"K2", "K2 =", "0.41", ResultPattern::UpToThreeDecimals, "第二弯的中性层系数（无单位）"},
                     {"L", "L  =", "32.2148", ResultPattern::UpToFourDecimals, "展开长度（长度，与其它长度同一单位，如 mm）"}},
         .recalculate = RecalculateUBend,
+        .introduction =
+            "U 型件有两处弯曲，每处按自己的相对弯曲半径 R1/T、R2/T 从中性层系数表查得"
+            "中性层系数 K1、K2（中性层是弯曲时长度不变的那一层，在内弯曲半径之外 K·T 处）。"
+            "展开长度是三段直边加上两处中性层的弧长："
+            "L = L1 + L2 + L3 + π·a1/180·(R1 + K1·T) + π·a2/180·(R2 + K2·T)，"
+            "角度以度计，π 取 3.1415926，L 存为单精度。"
+            "任一处 R/T 小于 0.1 时表不适用，不作计算。",
     };
     return calculator;
 }
@@ -115,6 +264,13 @@ const Calculator& SpringbackCalculator()
         .results = {{"Rp", "Rp =", "8.4588", ResultPattern::UpToFourDecimals, "凸模圆角半径，即受载时的弯曲半径（长度，与其它长度同一单位，如 mm）"},
                     {"ap", "ap =", "35.9626", ResultPattern::UpToFourDecimals, "凸模角度，即受载时的弯曲角度（度）"}},
         .recalculate = RecalculateSpringback,
+        .introduction =
+            "弯曲时板料在凸模上被弯到半径 Rp、角度 ap；卸载后弹性变形恢复，"
+            "零件回弹到较大的半径 R 和较小的角度 a，这就是回弹。"
+            "回弹使弯曲处的曲率减小 3·σs/(E·t)（σs 屈服强度，E 弹性模量，t 板厚），"
+            "所以 1/Rp = 1/R + 3·σs/(E·t)；弯曲部分的弧长在回弹前后不变，Rp·ap = R·a。"
+            "由要得到的 R 和 a 就求出凸模应有的 Rp 和 ap。全部按双精度计算。"
+            "R/t 小于 5 时半径的回弹量不大，角度的回弹应查有关手册。",
     };
     return calculator;
 }

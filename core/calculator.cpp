@@ -1,5 +1,9 @@
 #include "calculator.h"
 
+#include <cmath>
+
+#include "working_text.h"
+
 namespace tavrisk {
 
 std::string ArithmeticFailureMessage(ArithmeticFailure failure)
@@ -35,32 +39,59 @@ std::string UnreadableInputMessage(std::string_view symbol, std::string_view tex
 }
 
 Recalculation::Recalculation(const Calculator& calculator,
-                             const std::vector<std::string>& inputTexts, const NumberFormat& format)
-    : calculator_(calculator), inputTexts_(inputTexts), format_(format)
+                             const std::vector<std::string>& inputTexts, const NumberFormat& format,
+                             WorkingRecord record)
+    : calculator_(calculator), inputTexts_(inputTexts), format_(format), record_(record)
 {
     outcome_.resultTexts.resize(calculator.results.size());
 }
 
 std::optional<InputValues> Recalculation::ReadInputs()
 {
+    const bool single = calculator_.precision == Precision::Single;
+    WorkingStep reading{
+        .kind = WorkingStepKind::Reading,
+        .title = single ? "读入输入值，按单精度（32 位）存储" : "读入输入值，按双精度（64 位）存储",
+    };
     std::vector<double> values;
     values.reserve(calculator_.inputs.size());
     for (std::size_t i = 0; i < calculator_.inputs.size(); ++i) {
         const std::string_view text = i < inputTexts_.size() ? inputTexts_[i] : std::string_view();
         const InputValue input = ReadInput(text, calculator_.precision, format_);
         if (input.status != NumberTextStatus::Ok) {
-            Warn(UnreadableInputMessage(calculator_.inputs[i].symbol, text, input.status, format_));
+            const std::string message =
+                UnreadableInputMessage(calculator_.inputs[i].symbol, text, input.status, format_);
+            reading.kind = WorkingStepKind::Failure;
+            reading.title = "读入输入值";
+            reading.message = message;
+            Explain(std::move(reading));
+            Warn(message);
             return std::nullopt;
+        }
+        if (Explaining()) {
+            if (!reading.explanation.empty())
+                reading.explanation += "，";
+            reading.explanation += calculator_.inputs[i].symbol + " = " +
+                                   (single ? Number(static_cast<float>(input.value))
+                                           : Number(input.value));
         }
         values.push_back(input.value);
     }
+    Explain(std::move(reading));
     return InputValues(std::move(values));
 }
 
 void Recalculation::Write(std::size_t resultIndex, double value)
 {
-    outcome_.resultTexts.at(resultIndex) =
-        FormatResult(value, calculator_.results.at(resultIndex).pattern, format_);
+    std::string& text = outcome_.resultTexts.at(resultIndex);
+    text = FormatResult(value, calculator_.results.at(resultIndex).pattern, format_);
+    // The step that formed this value says where it went.
+    for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
+        if (step->result == resultIndex) {
+            step->shown = calculator_.results[resultIndex].symbol + " = " + text;
+            break;
+        }
+    }
 }
 
 namespace {
@@ -96,11 +127,65 @@ void Recalculation::Warn(std::string message)
 
 void Recalculation::Fail(ArithmeticFailure failure) { Warn(ArithmeticFailureMessage(failure)); }
 
+void Recalculation::Explain(WorkingStep step)
+{
+    if (Explaining())
+        outcome_.working.push_back(std::move(step));
+}
+
+void Recalculation::Guard(WorkingStep step, std::string message)
+{
+    step.kind = WorkingStepKind::Guard;
+    step.value = "成立";
+    step.message = message;
+    Explain(std::move(step));
+    Warn(std::move(message));
+}
+
+void Recalculation::Check(WorkingStep step, bool holds, std::string message)
+{
+    step.kind = WorkingStepKind::Check;
+    step.value = holds ? "成立" : "不成立";
+    if (holds)
+        step.message = message;
+    Explain(std::move(step));
+    if (holds)
+        Warn(std::move(message));
+}
+
+void Recalculation::Fail(ArithmeticFailure failure, WorkingStep failingStep)
+{
+    failingStep.kind = WorkingStepKind::Failure;
+    failingStep.message = ArithmeticFailureMessage(failure);
+    Explain(std::move(failingStep));
+    Fail(failure);
+}
+
+std::string Recalculation::Number(float value) const
+{
+    return Explaining() ? WorkingNumber(value, format_) : std::string();
+}
+
+std::string Recalculation::Number(double value) const
+{
+    return Explaining() ? WorkingNumber(value, format_) : std::string();
+}
+
+std::string Recalculation::Operand(float value) const
+{
+    return std::signbit(value) ? "(" + Number(value) + ")" : Number(value);
+}
+
+std::string Recalculation::Operand(double value) const
+{
+    return std::signbit(value) ? "(" + Number(value) + ")" : Number(value);
+}
+
 RecalculationOutcome RunRecalculate(const Calculator& calculator,
                                     const std::vector<std::string>& inputTexts,
-                                    const NumberFormat& format)
+                                    const NumberFormat& format, WorkingRecord record)
 {
-    Recalculation run(calculator, inputTexts, format);
+    Recalculation run(calculator, inputTexts, format, record);
     if (const std::optional<InputValues> inputs = run.ReadInputs())
         calculator.recalculate(run, *inputs);
     return run.TakeOutcome();

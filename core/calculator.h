@@ -35,6 +35,11 @@ struct ResultSpec {
 
 class Recalculation;
 
+// Whether a run records its working. The desktop screens recalculate on every
+// field left and show only results; the sheet, the command line's explanation and
+// the Web page ask for the working.
+enum class WorkingRecord { Keep, Skip };
+
 // The inputs of one Recalculate, read from their texts in the calculator's
 // precision (all of them before anything is computed). A single-precision value is
 // held exactly, so Single() gives back the float that was read.
@@ -55,11 +60,37 @@ struct Calculator {
     std::vector<InputSpec> inputs;    // in reading order
     std::vector<ResultSpec> results;  // in writing order
     void (*recalculate)(Recalculation&, const InputValues&);
+    // What the calculation does and why, in engineering terms, for the calculation
+    // sheet and the help.
+    std::string introduction;
+};
+
+// One step of the working: what a run computed, in the order it computed it.
+enum class WorkingStepKind {
+    Reading,  // the inputs as read, in the calculator's precision
+    Step,     // a value formed from earlier ones
+    Guard,    // a condition under which the formulas do not apply: the run stops
+    Check,    // a condition tested after the results are written
+    Failure,  // an arithmetic step that cannot be done: the run stops
+};
+
+struct WorkingStep {
+    WorkingStepKind kind = WorkingStepKind::Step;
+    std::string title{};        // what is formed or tested, in engineering terms
+    std::string explanation{};  // a sentence more where it helps: table rows, the inputs read
+    std::string formula{};      // in symbols: "R/T = R / T", "H > Hmax"
+    std::string substituted{};  // the same with the values the run used: "0.5 / 0.5"
+    std::string value{};        // what it gives, as held; for a test "成立" or "不成立"
+    std::string stored{};       // the single-precision value it is stored as, where it is rounded
+    std::string message{};      // the warning of a guard, check or failure that holds
+    std::optional<std::size_t> result{};  // the result field this value is written to
+    std::string shown{};                  // that field's text, "K = 0.41", once written
 };
 
 struct RecalculationOutcome {
     std::vector<std::string> resultTexts;  // one per result; empty where nothing was written
     std::optional<std::string> warning;
+    std::vector<WorkingStep> working;  // how the results were reached, step by step
 };
 
 // One run of a calculator's Recalculate. The calculator's steps call Write, Warn
@@ -67,7 +98,7 @@ struct RecalculationOutcome {
 class Recalculation {
 public:
     Recalculation(const Calculator& calculator, const std::vector<std::string>& inputTexts,
-                  const NumberFormat& format);
+                  const NumberFormat& format, WorkingRecord record = WorkingRecord::Keep);
 
     // Reads every input in order, all before any computing. On the first text that
     // cannot be read the run fails with a warning naming that input.
@@ -84,20 +115,64 @@ public:
     void Warn(std::string message);
     void Fail(ArithmeticFailure failure);
 
+    // The working. Explain adds a step. Guard adds a guard that holds and warns;
+    // Check adds a check, and warns when it holds; Fail adds the step that could
+    // not be done and warns why.
+    void Explain(WorkingStep step);
+    void Guard(WorkingStep step, std::string message);
+    void Check(WorkingStep step, bool holds, std::string message);
+    void Fail(ArithmeticFailure failure, WorkingStep failingStep);
+
+    // Whether the working is kept; when it is not, the texts below are empty and
+    // the steps are dropped.
+    bool Explaining() const { return record_ == WorkingRecord::Keep; }
+    // A value as the run holds it (see WorkingNumber), in the run's number format.
+    std::string Number(float value) const;
+    std::string Number(double value) const;
+    // The pattern with each "{}" replaced by the next value as held; a negative
+    // value is put in brackets, so that "a - b" with b = -2 reads "a - (-2)".
+    template <typename... Values>
+    std::string Substitute(std::string_view pattern, Values... values) const;
+
     const RecalculationOutcome& Outcome() const { return outcome_; }
     RecalculationOutcome TakeOutcome() { return std::move(outcome_); }
 
 private:
+    std::string Operand(float value) const;
+    std::string Operand(double value) const;
+    std::string Operand(std::string_view text) const { return std::string(text); }
+
     const Calculator& calculator_;
     const std::vector<std::string>& inputTexts_;
     const NumberFormat& format_;
+    WorkingRecord record_;
     RecalculationOutcome outcome_;
 };
+
+template <typename... Values>
+std::string Recalculation::Substitute(std::string_view pattern, Values... values) const
+{
+    if (!Explaining())
+        return {};
+    const std::string operands[] = {Operand(values)..., std::string()};
+    std::string text;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.compare(i, 2, "{}") == 0 && next < sizeof...(Values)) {
+            text += operands[next++];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
 
 // Runs a calculator on its input texts (one per input, in order).
 RecalculationOutcome RunRecalculate(const Calculator& calculator,
                                     const std::vector<std::string>& inputTexts,
-                                    const NumberFormat& format = {});
+                                    const NumberFormat& format = {},
+                                    WorkingRecord record = WorkingRecord::Keep);
 
 // The messages of a failed run, as every front end shows them.
 std::string UnreadableInputMessage(std::string_view symbol, std::string_view text,

@@ -4,39 +4,47 @@
 namespace tavrisk {
 namespace {
 
-Checked<float> BlankFromRadicand(double radicand)
+Checked<float> BlankFromRadicand(double radicand, std::optional<double>& root)
 {
-    const Checked<double> root = SquareRoot(radicand);
-    if (!root)
-        return root.failure();
-    return StoreSingle(*root);
+    const Checked<double> checkedRoot = SquareRoot(radicand);
+    if (!checkedRoot)
+        return checkedRoot.failure();
+    root = *checkedRoot;
+    return StoreSingle(*checkedRoot);
 }
 
 }  // namespace
 
-Checked<float> CupBlankDiameter(float diameter, float cornerRadius, float height)
+Checked<float> CupBlankDiameter(float diameter, float cornerRadius, float height,
+                                CupBlankSteps* steps)
 {
+    CupBlankSteps unused;
+    CupBlankSteps& s = steps ? *steps : unused;
     const double d = diameter;
     const double rg = cornerRadius;
     const double h = height;
-    const double q = d * d - d * 1.72 * rg - rg * 0.56 * rg + d * 4 * h;
-    return BlankFromRadicand(q);
+    s.radicand = d * d - d * BlankCornerCoefficient * rg - rg * BlankCornerSquareCoefficient * rg +
+                 d * 4 * h;
+    return BlankFromRadicand(s.radicand, s.root);
 }
 
 Checked<float> FlangedCupBlankDiameter(float flangeDiameter, float cupDiameter,
-                                       float flangeRadius, float bottomRadius, float height)
+                                       float flangeRadius, float bottomRadius, float height,
+                                       FlangedCupBlankSteps* steps)
 {
+    FlangedCupBlankSteps unused;
+    FlangedCupBlankSteps& s = steps ? *steps : unused;
     const double d1 = flangeDiameter;
     const double d2 = cupDiameter;
     const double r1 = flangeRadius;
     const double r2 = bottomRadius;
     const double h = height;
-    const double s1 = d1 * d1;
-    const double s2 = s1 - (r2 + r1) * (d2 * 1.72);
+    s.s1 = d1 * d1;
+    s.s2 = s.s1 - (r2 + r1) * (d2 * BlankCornerCoefficient);
     // Bottom corner squared minus flange corner squared: the order is the engineering.
-    const double s3 = s2 - (r2 * r2 - r1 * r1) * 0.56;
-    const double q = s3 + (d2 * 4) * h;
-    return BlankFromRadicand(q);
+    s.s3 = s.s2 - (r2 * r2 - r1 * r1) * BlankCornerSquareCoefficient;
+    s.radicand = s.s3 + (d2 * 4) * h;
+    return BlankFromRadicand(s.radicand, s.root);
 }
 
 }  // namespace tavrisk

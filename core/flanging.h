@@ -2,6 +2,8 @@
 #pragma once
 // Flanging: turning the rim of a hole into a cylindrical collar.
 
+#include <optional>
+
 #include "calculation_result.h"
 #include "neutral_layer.h"
 
@@ -10,6 +12,16 @@ namespace tavrisk {
 // π of the hole-flanging formulas: the single-precision number nearest to 3.1415925,
 // one step below the single-precision π.
 inline constexpr float PreHoleFlangingPi = 3.1415925f;
+
+// The values of a pre-hole flanging as they are formed; d0 and Hmax in double,
+// before they are stored as single.
+struct PreHoleFlangingSteps {
+    RatioSteps ratio;
+    NeutralLayerLookup lookup{NeutralLayerRegime::BelowTable, 0.0f};
+    std::optional<double> bendExcess;  // 3 − π·K
+    std::optional<double> hole;        // D − 2·H + (4 − π)·R + (3 − π·K)·T
+    std::optional<double> maxHeight;   // D/2 − D·Kmin/2 + (2 − π/2)·R + (3 − π·K)·T/2
+};
 
 struct PreHoleFlangingResult {
     NeutralLayerRegime regime;
@@ -26,10 +38,21 @@ struct PreHoleFlangingResult {
 //   Hmax = D/2 − D·Kmin/2 + (2 − π/2)·R + (3 − π·K)·T/2   (the H at which d0 = Kmin·D)
 // When R/T is BelowTable nothing past the regime is computed.
 Checked<PreHoleFlangingResult> PreHoleFlanging(float flangeDiameter, float height, float radius,
-                                               float thickness, float minCoefficient);
+                                               float thickness, float minCoefficient,
+                                               PreHoleFlangingSteps* steps = nullptr);
 
 // π − 2 to seven decimals, as the drawn-flange formula writes it.
 inline constexpr double DrawnFlangeArcExcess = 1.1415926;
+
+// The values of a drawn flange in double, before each is stored as single, and the
+// two sides of the ring check as compared.
+struct DrawnFlangeSteps {
+    std::optional<double> flangeHeight;  // ((T·0.5 + R)·1.1415926)/2 + ((1 − K0)·D)/2
+    std::optional<double> drawDepth;     // (H − h) + R
+    std::optional<double> holeDiameter;  // K0·D
+    std::optional<float> twiceRadius;    // 2·R, as single
+    std::optional<float> ringWidth;      // (1 − K0)·D, as single
+};
 
 struct DrawnFlangeResult {
     Checked<float> flangeHeight;  // h
@@ -44,6 +67,6 @@ struct DrawnFlangeResult {
 //   h1 = H − h + R
 //   d0 = K0·D
 DrawnFlangeResult DrawnFlange(float height, float radius, float thickness, float diameter,
-                              float coefficient);
+                              float coefficient, DrawnFlangeSteps* steps = nullptr);
 
 }  // namespace tavrisk

@@ -12,16 +12,15 @@ NeutralLayerLookup NeutralLayerCoefficient(float ratio)
 
     // Scan all thirteen intervals; exactly one holds the ratio, as the ratios
     // of the table strictly increase.
-    NeutralLayerPoint low = NeutralLayerTable.front();
-    NeutralLayerPoint high = NeutralLayerTable[1];
+    std::size_t highRow = 1;
     for (std::size_t i = 1; i < NeutralLayerTable.size(); ++i) {
         const float distanceToLow = NeutralLayerTable[i - 1].ratio - ratio;
         const float distanceToHigh = NeutralLayerTable[i].ratio - ratio;
-        if (distanceToLow <= 0.0f && distanceToHigh > 0.0f) {
-            low = NeutralLayerTable[i - 1];
-            high = NeutralLayerTable[i];
-        }
+        if (distanceToLow <= 0.0f && distanceToHigh > 0.0f)
+            highRow = i;
     }
+    const NeutralLayerPoint low = NeutralLayerTable[highRow - 1];
+    const NeutralLayerPoint high = NeutralLayerTable[highRow];
 
     // The straight line through both points, evaluated in double left to right
     // and rounded once to single precision.
@@ -29,7 +28,7 @@ NeutralLayerLookup NeutralLayerCoefficient(float ratio)
     const double numerator = double(high.ratio) * low.coefficient - r * low.coefficient +
                              r * high.coefficient - double(low.ratio) * high.coefficient;
     const double k = numerator / (double(high.ratio) - double(low.ratio));
-    return {NeutralLayerRegime::InTable, static_cast<float>(k)};
+    return {NeutralLayerRegime::InTable, static_cast<float>(k), highRow - 1, highRow, k};
 }
 
 }  // namespace tavrisk

@@ -5,6 +5,8 @@
 // radius R/t alone and is read from a fixed table of fourteen points.
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 namespace tavrisk {
 
@@ -45,8 +47,22 @@ enum class NeutralLayerRegime {
 struct NeutralLayerLookup {
     NeutralLayerRegime regime;
     float coefficient;  // K; meaningless for BelowTable
+    // InTable: the rows the straight line runs through (0-based indices into the
+    // table; the ratio lies on `lowRow` or between it and `highRow`) and the line's
+    // value in double precision, before it is rounded to single.
+    std::size_t lowRow = 0;
+    std::size_t highRow = 0;
+    double interpolated = 0.0;
 };
 
 NeutralLayerLookup NeutralLayerCoefficient(float ratio);
+
+// The relative radius R/T as a caller forms it: the quotient in double, then
+// stored as single. A value is present once its step is done, so that after a
+// failure the working still shows the steps before it.
+struct RatioSteps {
+    std::optional<double> quotient;
+    std::optional<float> ratio;
+};
 
 }  // namespace tavrisk

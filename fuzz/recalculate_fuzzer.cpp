@@ -13,6 +13,7 @@
 
 #include "calculator.h"
 #include "fuzz_checks.h"
+#include "working_text.h"
 
 #ifndef TAVRISK_FUZZ_CALCULATOR
 #error "TAVRISK_FUZZ_CALCULATOR selects the calculator: 0 (L bend) ... 6 (springback)"
@@ -51,6 +52,26 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
     }
     if (outcome.warning)
         TAVRISK_FUZZ_CHECK(!outcome.warning->empty() && IsValidUtf8(*outcome.warning), Describe(inputs, format));
+
+    // The same run without its working, as the screens run it: the same results
+    // and warning. With it: a working that says where the warning came from, its
+    // numbers finite, and the sheet text valid UTF-8.
+    const RecalculationOutcome skipped =
+        RunRecalculate(TheCalculator(), inputs, format.format, WorkingRecord::Skip);
+    TAVRISK_FUZZ_CHECK(skipped.resultTexts == outcome.resultTexts && skipped.warning == outcome.warning,
+                       Describe(inputs, format) + ": the working changed a result");
+    TAVRISK_FUZZ_CHECK(!outcome.working.empty(), Describe(inputs, format));
+    std::string lastMessage;
+    for (const WorkingStep& step : outcome.working) {
+        for (const std::string* number : {&step.substituted, &step.value, &step.stored})
+            TAVRISK_FUZZ_CHECK(number->find("inf") == std::string::npos && number->find("nan") == std::string::npos,
+                               Describe(inputs, format) + ": " + *number);
+        if (!step.message.empty())
+            lastMessage = step.message;
+    }
+    TAVRISK_FUZZ_CHECK(lastMessage == outcome.warning.value_or(""), Describe(inputs, format));
+    TAVRISK_FUZZ_CHECK(IsValidUtf8(CalculationSheetText(TheCalculator(), inputs, outcome, "2026-12-13 14:30")),
+                       Describe(inputs, format));
     return outcome;
 }
 

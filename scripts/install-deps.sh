@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config
-  # Qt 6: widgets, SVG diagrams, platform plugins for X11 and Wayland desktops
+  # Qt 6: widgets, SVG diagrams, printing (Qt Print Support comes with qt6-base-dev),
+  # platform plugins for X11 and Wayland desktops
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
   # Qt's own texts in Chinese (the OK button, the line edits' context menu)
   qt6-translations-l10n
@@ -15,8 +16,11 @@ packages=(
   libgtest-dev libbenchmark-dev
   # sanitizers and fuzzing
   clang libclang-rt-14-dev
-  # a font that shows Chinese
-  fonts-noto-cjk
+  # a font that shows Chinese; DejaVu for the Latin letters and digits of the
+  # calculation sheet, whose text Qt's PDF writer keeps
+  fonts-noto-cjk fonts-dejavu-core
+  # the calculation sheet's PDF read back in the tests (pdftotext, pdffonts, pdftoppm)
+  poppler-utils
   # packaging checks
   dpkg-dev desktop-file-utils appstream file lintian
   # the Web edition: Emscripten (it runs on Node), the two libraries that stand in

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
-// tavrisk_screenshots [--dark] OUTDIR: opens each window of the program on the
-// current platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for high
-// DPI) and saves what it shows as OUTDIR/<Form>.png. With --dark the windows are
-// shown under a dark desktop theme (Fusion style, dark palette).
+// tavrisk_screenshots [--dark] OUTDIR [SHEETDIR]: opens each window of the program
+// on the current platform (use QT_QPA_PLATFORM=offscreen, and QT_SCALE_FACTOR=2 for
+// high DPI) and saves what it shows as OUTDIR/<Form>.png; the calculation sheet of
+// each screen (its worked example) as SHEETDIR/<Form>.png, its top, and
+// SHEETDIR/<Form>_working.png, scrolled to the working (SHEETDIR defaults to
+// OUTDIR/sheet). With --dark the windows are shown under a dark desktop theme
+// (Fusion style, dark palette).
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdio>
 
 #include "application_shell.h"
+#include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "application_setup.h"
@@ -19,10 +24,11 @@
 
 namespace {
 
-void Save(QWidget* window, const QString& directory)
+void Save(QWidget* window, const QString& directory, const QString& name = {})
 {
     QApplication::processEvents();
-    const QString path = directory + "/" + window->objectName() + ".png";
+    const QString path =
+        directory + "/" + (name.isEmpty() ? window->objectName() : name) + ".png";
     if (!window->grab().save(path))
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     else
@@ -40,6 +46,8 @@ int main(int argc, char* argv[])
         tavrisk::testing::UseDarkTheme();
     const QString directory = arguments.value(0, QStringLiteral("."));
     QDir().mkpath(directory);
+    const QString sheets = arguments.value(1, directory + QStringLiteral("/sheet"));
+    QDir().mkpath(sheets);
 
     tavrisk::ApplicationShell shell;
     shell.Start();
@@ -50,6 +58,13 @@ int main(int argc, char* argv[])
             continue;
         button->click();
         Save(shell.screen(k), directory);
+        tavrisk::CalculatorScreen* screen = shell.screen(k);
+        screen->OpenCalculationSheet();
+        tavrisk::CalculationSheet* sheet = screen->calculationSheet();
+        Save(sheet, sheets, screen->objectName());
+        sheet->findChild<QTextBrowser*>()->scrollToAnchor(QStringLiteral("working"));
+        Save(sheet, sheets, screen->objectName() + QStringLiteral("_working"));
+        sheet->close();
         // The flanging screens open the coefficient card.
         if (auto* cardButton = shell.screen(k)->findChild<QPushButton*>("Command2");
             cardButton && !shell.coefficientCard()) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "screens/calculator_screens.h"
@@ -107,8 +108,11 @@ void ApplicationShell::ShowHelp(HelpWindow::Section section)
 void ApplicationShell::EndProgram()
 {
     for (auto& screen : screens_) {
-        if (screen)
-            screen->hide();
+        if (!screen)
+            continue;
+        screen->hide();
+        if (CalculationSheet* sheet = screen->calculationSheet())
+            sheet->hide();
     }
     if (card_)
         card_->hide();

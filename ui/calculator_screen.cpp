@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "calculation_sheet.h"
 #include "command_button.h"
 #include "diagram_view.h"
 #include "input_field.h"
@@ -91,6 +92,7 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
         chain.append(tableButton_);
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+    BuildSheetAccess();
 
     // Initialize: the worked example in Text1 is ready to be overtyped.
     inputs_.front()->setFocus(Qt::OtherFocusReason);
@@ -120,16 +122,18 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
     box->setGeometry(TwipsRect(definition_.fieldLeft, field.top, kFieldWidth, kFieldHeight));
 }
 
+CalculatorScreen::~CalculatorScreen() = default;
+
 bool CalculatorScreen::Recalculate()
 {
-    QStringList texts;
-    for (const InputField* input : inputs_)
-        texts.append(input->text());
+    const QStringList texts = InputTexts();
     const ScreenOutcome outcome = RunRecalculate(definition_, texts);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         results_[i]->setText(outcome.resultTexts[static_cast<qsizetype>(i)]);
         results_[i]->setCursorPosition(0);
     }
+    recalculatedTexts_ = texts;
+    emit recalculated();
     if (!outcome.warning)
         return false;
     ShowWarning(*outcome.warning, this);
@@ -200,7 +204,8 @@ bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress) {
         // The focus has already moved for this press (and any warning been shown).
         const bool swallow = pressRaisedWarning_ &&
-                             (watched == exitButton_ || watched == tableButton_);
+                             (watched == exitButton_ || watched == tableButton_ ||
+                              watched == sheetButton_);
         pressRaisedWarning_ = false;
         if (swallow)
             return true;

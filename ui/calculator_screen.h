@@ -7,7 +7,9 @@
 // can overtype it.
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "screen_definition.h"
@@ -16,14 +18,17 @@ class QPushButton;
 
 namespace tavrisk {
 
+class CalculationSheet;
 class InputField;
 class ResultField;
+struct SheetContent;
 
 class CalculatorScreen : public QWidget {
     Q_OBJECT
 
 public:
     explicit CalculatorScreen(const ScreenDefinition& definition, QWidget* parent = nullptr);
+    ~CalculatorScreen() override;
 
     const ScreenDefinition& definition() const { return definition_; }
     InputField* input(int index) const { return inputs_[static_cast<std::size_t>(index)]; }
@@ -35,9 +40,22 @@ public:
     // Returns whether a warning was shown.
     bool Recalculate();
 
+    // The calculation sheet of the inputs on screen, in a window of its own: an
+    // input edited and not yet left is taken in first, as leaving it would
+    // (Recalculate, warning included). The 计算书 button, Ctrl+P and the context
+    // menu open it.
+    void OpenCalculationSheet();
+    CalculationSheet* calculationSheet() const { return sheet_.get(); }
+    QPushButton* sheetButton() const { return sheetButton_; }
+    // Runs Recalculate when an input text differs from the texts of the last one.
+    // Returns whether it ran.
+    bool ApplyUnleftEdit();
+
 signals:
     void exitRequested();
     void coefficientCardRequested();
+    // Recalculate has written the result fields (its warning, if any, follows).
+    void recalculated();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,12 +69,18 @@ private:
     void LeaveEditedInput();
     // `index` counts the fields in number order from 0 (Text1), results after inputs.
     void BuildField(const FieldDefinition& field, QWidget* box);
+    void BuildSheetAccess();
+    QStringList InputTexts() const;
+    SheetContent SheetContentNow();
 
     const ScreenDefinition& definition_;
     std::vector<InputField*> inputs_;
     std::vector<ResultField*> results_;
     QPushButton* exitButton_ = nullptr;
     QPushButton* tableButton_ = nullptr;
+    QPushButton* sheetButton_ = nullptr;
+    std::unique_ptr<CalculationSheet> sheet_;
+    QStringList recalculatedTexts_;  // the input texts of the last Recalculate
     // Set when the mouse press that moved the focus away from an input led to a
     // warning: that press must not also act on the button it landed on.
     bool pressRaisedWarning_ = false;

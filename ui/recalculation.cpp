@@ -11,8 +11,9 @@ ScreenOutcome RunRecalculate(const ScreenDefinition& screen, const QStringList& 
     texts.reserve(static_cast<std::size_t>(inputTexts.size()));
     for (const QString& text : inputTexts)
         texts.push_back(text.toStdString());
-    const RecalculationOutcome outcome =
-        RunRecalculate(*screen.calculator, texts, NumberFormatOf(locale));
+    // The screen shows results and warnings only; its sheet asks for the working.
+    const RecalculationOutcome outcome = RunRecalculate(*screen.calculator, texts,
+                                                        NumberFormatOf(locale), WorkingRecord::Skip);
 
     ScreenOutcome shown;
     for (const std::string& text : outcome.resultTexts)

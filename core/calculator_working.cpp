@@ -1,0 +1,96 @@
+#include "calculator_working.h"
+
+namespace tavrisk {
+namespace {
+
+std::string RowText(Recalculation& run, std::size_t row)
+{
+    const NeutralLayerPoint& point = NeutralLayerTable[row];
+    return "第 " + std::to_string(row + 1) + " 行（R/t = " + run.Number(point.ratio) +
+           "，K = " + run.Number(point.coefficient) + "）";
+}
+
+}  // namespace
+
+bool ExplainRatio(Recalculation& run, const std::string& ratio, const std::string& radius,
+                  float radiusValue, float thickness, const RatioSteps& steps,
+                  std::optional<ArithmeticFailure> failure)
+{
+    WorkingStep step{
+        .title = "相对弯曲半径 " + ratio,
+        .formula = ratio + " = " + radius + " / T",
+        .substituted = run.Substitute("{} / {}", radiusValue, thickness),
+    };
+    if (steps.quotient)
+        step.value = run.Number(*steps.quotient);
+    if (steps.ratio) {
+        step.stored = run.Number(*steps.ratio);
+        run.Explain(std::move(step));
+        return true;
+    }
+    if (steps.quotient)
+        step.explanation = "商超出单精度浮点数的范围，不能存为单精度";
+    run.Fail(failure.value_or(ArithmeticFailure::OutOfRange), std::move(step));
+    return false;
+}
+
+void ExplainCoefficient(Recalculation& run, const std::string& coefficient,
+                        const std::string& ratio, float ratioValue,
+                        const NeutralLayerLookup& lookup, std::optional<std::size_t> result)
+{
+    const std::string ratioText = ratio + " = " + run.Number(ratioValue);
+    WorkingStep step{.title = "中性层系数 " + coefficient + "（查中性层系数表）", .result = result};
+    switch (lookup.regime) {
+    case NeutralLayerRegime::BelowTable:
+        step.explanation = ratioText + " 小于表的第 1 行 R/t = " +
+                           run.Number(NeutralLayerLowerLimit) + "：不在表内，查不到 " +
+                           coefficient;
+        break;
+    case NeutralLayerRegime::BeyondTable:
+        step.explanation = ratioText + " 不小于表的最后一行 R/t = " +
+                           run.Number(NeutralLayerUpperLimit) +
+                           "：中性层在板厚中间，取表外的系数";
+        step.formula = coefficient;
+        step.value = run.Number(lookup.coefficient);
+        break;
+    case NeutralLayerRegime::InTable: {
+        const NeutralLayerPoint& low = NeutralLayerTable[lookup.lowRow];
+        const NeutralLayerPoint& high = NeutralLayerTable[lookup.highRow];
+        const std::string lowName = std::to_string(lookup.lowRow + 1);
+        const std::string highName = std::to_string(lookup.highRow + 1);
+        if (low.ratio == ratioValue)
+            step.explanation = ratioText + " 正好在表的" + RowText(run, lookup.lowRow) +
+                               "上；按该行与" + RowText(run, lookup.highRow) +
+                               "之间的直线计算，在该行上得出该行的 " + coefficient;
+        else
+            step.explanation = ratioText + " 位于表的" + RowText(run, lookup.lowRow) + "与" +
+                               RowText(run, lookup.highRow) + "之间，按两行之间的直线插值";
+        step.explanation += "；r = " + ratio + "，Ri、Ki 为表中第 i 行的 R/t 与 K";
+        const std::string r = "R" + highName, k = "K" + lowName, kh = "K" + highName,
+                          rl = "R" + lowName;
+        step.formula = coefficient + " = (" + r + "·" + k + " - r·" + k + " + r·" + kh + " - " +
+                       rl + "·" + kh + ") / (" + r + " - " + rl + ")";
+        step.substituted =
+            run.Substitute("({}·{} - {}·{} + {}·{} - {}·{}) / ({} - {})", high.ratio,
+                           low.coefficient, ratioValue, low.coefficient, ratioValue,
+                           high.coefficient, low.ratio, high.coefficient, high.ratio, low.ratio);
+        step.value = run.Number(lookup.interpolated);
+        step.stored = run.Number(lookup.coefficient);
+        break;
+    }
+    }
+    run.Explain(std::move(step));
+}
+
+WorkingStep BelowTableGuard(Recalculation& run, const std::string& ratio, float ratioValue)
+{
+    return {
+        .title = ratio + " 低于中性层系数表",
+        .explanation = "表从 R/t = " + run.Number(NeutralLayerLowerLimit) +
+                       " 起；更紧的弯曲不能用表中的 K 计算",
+        .formula = ratio + " < " + run.Number(NeutralLayerLowerLimit),
+        .substituted = run.Substitute("{} < {}", ratioValue, NeutralLayerLowerLimit),
+    };
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,29 @@
+#pragma once
+// Working steps that several calculators share: forming R/T and reading K from the
+// neutral-layer table. For the calculators' own files only.
+
+#include <optional>
+#include <string>
+
+#include "calculator.h"
+#include "neutral_layer.h"
+
+namespace tavrisk {
+
+// Explains forming `ratio` = `radius` / T. When it was not formed, explains the
+// failing step, reports `failure` and returns false.
+bool ExplainRatio(Recalculation& run, const std::string& ratio, const std::string& radius,
+                  float radiusValue, float thickness, const RatioSteps& steps,
+                  std::optional<ArithmeticFailure> failure);
+
+// Explains how `coefficient` ("K", "K1") was read from the table for `ratio`
+// ("R/T", "R1/T") and, where given, the result field it is written to.
+void ExplainCoefficient(Recalculation& run, const std::string& coefficient,
+                        const std::string& ratio, float ratioValue,
+                        const NeutralLayerLookup& lookup,
+                        std::optional<std::size_t> result = std::nullopt);
+
+// The guard of a ratio below the table: "R/T < 0.1" with its value.
+WorkingStep BelowTableGuard(Recalculation& run, const std::string& ratio, float ratioValue);
+
+}  // namespace tavrisk

@@ -1,0 +1,196 @@
+#include "working_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tavrisk {
+namespace {
+
+template <typename T>
+std::string Shortest(T value, const NumberFormat& format)
+{
+    if (std::isnan(value))
+        return "nan";  // never held: every step checks its value before going on
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    const T magnitude = std::fabs(value);
+    const bool fixed = magnitude == 0 || (magnitude >= T(1e-4) && magnitude < T(1e15));
+    char buffer[128];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                         fixed ? std::chars_format::fixed
+                                               : std::chars_format::scientific);
+    if (ec != std::errc{})
+        return {};
+    return LocalizeDefaultText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)),
+                               format);
+}
+
+// A typed text on one line: tabs and line breaks become blanks.
+std::string OneLine(std::string_view text)
+{
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f')
+            c = ' ';
+    }
+    return line;
+}
+
+
+}  // namespace
+
+std::string WorkingNumber(float value, const NumberFormat& format) { return Shortest(value, format); }
+std::string WorkingNumber(double value, const NumberFormat& format) { return Shortest(value, format); }
+
+std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
+{
+    std::string text;
+    switch (step.kind) {
+    case WorkingStepKind::Guard:
+        text += "保护条件：";
+        break;
+    case WorkingStepKind::Check:
+        text += "检查：";
+        break;
+    case WorkingStepKind::Failure:
+        text += "无法完成：";
+        break;
+    case WorkingStepKind::Reading:
+    case WorkingStepKind::Step:
+        break;
+    }
+    text += step.title;
+
+    const auto line = [&](const std::string& content) {
+        if (!content.empty())
+            text += "\n" + std::string(indent) + content;
+    };
+    line(step.explanation);
+
+    std::string equation = step.formula;
+    const auto append = [&](std::string_view separator, const std::string& part) {
+        if (part.empty())
+            return;
+        if (!equation.empty())
+            equation += separator;
+        equation += part;
+    };
+    switch (step.kind) {
+    case WorkingStepKind::Guard:
+    case WorkingStepKind::Check:
+        append("：", step.substituted);
+        append("，", step.value);
+        break;
+    case WorkingStepKind::Failure:
+        append(" = ", step.substituted);
+        break;
+    case WorkingStepKind::Reading:
+    case WorkingStepKind::Step:
+        append(" = ", step.substituted);
+        append(" = ", step.value);
+        if (!step.stored.empty())
+            equation += "，存为单精度：" + step.stored;
+        break;
+    }
+    line(equation);
+
+    switch (step.kind) {
+    case WorkingStepKind::Guard:
+        line("→ 不再计算，结果框清空；警告：" + step.message);
+        break;
+    case WorkingStepKind::Check:
+        line(step.message.empty() ? std::string("→ 无警告")
+                                  : "→ 结果保留；警告：" + step.message);
+        break;
+    case WorkingStepKind::Failure:
+        line("→ 警告：" + step.message);
+        break;
+    case WorkingStepKind::Reading:
+    case WorkingStepKind::Step:
+        break;
+    }
+    if (!step.shown.empty())
+        line("→ 显示 " + step.shown);
+    return text;
+}
+
+std::string WorkingText(const RecalculationOutcome& outcome)
+{
+    std::string text;
+    for (std::size_t i = 0; i < outcome.working.size(); ++i)
+        text += std::to_string(i + 1) + ". " + WorkingStepText(outcome.working[i]) + "\n";
+    return text;
+}
+
+std::string CalculationSheetText(const Calculator& calculator,
+                                 const std::vector<std::string>& inputTexts,
+                                 const RecalculationOutcome& outcome, std::string_view madeAt)
+{
+    std::string text = calculator.title + " 计算书\n";
+    text += "日期：" + std::string(madeAt) + "\n";
+    if (!calculator.introduction.empty())
+        text += "\n说明\n" + calculator.introduction + "\n";
+
+    text += "\n输入\n";
+    for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
+        const InputSpec& input = calculator.inputs[i];
+        const std::string typed = i < inputTexts.size() ? OneLine(inputTexts[i]) : std::string();
+        text += input.symbol + " = " + typed + "\t" + input.meaning + "\n";
+    }
+
+    text += "\n计算过程\n" + WorkingText(outcome);
+
+    text += "\n结果\n";
+    for (std::size_t i = 0; i < calculator.results.size(); ++i) {
+        const ResultSpec& result = calculator.results[i];
+        const std::string shown = i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
+        text += result.symbol + " = " + (shown.empty() ? std::string("（空）") : shown) + "\t" +
+                result.meaning + "\n";
+    }
+    if (outcome.warning)
+        text += "\n警告：" + *outcome.warning + "\n";
+    return text;
+}
+
+std::string InputsAndResultsTsv(const Calculator& calculator,
+                                const std::vector<std::string>& inputTexts,
+                                const RecalculationOutcome& outcome, const NumberFormat& format)
+{
+    const auto cell = [&](std::string_view shown) {
+        std::string value = OneLine(shown);
+        const std::size_t first = value.find_first_not_of(' ');
+        value = first == std::string::npos ? std::string() : value.substr(first);
+        value.erase(value.find_last_not_of(' ') + 1);
+        const bool formulaLike = !value.empty() && (value[0] == '=' || value[0] == '+' ||
+                                                    value[0] == '-' || value[0] == '@');
+        // A number the calculation read is safe as it stands: "-0.5" stays a number.
+        if (formulaLike && ReadInput(value, Precision::Double, format).status != NumberTextStatus::Ok)
+            value.insert(0, "'");
+        return value;
+    };
+    std::string tsv;
+    for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
+        tsv += calculator.inputs[i].symbol + "\t" +
+               cell(i < inputTexts.size() ? inputTexts[i] : std::string_view()) + "\n";
+    for (std::size_t i = 0; i < calculator.results.size(); ++i)
+        tsv += calculator.results[i].symbol + "\t" +
+               cell(i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string_view()) +
+               "\n";
+    return tsv;
+}
+
+std::string SheetFileName(const Calculator& calculator, std::string_view madeAt,
+                          std::string_view extension)
+{
+    // "2026-12-13 14:30" → "2026-12-13_1430"; anything but digits and '-' is left out.
+    std::string stamp;
+    for (const char c : madeAt) {
+        if (c == ' ')
+            stamp += '_';
+        else if ((c >= '0' && c <= '9') || c == '-')
+            stamp += c;
+    }
+    return calculator.title + "_" + stamp + "." + std::string(extension);
+}
+
+}  // namespace tavrisk

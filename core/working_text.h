@@ -1,0 +1,52 @@
+#pragma once
+// The working of a calculation as text: the numbers as the calculation holds them,
+// the steps one after another, and the calculation sheet around them (title, time,
+// inputs, working, results, warning), for copying, for files and for the command
+// line. What a user typed stays text: it is written as typed, never interpreted.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator.h"
+
+namespace tavrisk {
+
+// A value as the calculation holds it: the shortest decimal that reads back as
+// exactly this float or double (std::to_chars), so that every digit written
+// identifies the binary number the calculation used, and no more digits are
+// written than that takes. A single-precision value is written as a float (0.41f
+// is "0.41", not 0.4099999964…), a double as a double. Fixed notation from 0.0001
+// to below 10^15, scientific ("1.5e-07", "3e+38") outside; the decimal separator
+// of the format.
+std::string WorkingNumber(float value, const NumberFormat& format = {});
+std::string WorkingNumber(double value, const NumberFormat& format = {});
+
+// One step as text, its lines indented by `indent`, without a trailing newline.
+std::string WorkingStepText(const WorkingStep& step, std::string_view indent = "   ");
+
+// Every step of a run, numbered from 1, one line break after each.
+std::string WorkingText(const RecalculationOutcome& outcome);
+
+// The whole calculation sheet as plain text: title, the time it was made
+// (`madeAt`, e.g. "2026-12-13 14:30"), introduction, inputs (symbol, the text as
+// typed, meaning), working, results and the warning if any.
+std::string CalculationSheetText(const Calculator& calculator,
+                                 const std::vector<std::string>& inputTexts,
+                                 const RecalculationOutcome& outcome, std::string_view madeAt);
+
+// The inputs and the results as rows "symbol<TAB>value", for pasting into the cells
+// of a spreadsheet: the texts as shown, tabs and line breaks inside a text turned
+// into blanks, and a text that a spreadsheet would take for a formula (=, +, -, @
+// in front, and not a number the calculation read) quoted with a leading '.
+std::string InputsAndResultsTsv(const Calculator& calculator,
+                                const std::vector<std::string>& inputTexts,
+                                const RecalculationOutcome& outcome,
+                                const NumberFormat& format = {});
+
+// A name for the saved sheet: the title, date and time, e.g.
+// "L型打弯展开计算_2026-12-13_1430.pdf" for the stamp "2026-12-13 14:30".
+std::string SheetFileName(const Calculator& calculator, std::string_view madeAt,
+                          std::string_view extension);
+
+}  // namespace tavrisk

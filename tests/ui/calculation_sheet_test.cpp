@@ -1,0 +1,491 @@
+// The calculation sheet with the real windows on the offscreen platform: opened by
+// its button and by Ctrl+P (real key events), always that of the inputs on screen,
+// copied to the clipboard, saved as PDF (read back with poppler-utils) and printed
+// through the dialogs a user sees.
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "application_shell.h"
+#include "calculation_sheet.h"
+#include "calculator_screen.h"
+#include "input_field.h"
+#include "main_menu.h"
+#include "ui_test_support.h"
+#include "working_text.h"
+
+using namespace tavrisk;
+using namespace tavrisk::testing;
+
+namespace {
+
+enum Menu { LBend, UBend, CupWithout, CupWith, PreHole, DrawnFlange, Springback };
+
+// Runs a poppler tool; its standard output, or a null string when it is missing
+// or fails.
+QString Poppler(const QString& tool, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Calls `act` on the first modal dialog of type T that opens within the next few
+// seconds; remembers whether one did.
+template <typename T>
+class DialogWatcher {
+public:
+    explicit DialogWatcher(std::function<void(T*)> act) : act_(std::move(act))
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+                dialog && dialog->isVisible() && !seen_) {
+                seen_ = true;
+                act_(dialog);
+            }
+        });
+        timer_.start();
+    }
+    bool seen() const { return seen_; }
+
+private:
+    std::function<void(T*)> act_;
+    QTimer timer_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+class CalculationSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void buttonStandsInFreeSpaceAndOpensTheSheet_data();
+    void buttonStandsInFreeSpaceAndOpensTheSheet();
+    void ctrlPOpensTheSheetOfAnEditNotYetLeft();
+    void ctrlPShowsTheWarningOfThatEditFirst();
+    void buttonClickLeavesTheFieldFirst();
+    void contextMenuOfTheDiagramOpensTheSheet();
+    void openSheetFollowsTheScreen();
+    void actionsTakeInAnEditMadeWhileTheSheetWasOpen();
+    void typedTextIsShownAsTextNeverAsMarkup();
+    void copyPutsTheExactTextsOnTheClipboard();
+    void pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont();
+    void saveDialogProposesTitleDateAndTimeAndWritesThere();
+    void printOpensThePrintDialog();
+    void endingTheProgramClosesTheSheets();
+
+private:
+    CalculatorScreen* Open(int menuIndex);
+    QLineEdit* Field(CalculatorScreen* screen, int number) const
+    {
+        return screen->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
+    }
+    CalculationSheet* WaitForSheet(CalculatorScreen* screen);
+
+    std::unique_ptr<ApplicationShell> shell_;
+    std::unique_ptr<WarningCatcher> warnings_;
+};
+
+void CalculationSheetTest::initTestCase()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallChineseFonts();
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+}
+
+void CalculationSheetTest::init()
+{
+    warnings_ = std::make_unique<WarningCatcher>();
+    shell_ = std::make_unique<ApplicationShell>();
+    shell_->Start();
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+}
+
+void CalculationSheetTest::cleanup()
+{
+    shell_.reset();
+    warnings_.reset();
+}
+
+CalculatorScreen* CalculationSheetTest::Open(int menuIndex)
+{
+    QTest::mouseClick(shell_->mainMenu()->calculatorButton(menuIndex), Qt::LeftButton);
+    CalculatorScreen* screen = shell_->screen(menuIndex);
+    if (screen && !QTest::qWaitForWindowActive(screen))
+        return nullptr;
+    return screen;
+}
+
+CalculationSheet* CalculationSheetTest::WaitForSheet(CalculatorScreen* screen)
+{
+    CalculationSheet* sheet = screen->calculationSheet();
+    if (!sheet || !QTest::qWaitForWindowExposed(sheet))
+        return nullptr;
+    return sheet;
+}
+
+void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Form2") << int(LBend) << "L型打弯展开计算";
+    QTest::newRow("Form3") << int(UBend) << "U型打弯展开计算";
+    QTest::newRow("Form4") << int(CupWithout) << "圆筒型无凸缘引伸展开";
+    QTest::newRow("Form5") << int(CupWith) << "圆筒型带凸缘引伸展开计算";
+    QTest::newRow("Form6") << int(PreHole) << "预孔翻边展开计算";
+    QTest::newRow("Form7") << int(DrawnFlange) << "引伸翻边展开计算";
+    QTest::newRow("Form8") << int(Springback) << "弯曲回弹展开计算";
+}
+
+void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet()
+{
+    QFETCH(int, menu);
+    QFETCH(QString, title);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    QPushButton* button = screen->sheetButton();
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(button->text(), QStringLiteral("计算书"));
+    // Inside the window, over no other control, and outside the tab cycle.
+    QVERIFY(screen->rect().contains(button->geometry()));
+    for (QWidget* other : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != button && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+    }
+    QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QCOMPARE(sheet->windowTitle(), QStringLiteral("计算书 - ") + title);
+    QVERIFY(sheet->isActiveWindow() || QTest::qWaitForWindowActive(sheet));
+    QVERIFY(screen->isVisible());  // not modal, the screen stays
+    const QString shown = sheet->document()->toPlainText();
+    QVERIFY(shown.contains(title + QStringLiteral(" 计算书")));
+    QVERIFY(shown.contains(QStringLiteral("计算过程")));
+    for (int i = 0; i < screen->resultCount(); ++i)
+        QVERIFY2(shown.contains(screen->result(i)->text()), qPrintable(screen->result(i)->text()));
+    QCOMPARE(warnings_->count(), 0);
+
+    // Opening again gives the same window.
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(screen->calculationSheet(), sheet);
+}
+
+void CalculationSheetTest::ctrlPOpensTheSheetOfAnEditNotYetLeft()
+{
+    CalculatorScreen* screen = Open(LBend);
+    QVERIFY(screen);
+    QTest::mouseClick(Field(screen, 4), Qt::LeftButton);
+    QCOMPARE(FocusWidget(), Field(screen, 4));
+    TypeInto(Field(screen, 4), QStringLiteral("2.5"));
+    QCOMPARE(Field(screen, 6)->text(), QStringLiteral("0.41"));  // not left yet
+
+    QTest::keyClick(Field(screen, 4), Qt::Key_P, Qt::ControlModifier);
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    // The screen took the edit in, as leaving the field would, and so did the sheet.
+    QCOMPARE(Field(screen, 6)->text(), QStringLiteral("0.48"));
+    QCOMPARE(Field(screen, 7)->text(), QStringLiteral("24.304"));
+    QCOMPARE(sheet->Tsv(), QStringLiteral("L1\t10\nL2\t10\nT\t0.5\nR\t2.5\na\t90\nK\t0.48\nL\t24.304\n"));
+    QVERIFY(sheet->Text().contains(QStringLiteral("R/T = R / T = 2.5 / 0.5 = 5，存为单精度：5")));
+    QCOMPARE(warnings_->count(), 0);
+}
+
+void CalculationSheetTest::ctrlPShowsTheWarningOfThatEditFirst()
+{
+    CalculatorScreen* screen = Open(Springback);
+    QVERIFY(screen);
+    QCOMPARE(FocusWidget(), Field(screen, 1));
+    bool sheetOpenAtWarning = true;
+    warnings_->setAtOpen([&] {
+        sheetOpenAtWarning = screen->calculationSheet() && screen->calculationSheet()->isVisible();
+    });
+    TypeInto(Field(screen, 1), QStringLiteral("2"));
+    QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QCOMPARE(warnings_->texts(), QStringList{QStringLiteral("R/t<5,曲率半径回弹量不大,角度回弹请查有关手册")});
+    QVERIFY(!sheetOpenAtWarning);  // the warning came before the sheet
+    QCOMPARE(Field(screen, 6)->text(), QStringLiteral("1.972"));
+    const QString text = sheet->Text();
+    QVERIFY(text.contains(QStringLiteral("k < 5：2.5 < 5，成立")));
+    QVERIFY(text.endsWith(QStringLiteral("\n警告：R/t<5,曲率半径回弹量不大,角度回弹请查有关手册\n")));
+}
+
+void CalculationSheetTest::buttonClickLeavesTheFieldFirst()
+{
+    CalculatorScreen* screen = Open(CupWithout);
+    QVERIFY(screen);
+    TypeInto(Field(screen, 1), QStringLiteral("50"));
+    QTest::mouseClick(screen->sheetButton(), Qt::LeftButton);
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QCOMPARE(Field(screen, 4)->text(), QStringLiteral("65.7705"));
+    QCOMPARE(sheet->Tsv(), QStringLiteral("d\t50\nRg\t2\nH\t10\nD\t65.7705\n"));
+
+    // A click whose leaving raised a warning does not open the sheet as well.
+    sheet->close();
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QTest::mouseClick(Field(screen, 2), Qt::LeftButton);
+    QCOMPARE(FocusWidget(), Field(screen, 2));
+    TypeInto(Field(screen, 2), QStringLiteral("abc"));
+    QTest::mouseClick(screen->sheetButton(), Qt::LeftButton);
+    QCOMPARE(warnings_->texts(), QStringList{QStringLiteral("Rg 的输入“abc”不是有效的数字")});
+    QVERIFY(!sheet->isVisible());
+}
+
+void CalculationSheetTest::contextMenuOfTheDiagramOpensTheSheet()
+{
+    CalculatorScreen* screen = Open(Springback);
+    QVERIFY(screen);
+    QWidget* diagram = screen->findChild<QWidget*>(QStringLiteral("Image1"));
+    QVERIFY(diagram);
+    QStringList entries;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            entries.append(action->text());
+        const QList<QAction*> actions = menu->actions();
+        menu->setActiveAction(actions.value(0));
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at = diagram->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, diagram->mapToGlobal(at));
+    QApplication::sendEvent(diagram, &event);
+    QCOMPARE(entries.value(0), QStringLiteral("计算书…"));
+    QVERIFY(WaitForSheet(screen));
+}
+
+void CalculationSheetTest::openSheetFollowsTheScreen()
+{
+    CalculatorScreen* screen = Open(DrawnFlange);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QVERIFY(sheet->Text().contains(QStringLiteral("d0 = 15.0")));
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QTest::mouseClick(Field(screen, 5), Qt::LeftButton);
+    TypeInto(Field(screen, 5), QStringLiteral("0.85"));
+    PressTab(Field(screen, 5));
+    QCOMPARE(warnings_->last(), QStringLiteral("D-d0<2R,计算结果是不正确的，请重新确定参数"));
+    QVERIFY(sheet->isVisible());
+    QVERIFY(sheet->Text().contains(QStringLiteral("d0 = 17.0")));
+    QVERIFY(sheet->document()->toPlainText().contains(QStringLiteral("4 > 2.9999995，成立")));
+}
+
+void CalculationSheetTest::actionsTakeInAnEditMadeWhileTheSheetWasOpen()
+{
+    CalculatorScreen* screen = Open(LBend);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    // Back on the screen, an edit; then straight to the sheet's copy button: the
+    // field lost the focus only to another window, which is no leaving.
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    TypeInto(Field(screen, 1), QStringLiteral("12"));
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QCOMPARE(Field(screen, 7)->text(), QStringLiteral("21.1074"));
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("CopyTsvButton")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("L1\t12\nL2\t10\nT\t0.5\nR\t0.5\na\t90\nK\t0.41\nL\t23.1074\n"));
+    QCOMPARE(Field(screen, 7)->text(), QStringLiteral("23.1074"));
+}
+
+void CalculationSheetTest::typedTextIsShownAsTextNeverAsMarkup()
+{
+    CalculatorScreen* screen = Open(CupWith);
+    QVERIFY(screen);
+    const QString typed = QStringLiteral("<b>9</b>&amp;<img src=x>%1");
+    TypeInto(Field(screen, 1), typed);
+    QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    const QString shown = sheet->document()->toPlainText();
+    QVERIFY2(shown.contains(typed), qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("D1 的输入“") + typed + QStringLiteral("”不是有效的数字")));
+    QVERIFY(sheet->document()->toHtml().count(QStringLiteral("<img")) == 1);  // the diagram only
+}
+
+void CalculationSheetTest::copyPutsTheExactTextsOnTheClipboard()
+{
+    CalculatorScreen* screen = Open(PreHole);
+    QVERIFY(screen);
+    QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("CopyTsvButton")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("D\t3.45\nH\t1\nR\t0.2\nT\t0.4\nKmin\t0.65\nd0\t2.357\nHmax\t1.057\n"));
+
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("CopyTextButton")), Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    const std::vector<std::string> texts{"3.45", "1", "0.2", "0.4", "0.65"};
+    const std::string expected = CalculationSheetText(
+        PreHoleFlangingCalculator(), texts, RunRecalculate(PreHoleFlangingCalculator(), texts),
+        sheet->MadeAt().toStdString());
+    QCOMPARE(copied, QString::fromStdString(expected));
+    QVERIFY(QRegularExpression(QStringLiteral("^预孔翻边展开计算 计算书\n日期：\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\n"))
+                .match(copied)
+                .hasMatch());
+    QVERIFY(copied.contains(QStringLiteral("\nd0 = 2.357\t翻边前在平板上冲出的预孔直径（长度，与其它长度同一单位，如 mm）\n")));
+}
+
+void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed (scripts/install-deps.sh installs it)");
+    CalculatorScreen* screen = Open(LBend);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(sheet->DefaultPdfFileName());
+    QVERIFY(sheet->SavePdf(path));
+
+    // Real text, in reading order: the results and the working, numbers included.
+    // Qt writes the PDF's text map from the font's character map, and where Noto
+    // CJK draws an ideograph and a Kangxi radical with one glyph (日 and ⽇) the
+    // radical comes out; NFKC folds most of them back, so the checks avoid the few
+    // it cannot (长 comes out as ⻓).
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                             .normalized(QString::NormalizationForm_KC)
+                             .simplified()
+                             .remove(QLatin1Char(' '));
+    for (const QString& expected :
+         {QStringLiteral("L型打弯展开计算计算书"), QStringLiteral("R/T=R/T=0.5/0.5=1，存为单精度：1"),
+          QStringLiteral("(0.5·0.41+0.5)·(90·3.1415926)/180=1.1074113886911974"),
+          QStringLiteral("=(1.5·0.41-1·0.41+1·0.44-1·0.44)/(1.5-1)=0.4099999964237213，存为单精度：0.41"),
+          QStringLiteral("→显示K=0.41"), QStringLiteral("→显示L=21.1074"),
+          QStringLiteral("中性层系数，中性层位于R+K·T处（无单位）")})
+        QVERIFY2(text.contains(expected.normalized(QString::NormalizationForm_KC)),
+                 qPrintable(expected + QStringLiteral(" not in: ") + text));
+
+    // The Chinese font is embedded.
+    const QStringList fonts =
+        Poppler(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n')).filter(QStringLiteral("CJK"));
+    QVERIFY2(!fonts.isEmpty(), "no CJK font in the PDF");
+    for (const QString& font : fonts)
+        QVERIFY2(font.split(QLatin1Char(' '), Qt::SkipEmptyParts).at(4) == QStringLiteral("yes"),
+                 qPrintable(font));
+
+    // And it renders: a page image, mostly white paper with the black diagram on it.
+    const QString image = directory.filePath(QStringLiteral("page"));
+    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                          QStringLiteral("-singlefile"), path, image});
+    const QImage page(image + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    QCOMPARE(page.pixelColor(2, 2), QColor(Qt::white));
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += page.pixelColor(x, y).lightness() < 40;
+    QVERIFY2(dark > page.width() * page.height() / 50, "no diagram on the page");
+}
+
+void CalculationSheetTest::saveDialogProposesTitleDateAndTimeAndWritesThere()
+{
+    CalculatorScreen* screen = Open(CupWithout);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("毛坯"));  // ".pdf" is added
+    QString proposed;
+    DialogWatcher<QFileDialog> watcher([&](QFileDialog* dialog) {
+        proposed = dialog->selectedFiles().value(0);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
+    });
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("SavePdfButton")), Qt::LeftButton);
+    QVERIFY(watcher.seen());
+    QVERIFY2(QRegularExpression(QStringLiteral("/圆筒型无凸缘引伸展开_\\d{4}-\\d\\d-\\d\\d_\\d{4}\\.pdf$"))
+                 .match(proposed)
+                 .hasMatch(),
+             qPrintable(proposed));
+    QVERIFY(QFileInfo(path + QStringLiteral(".pdf")).size() > 1000);
+    QCOMPARE(warnings_->count(), 0);
+
+    // A place that cannot be written is said so, with the path quoted.
+    const QString nowhere = directory.filePath(QStringLiteral("no/such/folder/x.pdf"));
+    DialogWatcher<QFileDialog> again([&](QFileDialog* dialog) {
+        dialog->selectFile(nowhere);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
+    });
+    sheet->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QTest::keyClick(sheet, Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(again.seen());
+    QTRY_COMPARE(warnings_->count(), 1);
+    QVERIFY(warnings_->last().startsWith(QStringLiteral("无法写入文件“")));
+}
+
+void CalculationSheetTest::printOpensThePrintDialog()
+{
+    CalculatorScreen* screen = Open(UBend);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QString title;
+    DialogWatcher<QPrintDialog> watcher([&](QPrintDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    QTest::keyClick(sheet, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(watcher.seen());
+    QCOMPARE(title, QStringLiteral("打印计算书"));
+    QVERIFY(sheet->isVisible());
+}
+
+void CalculationSheetTest::endingTheProgramClosesTheSheets()
+{
+    CalculatorScreen* screen = Open(Springback);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    QVERIFY(WaitForSheet(screen));
+    QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(screen->calculationSheet()->isVisible());  // it may stay beside the menu
+    shell_->mainMenu()->close();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+QTEST_MAIN(CalculationSheetTest)
+#include "calculation_sheet_test.moc"

@@ -1,0 +1,82 @@
+#pragma once
+// The calculation sheet (计算书) of a calculator screen: a window of its own that
+// shows how each figure was reached, from the engine's own record of the run:
+// title, date and time, the inputs with their meanings, the diagram, the working
+// step by step, the results and the warning. It copies itself as text or as
+// spreadsheet rows, prints, and saves as PDF with real text and embedded fonts.
+//
+// The sheet is always that of the inputs on screen: every time it is built (on
+// opening, after each Recalculate of its screen while it is shown, and before it
+// is copied, printed or saved) it asks its screen for the content as of now, and
+// the screen first applies an edit the user has not left yet.
+
+#include <QDateTime>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculator.h"
+
+class QTextBrowser;
+class QTextDocument;
+
+namespace tavrisk {
+
+struct SheetContent {
+    const Calculator* calculator = nullptr;
+    std::vector<std::string> inputTexts;  // as on screen
+    RecalculationOutcome outcome;         // of those texts
+    QString diagramResource;              // the screen's SVG
+    NumberFormat format;
+};
+
+class CalculationSheet : public QWidget {
+    Q_OBJECT
+
+public:
+    using Source = std::function<SheetContent()>;
+    explicit CalculationSheet(Source source, QWidget* parent = nullptr);
+
+    // Builds the sheet anew from its screen, stamped with the time now.
+    void Refresh();
+    // After a Recalculate of its screen: builds the sheet anew when it is shown and
+    // the inputs differ from those it shows (the same inputs give the same sheet).
+    void FollowScreen();
+
+    QTextDocument* document() const;
+    QString MadeAt() const;  // "2026-12-13 14:30"
+    QString Text() const;    // the whole sheet as plain text
+    QString Tsv() const;     // inputs and results, "symbol<TAB>value" per row
+    QString DefaultPdfFileName() const;
+
+    // Writes the sheet as it is to `path` as PDF: A4, its text as text, its fonts
+    // embedded. Returns false when the file could not be written.
+    bool SavePdf(const QString& path);
+
+public slots:
+    void CopyText();
+    void CopyTsv();
+    void Print();      // through the system's print dialog
+    void SaveAsPdf();  // asks where, then SavePdf
+
+private:
+    void Build(SheetContent content);
+    QString Html() const;
+
+    Source source_;
+    SheetContent content_;
+    QDateTime madeAt_;
+    QImage diagram_;     // rendered once, at three times its natural size
+    QSize diagramSize_;  // natural, in pixels
+    QTextBrowser* view_ = nullptr;
+};
+
+// The font of the sheet, on screen and on paper. Latin letters and digits come
+// from DejaVu Serif and Chinese from Noto Serif CJK SC: Qt's PDF writer (6.4)
+// loses the text of digits set in Noto CJK, so a PDF in that face alone would show
+// the numbers but not let them be found, copied or read back.
+QFont SheetFont();
+
+}  // namespace tavrisk

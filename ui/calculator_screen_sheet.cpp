@@ -1,0 +1,99 @@
+// The way from a calculator screen to its calculation sheet: a small 计算书 button
+// in the free space between the inputs and the results, Ctrl+P, and the screen's
+// context menu, all leading to OpenCalculationSheet.
+
+#include <QAction>
+#include <QPushButton>
+
+#include "application_shell.h"
+#include "calculation_sheet.h"
+#include "calculator_screen.h"
+#include "input_field.h"
+#include "number_io.h"
+#include "twips.h"
+
+namespace tavrisk {
+namespace {
+
+// The button stands in the column of the fields, just above the first result:
+// every screen leaves at least 530 twips between its last input and its first
+// result, so it covers nothing and moves nothing of the screen's layout.
+constexpr int kSheetButtonHeight = 330;
+constexpr int kSheetButtonGap = 100;
+constexpr int kFieldWidth = 1000;
+
+}  // namespace
+
+void CalculatorScreen::BuildSheetAccess()
+{
+    sheetButton_ = new QPushButton(QStringLiteral("计算书"), this);
+    sheetButton_->setObjectName(QStringLiteral("SheetButton"));
+    sheetButton_->setAccessibleName(QStringLiteral("计算书"));
+    sheetButton_->setToolTip(QStringLiteral("计算书：计算过程、复制、打印、另存为 PDF（Ctrl+P）"));
+    sheetButton_->setAutoDefault(false);
+    // Like the card button: reached by mouse, outside the tab cycle. Taking the
+    // focus on a click makes that click leave the input, with its Recalculate.
+    sheetButton_->setFocusPolicy(Qt::ClickFocus);
+    const int top = definition_.results.front().top - kSheetButtonGap - kSheetButtonHeight;
+    sheetButton_->setGeometry(
+        TwipsRect(definition_.fieldLeft, top, kFieldWidth, kSheetButtonHeight));
+    sheetButton_->installEventFilter(this);
+    connect(sheetButton_, &QPushButton::clicked, this, &CalculatorScreen::OpenCalculationSheet);
+
+    // Ctrl+P anywhere on the screen, and the context menu of its background and
+    // diagram (the fields keep their own menus).
+    auto* open = new QAction(QStringLiteral("计算书…"), this);
+    open->setShortcut(QKeySequence::Print);
+    open->setShortcutContext(Qt::WindowShortcut);
+    connect(open, &QAction::triggered, this, &CalculatorScreen::OpenCalculationSheet);
+    addAction(open);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // The results on screen are those of the default texts.
+    recalculatedTexts_ = InputTexts();
+}
+
+QStringList CalculatorScreen::InputTexts() const
+{
+    QStringList texts;
+    for (const InputField* input : inputs_)
+        texts.append(input->text());
+    return texts;
+}
+
+bool CalculatorScreen::ApplyUnleftEdit()
+{
+    if (InputTexts() == recalculatedTexts_)
+        return false;
+    Recalculate();
+    return true;
+}
+
+SheetContent CalculatorScreen::SheetContentNow()
+{
+    ApplyUnleftEdit();
+    SheetContent content;
+    content.calculator = definition_.calculator;
+    content.format = NumberFormatOf();
+    for (const QString& text : InputTexts())
+        content.inputTexts.push_back(text.toStdString());
+    content.outcome = RunRecalculate(*content.calculator, content.inputTexts, content.format);
+    content.diagramResource = definition_.diagramResource;
+    return content;
+}
+
+void CalculatorScreen::OpenCalculationSheet()
+{
+    // The edit first, with its warning, then the sheet.
+    ApplyUnleftEdit();
+    if (!sheet_) {
+        // A window of its own, without owner, like every window of the program.
+        sheet_ = std::make_unique<CalculationSheet>([this] { return SheetContentNow(); });
+        sheet_->setObjectName(objectName() + QStringLiteral("Sheet"));
+        connect(this, &CalculatorScreen::recalculated, sheet_.get(), &CalculationSheet::FollowScreen);
+    }
+    sheet_->Refresh();
+    ShowWindow(sheet_.get());
+}
+
+}  // namespace tavrisk
