@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tavrisk_cli_bench: the figures of tavrisk-calc, each against a baseline measured
 // in the same run, taking turns, so that the noise of a shared machine largely
 // cancels out.

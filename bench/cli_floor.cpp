@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor that tavrisk-calc batch is measured against: the same CSV reader and
 // writer, the same number functions, the same output layout, but no calculation.
 // Each row's inputs are read with ReadInput in the calculator's precision and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line of tavrisk-calc: words in, what to do out, and nothing done
 // yet. The program, the tests and the fuzz target share this parser.

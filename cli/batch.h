@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // tavrisk-calc batch: a CSV of cases in, the same rows with their results out.
 //

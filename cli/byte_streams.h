@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where tavrisk-calc reads its bytes from and writes them to: file descriptors in
 // the program, strings in the tests and fuzz targets. The CSV reader and writer see

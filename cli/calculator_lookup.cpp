@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculator_lookup.h"
 
 #include "text_escaping.h"

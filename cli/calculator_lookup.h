@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding calculators and their inputs by the names a user writes, and saying
 // plainly what was meant when a name is not found.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What tavrisk-calc prints for one case and for list, as text for people and as
 // JSON for programs.

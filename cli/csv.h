@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // CSV as RFC 4180 writes it, streamed: the reader hands out one record at a time
 // and the writer takes one field at a time, so that memory stays the same however

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tavrisk-calc: the calculators of Tavrisk on the command line, one case from the
 // arguments or a CSV file of cases. All the work is in the units beside this file;
 // here the command line is parsed, files opened and exit statuses chosen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts that came from outside (arguments, file contents) written back out safely:
 // in a message on the terminal and in a JSON string. Nothing a user typed can move

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any command line: ParseArguments either says what to do, consistently, or gives
 // a usage error that can be shown on a terminal as it is. What one case then
 // prints, as text and as JSON, is printable UTF-8 as well.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the fuzz targets of tavrisk-calc assert, without Qt: a broken promise
 // aborts with the reason, so that libFuzzer (or the corpus replay in the normal

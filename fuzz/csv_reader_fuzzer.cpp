@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes as a batch file. The reader ends, hands out records whose lines only
 // go up, reads the same however the bytes arrive, and what it read without a
 // problem is written back and read again unchanged. A whole batch over the same

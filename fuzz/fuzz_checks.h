@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every fuzz target asserts about the texts the program shows, and how it
 // stops: a violated promise aborts with the reason, so that libFuzzer (or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text typed into an input field: ReadInput either refuses it or gives a
 // finite number of the field's precision, read from a text that holds nothing but
 // the characters of a number; that number shown as a result is a plain decimal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any texts in the inputs of one calculator: Recalculate gives each result a
 // plain decimal of its pattern or leaves it empty, and an empty result always
 // comes with a warning that says why. Compiled once per calculator,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs a fuzz target over files and folders of inputs without libFuzzer: the
 // normal test run replays the committed corpus this way, with whatever compiler
 // and sanitizers that build uses, and a finding can be reproduced in a debugger.

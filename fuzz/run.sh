@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for
 # FUZZ_SECONDS (default 60), starting from the committed seeds in fuzz/corpus/.
 # What the fuzzer learns is kept in <build>/corpus/<target>/ for the next run;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calculation sheet (计算书) of a calculator screen: a window of its own that
 // shows how each figure was reached, from the engine's own record of the run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The way from a calculator screen to its calculation sheet: a small 计算书 button
 // in the free space between the inputs and the results, Ctrl+P, and the screen's
 // context menu, all leading to OpenCalculationSheet.

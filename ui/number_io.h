@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Field texts to numbers and numbers to result texts, in the user's locale: the
 // engine's ReadInput and FormatResult with the locale's decimal separator and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "recalculation.h"
 
 #include "number_io.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A screen's Recalculate with the texts of its fields: the engine's run of the
 // screen's calculator, in the user's locale. The screen applies the outcome: it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A calculator screen: the engine's calculator plus what the desktop adds, the
 // layout in twips (label and field positions, buttons, diagram) and the designer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line as words: what each form asks for, and a usage error that
 // names the offending word for everything else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A batch from CSV text to CSV text, without the program around it: the header
 // names inputs in any order, every input row gives exactly one output row, and a
 // row that cannot be computed or read says why and the batch goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A seeded corpus of cases for every calculator, the same on every machine: the
 // texts a batch file may hold (plain numbers of every magnitude, negative ones,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Starting the built tavrisk-calc from a test, with its standard input and output
 // on descriptors the test chooses, and waiting for its exit status and peak memory.

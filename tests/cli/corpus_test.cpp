@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine and tavrisk-calc batch give the same texts, byte for byte: for every
 // calculator the seeded corpus of case_corpus.h, 10,000 cases in four batch-file
 // layouts, goes through RunRecalculate directly and, as CSV files, through the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The streaming CSV reader and writer: RFC 4180 as spreadsheets write it, and
 // every malformed record still handed out, with its line, so that a batch keeps
 // one row per input row.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The manual page of tavrisk-calc: groff formats it without a warning, it names
 # the project's version, and it documents every option that --help lists.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tavrisk-calc batch streams: 300,000 rows piped in from a generator need no more
 // memory than 1,000 rows. Both runs get the same mix of rows (numbers, warnings,
 // junk, quoted fields over two lines, malformed rows), so that every path through

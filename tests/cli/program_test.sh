@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The built tavrisk-calc as a user runs it: one case, batch files and standard
 # input, JSON, decimal commas, broken files, exit statuses, and rows written while
 # the input is still coming.

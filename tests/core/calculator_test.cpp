@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculators as every front end sees them: their ids in menu order, fields
 // named as their labels show them, worked examples that reproduce the results a
 // screen first shows, and the failure policy.

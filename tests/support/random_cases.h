@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Seeded random input texts for a calculator, the same on every run and every
 // front end: mostly numbers of every magnitude and sign near the worked example,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation sheet with the real windows on the offscreen platform: opened by
 // its button and by Ctrl+P (real key events), always that of the inputs on screen,
 // copied to the clipboard, saved as PDF (read back with poppler-utils) and printed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop shows what the engine computes: for a seeded random corpus of
 // inputs, the screens' Recalculate (texts through QString, the locale through
 // QLocale) gives byte for byte the engine's result texts and warnings.

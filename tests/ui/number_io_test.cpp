@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadInput and FormatResult: field texts to numbers and back, in the user's locale.
 
 #include <QLocale>

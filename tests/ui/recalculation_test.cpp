@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recalculate as texts in, texts and warnings out, for every calculator screen.
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form5: blank diameter of a cylindrical cup drawn with a flange.
 
 #include "calculator_screens.h"

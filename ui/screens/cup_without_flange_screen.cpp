@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form4: blank diameter of a cylindrical cup drawn without a flange.
 
 #include "calculator_screens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form7: flange made in a drawn cup: flange height, depth to draw first, hole.
 
 #include "calculator_screens.h"

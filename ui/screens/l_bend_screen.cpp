@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form2: developed length of a strip bent once (L bend).
 
 #include "calculator_screens.h"

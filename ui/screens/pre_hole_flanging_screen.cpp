@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form6: hole to pierce before flanging, and the largest flange height.
 
 #include "calculator_screens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form8: punch radius and angle that compensate the springback of a bend. The
 // only screen that works in double precision throughout.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form3: developed length of a channel bent twice (U bend).
 
 #include "calculator_screens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine as the Web page calls it: two plain C functions over UTF-8 texts
 // that answer in JSON (outcome_json.h). The page copies the input texts into the
 // module's memory with their lengths, so any text a user can type, a NUL

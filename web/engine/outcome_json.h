@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The engine's answers as JSON text, the one form in which the Web page receives
 // them. The same writer serves the WebAssembly module and the native program that

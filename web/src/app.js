@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Web edition's screens: the main menu, the seven calculator screens and the
 // coefficient card, built from the engine's own description of the calculators
 // (the JSON data block the build writes into the page) plus what only this medium

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's one door to the WebAssembly engine. Everything the page learns from
 // a Recalculate passes through readOutcome(), so that a richer answer (a worked
 // sheet of the calculation, say) is one change here and nowhere else.

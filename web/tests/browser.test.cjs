@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Web edition in a real browser (Debian's headless Chromium under
 // Playwright): real typing, Tab, Enter and clicks on the single file opened from
 // disk with every other request blocked, and on the site folder over HTTP.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The WebAssembly engine gives exactly the native engine's texts: a seeded random
 // corpus from the native generator (corpus_generator.cpp) runs through the
 // module by the same code the page uses (src/engine.js), and every result text

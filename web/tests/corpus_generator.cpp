@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes a seeded random corpus of Recalculate cases with the native engine's
 // outcomes, one JSON line per case:
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: MIT
 // The Web edition's menu, the drawn-flange screen (with a warning answered and
 // the coefficient card open on the desktop) at desktop and phone size, as PNG.
 //
