@@ -4,8 +4,9 @@ namespace tavrisk::cli {
 
 const char* HelpText()
 {
-    return R"(Usage: tavrisk-calc [--json] [--decimal-comma] CALCULATOR [SYMBOL=VALUE]...
-       tavrisk-calc [--decimal-comma] batch CALCULATOR FILE
+    return R"(Usage: tavrisk-calc [--json] [--decimal-comma] [--explain] CALCULATOR
+                    [SYMBOL=VALUE]...
+       tavrisk-calc [--decimal-comma] [--explain] batch CALCULATOR FILE
        tavrisk-calc [--json] [--decimal-comma] list
 
 The calculators of Tavrisk (sheet-metal press-work design) on the command line:
@@ -13,6 +14,7 @@ one case from the arguments, or a CSV file of cases.
 
   tavrisk-calc l-bend L1=12 T=0.5        one case; inputs not given keep their
                                          worked-example defaults
+  tavrisk-calc l-bend R=1 --explain      the same, then the working step by step
   tavrisk-calc batch l-bend parts.csv    every row of parts.csv, as CSV on stdout
   tavrisk-calc list                      the calculators, their inputs and results
 
@@ -35,6 +37,12 @@ lines at the end of the file are ignored; elsewhere a blank line is a row.
 Options:
   --json           one case or the list as one JSON object or array; every
                    number is a string exactly as shown, "warning" is null or text
+  --explain        the working too, as the calculation sheet (计算书) words it:
+                   one case prints a blank line, "计算过程" and the numbered
+                   steps after the results; with --json a "working" array of
+                   steps {"kind","title","explanation","formula","substituted",
+                   "value","stored","message","result","shown","text"}; batch
+                   adds a last column "working" with the row's steps
   --decimal-comma  numbers are written with a decimal comma ("0,5"), read and
                    printed; batch fields are then separated by ';'
   -h, --help       this text
