@@ -28,8 +28,9 @@ One case prints one result a line ("K = 0.41"; "K =" where there is none), then
 Batch: FILE (- for standard input) is CSV (RFC 4180, UTF-8 with or without a
 byte-order mark, LF or CRLF line ends) whose header names inputs by their symbols
 in any order; inputs without a column keep their defaults. The output has the
-input columns as read, one column per result, and a last "warning" column, one
-row for every input row in the same order, written as it goes. A row that cannot
+input columns as read, one column per result, a "warning" column and, with
+--explain, a last "working" column; one row for every input row in the same
+order, written as it goes. A row that cannot
 be computed, or that breaks the CSV format, gets empty results and the reason in
 its warning (a broken row with its line number, also on standard error). Blank
 lines at the end of the file are ignored; elsewhere a blank line is a row.
