@@ -84,6 +84,8 @@ std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
             invocation.json = true;
         } else if (argument == "--decimal-comma") {
             invocation.decimalComma = true;
+        } else if (argument == "--explain") {
+            invocation.explain = true;
         } else {
             return UsageError{"unknown option " + Quoted(argument)};
         }
@@ -94,6 +96,8 @@ std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
     if (words[0] == "list") {
         if (words.size() > 1)
             return UsageError{"unexpected argument " + Quoted(words[1]) + " after list"};
+        if (invocation.explain)
+            return UsageError{"--explain is for one case and for batch; list has no working"};
         invocation.command = Command::List;
         return invocation;
     }

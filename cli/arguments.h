@@ -3,8 +3,8 @@
 // The command line of tavrisk-calc: words in, what to do out, and nothing done
 // yet. The program, the tests and the fuzz target share this parser.
 //
-//   tavrisk-calc [--json] [--decimal-comma] CALCULATOR [SYMBOL=VALUE]...
-//   tavrisk-calc [--decimal-comma] batch CALCULATOR FILE|-
+//   tavrisk-calc [--json] [--decimal-comma] [--explain] CALCULATOR [SYMBOL=VALUE]...
+//   tavrisk-calc [--decimal-comma] [--explain] batch CALCULATOR FILE|-
 //   tavrisk-calc [--json] [--decimal-comma] list
 //   tavrisk-calc --help | --version
 //
@@ -25,12 +25,16 @@ struct Invocation {
     Command command = Command::Help;
     bool json = false;
     bool decimalComma = false;
+    bool explain = false;                    // OneCase and Batch: the working as well
     const Calculator* calculator = nullptr;  // OneCase and Batch
     std::vector<std::string> inputTexts;     // OneCase: one per input, the default where not given
     std::string batchFile;                   // Batch: a path, or "-" for standard input
 
     // How numbers are read and written: "0.5", or "0,5" with --decimal-comma.
     NumberFormat Format() const;
+    // Whether the runs keep their working: only where it is printed, since a run
+    // that records none is faster.
+    WorkingRecord Working() const { return explain ? WorkingRecord::Keep : WorkingRecord::Skip; }
     // How batch fields are separated: ',', or ';' where the comma is the decimal sign.
     char Separator() const { return decimalComma ? ';' : ','; }
 };

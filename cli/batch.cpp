@@ -7,6 +7,7 @@
 #include "calculator_lookup.h"
 #include "field_text.h"
 #include "text_escaping.h"
+#include "working_text.h"
 
 namespace tavrisk::cli {
 namespace {
@@ -45,11 +46,11 @@ std::string HeaderProblem(CsvProblem problem)
 std::string LineLabel(std::size_t line) { return "第 " + std::to_string(line) + " 行"; }
 
 // Writes rows in the output's column order: the input columns as read, the
-// results, the warning.
+// results, the warning, and the working where it is asked for.
 class RowWriter {
 public:
-    RowWriter(BufferedOutput& out, char separator, std::size_t columnCount)
-        : writer_(out, separator), columnCount_(columnCount)
+    RowWriter(BufferedOutput& out, char separator, std::size_t columnCount, bool explain)
+        : writer_(out, separator), columnCount_(columnCount), explain_(explain)
     {
     }
 
@@ -60,6 +61,8 @@ public:
         for (const ResultSpec& result : calculator.results)
             writer_.Field(result.symbol);
         writer_.Field("warning");
+        if (explain_)
+            writer_.Field("working");
         writer_.EndRecord();
     }
 
@@ -70,6 +73,8 @@ public:
         for (const std::string& result : outcome.resultTexts)
             writer_.Field(result);
         writer_.Field(outcome.warning ? *outcome.warning : std::string_view());
+        if (explain_)
+            writer_.Field(WorkingText(outcome));
         writer_.EndRecord();
     }
 
@@ -83,12 +88,15 @@ public:
         for (std::size_t i = 0; i < resultCount; ++i)
             writer_.Field({});
         writer_.Field(warning);
+        if (explain_)
+            writer_.Field({});
         writer_.EndRecord();
     }
 
 private:
     CsvWriter writer_;
     std::size_t columnCount_;
+    bool explain_;
 };
 
 }  // namespace
@@ -163,7 +171,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     // opens the output.
     if (reader.StartedWithByteOrderMark())
         out.Append(kByteOrderMark);
-    RowWriter rows(out, settings.separator, inputOfColumn.size());
+    RowWriter rows(out, settings.separator, inputOfColumn.size(), settings.explain);
     rows.Header(columnNames, calculator);
 
     // The columns the header does not name keep the default for every row.
@@ -181,7 +189,9 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         }
         for (std::size_t column = 0; column < inputOfColumn.size(); ++column)
             inputTexts[inputOfColumn[column]].assign(row.fields[column]);
-        const RecalculationOutcome outcome = RunRecalculate(calculator, inputTexts, settings.format);
+        const RecalculationOutcome outcome =
+            RunRecalculate(calculator, inputTexts, settings.format,
+                           settings.explain ? WorkingRecord::Keep : WorkingRecord::Skip);
         rows.Computed(row, outcome);
         if (outcome.warning)
             ++summary.warned;

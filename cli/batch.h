@@ -6,7 +6,9 @@
 // name keep their worked-example defaults. Each row is one Recalculate, exactly as
 // the screen would run it. Every input row gives exactly one output row, in order:
 // a row that cannot be computed, or that breaks the CSV format, gets empty results
-// and says why in its warning column, and the batch goes on.
+// and says why in its warning column, and the batch goes on. With explain, a last
+// column "working" holds each row's steps (empty for a malformed row), one line
+// each, in one quoted field.
 
 #include <cstddef>
 #include <functional>
@@ -25,6 +27,7 @@ struct BatchSettings {
     const Calculator* calculator = nullptr;
     NumberFormat format;  // how the numbers in the file are written, and the results
     char separator = ',';
+    bool explain = false;  // a last column "working": each row's working as WorkingText
 };
 
 struct BatchSummary {

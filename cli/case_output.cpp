@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "text_escaping.h"
+#include "working_text.h"
 
 namespace tavrisk::cli {
 namespace {
@@ -29,7 +30,61 @@ void AppendMember(std::string& json, std::string_view key, std::string_view valu
     AppendJsonString(json, value);
 }
 
+const char* KindName(WorkingStepKind kind)
+{
+    switch (kind) {
+    case WorkingStepKind::Reading:
+        return "reading";
+    case WorkingStepKind::Step:
+        return "step";
+    case WorkingStepKind::Guard:
+        return "guard";
+    case WorkingStepKind::Check:
+        return "check";
+    case WorkingStepKind::Failure:
+        return "failure";
+    }
+    return "step";
+}
+
+void AppendWorkingJson(std::string& json, const Calculator& calculator,
+                       const RecalculationOutcome& outcome)
+{
+    json += "\"working\":[";
+    for (std::size_t i = 0; i < outcome.working.size(); ++i) {
+        const WorkingStep& step = outcome.working[i];
+        json += i > 0 ? ",{" : "{";
+        AppendMember(json, "kind", KindName(step.kind));
+        const std::pair<const char*, const std::string*> fields[] = {
+            {"title", &step.title},         {"explanation", &step.explanation},
+            {"formula", &step.formula},     {"substituted", &step.substituted},
+            {"value", &step.value},         {"stored", &step.stored},
+            {"message", &step.message},
+        };
+        for (const auto& [key, value] : fields) {
+            json += ',';
+            AppendMember(json, key, *value);
+        }
+        json += ",\"result\":";
+        if (step.result && *step.result < calculator.results.size())
+            AppendJsonString(json, calculator.results[*step.result].symbol);
+        else
+            json += "null";
+        json += ',';
+        AppendMember(json, "shown", step.shown);
+        json += ',';
+        AppendMember(json, "text", WorkingStepText(step));
+        json += '}';
+    }
+    json += ']';
+}
+
 }  // namespace
+
+std::string WorkingSection(const RecalculationOutcome& outcome)
+{
+    return "\n计算过程\n" + WorkingText(outcome);
+}
 
 std::string OneCaseText(const Calculator& calculator, const RecalculationOutcome& outcome)
 {
@@ -46,7 +101,7 @@ std::string OneCaseText(const Calculator& calculator, const RecalculationOutcome
 }
 
 std::string OneCaseJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
-                        const RecalculationOutcome& outcome)
+                        const RecalculationOutcome& outcome, bool withWorking)
 {
     std::string json = "{";
     AppendMember(json, "calculator", calculator.id);
@@ -65,6 +120,10 @@ std::string OneCaseJson(const Calculator& calculator, const std::vector<std::str
         AppendJsonString(json, *outcome.warning);
     else
         json += "null";
+    if (withWorking) {
+        json += ',';
+        AppendWorkingJson(json, calculator, outcome);
+    }
     json += "}\n";
     return json;
 }

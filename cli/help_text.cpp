@@ -5,8 +5,9 @@ namespace tavrisk::cli {
 
 const char* HelpText()
 {
-    return R"(Usage: tavrisk-calc [--json] [--decimal-comma] CALCULATOR [SYMBOL=VALUE]...
-       tavrisk-calc [--decimal-comma] batch CALCULATOR FILE
+    return R"(Usage: tavrisk-calc [--json] [--decimal-comma] [--explain] CALCULATOR
+                    [SYMBOL=VALUE]...
+       tavrisk-calc [--decimal-comma] [--explain] batch CALCULATOR FILE
        tavrisk-calc [--json] [--decimal-comma] list
 
 The calculators of Tavrisk (sheet-metal press-work design) on the command line:
@@ -14,6 +15,7 @@ one case from the arguments, or a CSV file of cases.
 
   tavrisk-calc l-bend L1=12 T=0.5        one case; inputs not given keep their
                                          worked-example defaults
+  tavrisk-calc l-bend R=1 --explain      the same, then the working step by step
   tavrisk-calc batch l-bend parts.csv    every row of parts.csv, as CSV on stdout
   tavrisk-calc list                      the calculators, their inputs and results
 
@@ -27,8 +29,9 @@ One case prints one result a line ("K = 0.41"; "K =" where there is none), then
 Batch: FILE (- for standard input) is CSV (RFC 4180, UTF-8 with or without a
 byte-order mark, LF or CRLF line ends) whose header names inputs by their symbols
 in any order; inputs without a column keep their defaults. The output has the
-input columns as read, one column per result, and a last "warning" column, one
-row for every input row in the same order, written as it goes. A row that cannot
+input columns as read, one column per result, a "warning" column and, with
+--explain, a last "working" column; one row for every input row in the same
+order, written as it goes. A row that cannot
 be computed, or that breaks the CSV format, gets empty results and the reason in
 its warning (a broken row with its line number, also on standard error). Blank
 lines at the end of the file are ignored; elsewhere a blank line is a row.
@@ -36,6 +39,12 @@ lines at the end of the file are ignored; elsewhere a blank line is a row.
 Options:
   --json           one case or the list as one JSON object or array; every
                    number is a string exactly as shown, "warning" is null or text
+  --explain        the working too, as the calculation sheet (计算书) words it:
+                   one case prints a blank line, "计算过程" and the numbered
+                   steps after the results; with --json a "working" array of
+                   steps {"kind","title","explanation","formula","substituted",
+                   "value","stored","message","result","shown","text"}; batch
+                   adds a last column "working" with the row's steps
   --decimal-comma  numbers are written with a decimal comma ("0,5"), read and
                    printed; batch fields are then separated by ';'
   -h, --help       this text

@@ -53,10 +53,14 @@ int Print(std::string_view text)
 
 int RunOneCase(const Invocation& invocation)
 {
-    const RecalculationOutcome outcome =
-        RunRecalculate(*invocation.calculator, invocation.inputTexts, invocation.Format());
-    Print(invocation.json ? OneCaseJson(*invocation.calculator, invocation.inputTexts, outcome)
-                          : OneCaseText(*invocation.calculator, outcome));
+    const RecalculationOutcome outcome = RunRecalculate(
+        *invocation.calculator, invocation.inputTexts, invocation.Format(), invocation.Working());
+    if (invocation.json)
+        Print(OneCaseJson(*invocation.calculator, invocation.inputTexts, outcome, invocation.explain));
+    else if (invocation.explain)
+        Print(OneCaseText(*invocation.calculator, outcome) + WorkingSection(outcome));
+    else
+        Print(OneCaseText(*invocation.calculator, outcome));
     return outcome.warning ? kSomeWarned : kAllComputed;
 }
 
@@ -84,7 +88,7 @@ int RunBatchFile(const Invocation& invocation)
         FileSource source(fd, name, [&out] { out.Flush(); });
         CsvReader reader(source, invocation.Separator());
         const BatchSettings settings{invocation.calculator, invocation.Format(),
-                                     invocation.Separator()};
+                                     invocation.Separator(), invocation.explain};
         const BatchSummary summary = RunBatch(settings, reader, out, reportMalformed);
         out.Flush();
         status = summary.warned > 0 ? kSomeWarned : kAllComputed;

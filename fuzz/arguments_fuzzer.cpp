@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Any command line: ParseArguments either says what to do, consistently, or gives
 // a usage error that can be shown on a terminal as it is. What one case then
-// prints, as text and as JSON, is printable UTF-8 as well.
+// prints, as text and as JSON, with and without its working, is printable UTF-8
+// as well, and asking for the working changes no result and no warning.
 //
 // The fuzz input is the words of the command line, separated by NUL bytes.
 
@@ -32,14 +33,23 @@ void CheckOneCase(const Invocation& invocation, const std::string& words)
 {
     const Calculator& calculator = *invocation.calculator;
     TAVRISK_CLI_FUZZ_CHECK(invocation.inputTexts.size() == calculator.inputs.size(), words);
-    const RecalculationOutcome outcome =
-        RunRecalculate(calculator, invocation.inputTexts, invocation.Format());
+    const RecalculationOutcome outcome = RunRecalculate(calculator, invocation.inputTexts,
+                                                        invocation.Format(), invocation.Working());
     TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(OneCaseText(calculator, outcome), "\n"), words);
     // Input texts are echoed in JSON: escaped, whatever they hold.
-    const std::string json = OneCaseJson(calculator, invocation.inputTexts, outcome);
+    const std::string json = OneCaseJson(calculator, invocation.inputTexts, outcome, invocation.explain);
     TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(json, "\n") && json.ends_with("}\n") &&
                                json.find('\n') == json.size() - 1,
                            words + " gives JSON " + json);
+
+    // The working is there exactly when asked for, and goes to a terminal as it is.
+    TAVRISK_CLI_FUZZ_CHECK(outcome.working.empty() != invocation.explain, words);
+    TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(WorkingSection(outcome), "\n"), words);
+    const RecalculationOutcome other =
+        RunRecalculate(calculator, invocation.inputTexts, invocation.Format(),
+                       invocation.explain ? WorkingRecord::Skip : WorkingRecord::Keep);
+    TAVRISK_CLI_FUZZ_CHECK(other.resultTexts == outcome.resultTexts && other.warning == outcome.warning,
+                           words + ": the results differ with and without the working");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(Arguments, TheFormsOfTheCommandLine)
         bool json;
         bool decimalComma;
         const char* batchFile;
+        bool explain = false;
     };
     const std::vector<Case> cases = {
         {{"l-bend"}, Command::OneCase, "l-bend", false, false, ""},
@@ -45,6 +46,15 @@ TEST(Arguments, TheFormsOfTheCommandLine)
         // Help wins over what follows, even over nonsense.
         {{"l-bend", "--help", "nonsense"}, Command::Help, "", false, false, ""},
         {{"--version"}, Command::Version, "", false, false, ""},
+        // --explain anywhere before "--", with one case, JSON and batch.
+        {{"l-bend", "L1=12", "--explain"}, Command::OneCase, "l-bend", false, false, "", true},
+        {{"--explain", "--json", "cup"}, Command::OneCase, "cup", true, false, "", true},
+        {{"batch", "--explain", "springback", "-"}, Command::Batch, "springback", false, false, "-",
+         true},
+        {{"--decimal-comma", "--explain", "batch", "u-bend", "parts.csv"}, Command::Batch, "u-bend",
+         false, true, "parts.csv", true},
+        // After "--" it is a word like any other: here a file name.
+        {{"batch", "cup", "--", "--explain"}, Command::Batch, "cup", false, false, "--explain"},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.words);
@@ -56,6 +66,9 @@ TEST(Arguments, TheFormsOfTheCommandLine)
         EXPECT_EQ(invocation.json, c.json) << c.words[0];
         EXPECT_EQ(invocation.decimalComma, c.decimalComma) << c.words[0];
         EXPECT_EQ(invocation.batchFile, c.batchFile) << c.words[0];
+        EXPECT_EQ(invocation.explain, c.explain) << c.words[0];
+        // The working is recorded exactly when it is printed.
+        EXPECT_EQ(invocation.Working(), c.explain ? WorkingRecord::Keep : WorkingRecord::Skip);
     }
 }
 
@@ -115,6 +128,11 @@ TEST(Arguments, UsageErrorsNameTheOffendingWord)
         {{"batch", "l-bend", ""}, "the batch file name is empty"},
         {{"--json", "batch", "l-bend", "a.csv"}, "--json is for one case and for list"},
         {{"list", "l-bend"}, "unexpected argument \"l-bend\" after list"},
+        {{"list", "--explain"}, "--explain is for one case and for batch"},
+        {{"--explain", "--json", "list"}, "--explain is for one case and for batch"},
+        {{"--explain"}, "no calculator given"},
+        {{"l-bend", "--explain=1"}, "unknown option \"--explain=1\""},
+        {{"--json", "--explain", "batch", "l-bend", "a.csv"}, "--json is for one case and for list"},
         // What a terminal would act on is shown escaped.
         {{"\x1b[31mred"}, "unknown calculator \"\\x1B[31mred\""},
         {{"l-bend", "\xFF=1"}, "l-bend has no input \"\\xFF\""},

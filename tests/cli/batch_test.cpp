@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "calculator_lookup.h"
+#include "working_text.h"
+
 namespace tavrisk::cli {
 namespace {
 
@@ -21,9 +24,10 @@ struct BatchRun {
 };
 
 BatchRun RunOnText(const std::string& calculatorId, std::string_view input, bool decimalComma = false,
-             std::size_t piece = 65536)
+             std::size_t piece = 65536, bool explain = false)
 {
     BatchSettings settings;
+    settings.explain = explain;
     settings.calculator = FindCalculator(calculatorId);
     settings.format = decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
     settings.separator = decimalComma ? ';' : ',';
@@ -132,6 +136,103 @@ TEST(Batch, MalformedRowsAreReportedWithTheirLinesAndTheBatchGoesOn)
                   "第 7 行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）"}));
     // The last row is computed like any other.
     EXPECT_TRUE(run.output.ends_with("\n10,10,21.5258,\n")) << run.output;
+}
+
+// RFC 4180 quoting, written here again rather than taken from the program.
+std::string CsvRow(const std::vector<std::string>& fields, char separator)
+{
+    std::string row;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string& field = fields[i];
+        if (i > 0)
+            row += separator;
+        if (field.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) {
+            row += field;
+            continue;
+        }
+        row += '"';
+        for (const char c : field)
+            row += c == '"' ? std::string("\"\"") : std::string(1, c);
+        row += '"';
+    }
+    return row + '\n';
+}
+
+TEST(Batch, ExplainAddsTheWorkingOfEachRowAsALastColumn)
+{
+    // Every row of the input, computed or not, gives one row with the engine's
+    // working for those inputs; a malformed row has none.
+    struct Row {
+        std::vector<std::string> fields;  // as the file holds them, one per column
+        std::string malformedOutput;      // the row out where it breaks the format
+    };
+    struct Case {
+        const char* name;
+        const char* calculator;
+        std::vector<std::string> header;
+        std::vector<Row> rows;
+        bool decimalComma;
+    };
+    const std::vector<Case> cases = {
+        {"results, a guard, an unreadable text, a broken row", "l-bend", {"T", "R"},
+         {{{"0.5", "0.5"}, ""},
+          {{"0.5", "0.04"}, ""},
+          {{"0.5", "a\"b"}, ""},
+          {{"0.5"}, "0.5,,,,第 5 行有 1 个字段，表头有 2 个,\n"},
+          {{"1", "2"}, ""}},
+         false},
+        {"a check that keeps the results", "drawn-flange", {"K0", "D"}, {{{"0.85", "20"}, ""}}, false},
+        {"decimal commas in the working too", "springback", {"σs", "t"},
+         {{{"400", "0,8"}, ""}, {{"400", "0.8"}, ""}},
+         true},
+    };
+    for (const Case& c : cases) {
+        const Calculator& calculator = *FindCalculator(c.calculator);
+        const NumberFormat format = c.decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
+        const char separator = c.decimalComma ? ';' : ',';
+        std::string input = CsvRow(c.header, separator);
+        std::vector<std::string> outputHeader = c.header;
+        for (const ResultSpec& result : calculator.results)
+            outputHeader.push_back(result.symbol);
+        outputHeader.push_back("warning");
+        outputHeader.push_back("working");
+        std::string expected = CsvRow(outputHeader, separator);
+        std::size_t warned = 0;
+        for (const Row& row : c.rows) {
+            input += CsvRow(row.fields, separator);
+            if (!row.malformedOutput.empty()) {
+                expected += row.malformedOutput;
+                ++warned;
+                continue;
+            }
+            std::vector<std::string> texts = DefaultInputTexts(calculator, format);
+            for (std::size_t column = 0; column < c.header.size(); ++column)
+                texts[*FindInput(calculator, c.header[column])] = row.fields[column];
+            const RecalculationOutcome outcome = RunRecalculate(calculator, texts, format);
+            ASSERT_FALSE(outcome.working.empty());
+            std::vector<std::string> fields = row.fields;
+            fields.insert(fields.end(), outcome.resultTexts.begin(), outcome.resultTexts.end());
+            fields.push_back(outcome.warning.value_or(""));
+            fields.push_back(WorkingText(outcome));
+            expected += CsvRow(fields, separator);
+            warned += outcome.warning ? 1 : 0;
+        }
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{65536}}) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            const BatchRun run = RunOnText(c.calculator, input, c.decimalComma, piece, true);
+            EXPECT_EQ(run.headerError, "");
+            EXPECT_EQ(run.output, expected);
+            EXPECT_EQ(run.summary.rows, c.rows.size());
+            EXPECT_EQ(run.summary.warned, warned);
+        }
+    }
+
+    // What the comparison stands on: the guard row says which guard stopped it.
+    const BatchRun run = RunOnText("l-bend", "R\n0.04\n", false, 65536, true);
+    EXPECT_NE(run.output.find("保护条件：R/T 低于中性层系数表"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("→ 不再计算，结果框清空；警告：R/t<0.1,请用其它方法计算展开件的长度\n\"\n"),
+              std::string::npos)
+        << run.output;
 }
 
 TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)

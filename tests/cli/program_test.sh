@@ -145,11 +145,97 @@ assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "
 PY
 
 # ---------------------------------------------------------------------------
+# --explain: the working after the results, the same working in JSON, and a
+# last batch column that keeps one row per input row.
+checks=$((checks + 1))
+out=$("$calc" l-bend L1=12 T=0.5 --explain)
+rc=$?
+[ "$rc" = 0 ] || fail "--explain: exit status $rc"
+[ "$(head -n 4 <<<"$out")" = $'K = 0.41\nL = 23.1074\n\n计算过程' ] || fail "--explain does not start with the results and the heading: $out"
+grep -qx '1\. 读入输入值，按单精度（32 位）存储' <<<"$out" &&
+  grep -qx '   → 显示 L = 23.1074' <<<"$out" || fail "--explain lacks the reading or the last result: $out"
+checks=$((checks + 1))
+out=$("$calc" --explain l-bend R=0.04)
+rc=$?
+[ "$rc" = 2 ] || fail "--explain with a guard: exit status $rc, expected 2"
+tail -n 4 <<<"$out" | grep -qx '3\. 保护条件：R/T 低于中性层系数表' &&
+  [ "$(tail -n 1 <<<"$out")" = '   → 不再计算，结果框清空；警告：R/t<0.1,请用其它方法计算展开件的长度' ] ||
+  fail "--explain with a guard does not end with the guard and its message: $out"
+
+# JSON with the working: valid, one line, the steps' fields, and the steps'
+# texts numbered are exactly what the text form prints after its heading.
+checks=$((checks + 1))
+for args in "l-bend L1=12 T=0.5" "l-bend R=0.04" "drawn-flange K0=0.85" "springback t=a\"b"; do
+  read -r -a words <<<"$args"
+  "$calc" --json --explain "${words[@]}" >"$work/explain.json"
+  "$calc" --explain "${words[@]}" >"$work/explain.txt"
+  "$python" - "$work/explain.json" "$work/explain.txt" <<'PY' || fail "--json --explain $args is not as expected: $(cat "$work/explain.json")"
+import json, sys
+raw = open(sys.argv[1], encoding="utf-8").read()
+assert raw.endswith("}\n") and raw.count("\n") == 1, raw
+case = json.loads(raw)
+assert list(case) == ["calculator", "inputs", "results", "warning", "working"], list(case)
+steps = case["working"]
+assert steps and steps[0]["kind"] in ("reading", "failure"), steps
+keys = ["kind", "title", "explanation", "formula", "substituted", "value", "stored", "message",
+        "result", "shown", "text"]
+for step in steps:
+    assert list(step) == keys, step
+    assert step["kind"] in ("reading", "step", "guard", "check", "failure"), step
+    assert step["result"] is None or step["result"] in case["results"], step
+    assert step["shown"] == "" or step["shown"] == step["result"] + " = " + case["results"][step["result"]], step
+text = open(sys.argv[2], encoding="utf-8").read()
+working = text.split("\n计算过程\n", 1)[1]
+assert working == "".join(f"{i}. {s['text']}\n" for i, s in enumerate(steps, 1)), working
+if case["warning"] is not None:
+    assert any(s["message"] == case["warning"] for s in steps), steps
+if case["calculator"] == "l-bend" and case["inputs"]["R"] == "0.04":
+    guard = steps[-1]
+    assert guard["kind"] == "guard" and guard["value"] == "成立", guard
+    assert guard["message"] == "R/t<0.1,请用其它方法计算展开件的长度", guard
+PY
+done
+
+# Batch: one output row per input row, the working last, as a CSV reader sees it.
+checks=$((checks + 1))
+printf 'T,R\n0.5,0.5\n0.5,0.04\n0.5\n1,"x""y"\n' >"$work/explain.csv"
+"$calc" --explain batch l-bend "$work/explain.csv" >"$work/explain-out.csv" 2>/dev/null
+rc=$?
+[ "$rc" = 2 ] || fail "batch --explain: exit status $rc, expected 2"
+"$python" - "$work/explain-out.csv" <<'PY' || fail "batch --explain printed: $(cat "$work/explain-out.csv")"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline="")))
+assert rows[0] == ["T", "R", "K", "L", "warning", "working"], rows[0]
+assert len(rows) == 5 and all(len(row) == 6 for row in rows), rows
+assert rows[1][2:4] == ["0.41", "21.1074"] and rows[1][5].startswith("1. 读入输入值"), rows[1]
+assert rows[1][5].endswith("   → 显示 L = 21.1074\n"), rows[1]
+assert "3. 保护条件：R/T 低于中性层系数表\n" in rows[2][5], rows[2]
+assert rows[2][5].endswith("警告：R/t<0.1,请用其它方法计算展开件的长度\n"), rows[2]
+assert rows[3][4] == "第 4 行有 1 个字段，表头有 2 个" and rows[3][5] == "", rows[3]
+assert rows[4][5].startswith("1. 无法完成：读入输入值") and rows[4][4] in rows[4][5], rows[4]
+PY
+
+# With --explain a row still comes out while the input is still being written.
+checks=$((checks + 1))
+coproc EXPLAIN { "$calc" --explain batch cup -; }
+explain_pid=$EXPLAIN_PID
+printf 'd\n10\n' >&"${EXPLAIN[1]}"
+last=
+while IFS= read -r -t 5 line <&"${EXPLAIN[0]}"; do
+  last=$line
+  [ "$line" = '"' ] && break
+done
+[ "$last" = '"' ] || fail "an explained row waited for the end of the input: last line '$last'"
+exec {EXPLAIN[1]}>&-
+wait "$explain_pid" || fail "the streamed batch with --explain did not end with status 0"
+
+# ---------------------------------------------------------------------------
 # Usage errors: exit status 1, the offending text quoted, nothing on stdout.
 expect_error 'unknown calculator "l-bnd"' -- l-bnd
 expect_error 'l-bend has no input "t"' -- l-bend t=1
 expect_error 'unknown option "--jsn"' -- --jsn l-bend
 expect_error 'no calculator given' --
+expect_error '--explain is for one case and for batch' -- list --explain
 expect_error 'cannot open "'"$work"'/missing.csv": No such file or directory' -- batch l-bend "$work/missing.csv"
 expect_error 'cannot read "'"$work"'": Is a directory' -- batch l-bend "$work"
 printf 'L1,t\n1,2\n' >"$work/bad-header.csv"
