@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Web edition into build-web/ (or the folder given): the engine as a
 # WebAssembly module with Emscripten, then the static site and the single file.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures of the Web edition, each beside a baseline measured in the same run in
 // the same headless Chromium, so that the noise of a busy machine largely cancels:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the browser tests, the screenshots and the figures share: Debian's
 // Chromium under Playwright, pages that may reach nothing but their own files,
 // and a small static server for the site folder on the loopback address.

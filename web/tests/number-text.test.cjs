@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // number_text.cpp gives the same answers in the WebAssembly build (fast_float and
 // {fmt}) as in the native one (std::from_chars and std::to_chars) on cases chosen
 // to be hard: exact ties at the last shown decimal, huge values, texts halfway

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts in and out, one case a line, for comparing the native build (the
 // standard from_chars/to_chars) with the WebAssembly build (fast_float and {fmt})
 // directly on the hard cases: exact ties at the last shown decimal, the largest

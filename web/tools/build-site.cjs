@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: MIT
 // Puts the Web edition together from the compiled engine, the page's sources and
 // the diagrams in assets/:
 //
