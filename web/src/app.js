@@ -235,7 +235,12 @@
         type: 'button', className: 'push sheet-button', text: SHEET.button, title: SHEET.buttonTip,
         'aria-keyshortcuts': 'Control+P',
       });
-      this.sheetButton.addEventListener('click', () => this.openSheet(this.sheetButton));
+      this.sheetButton.addEventListener('click', () => { this.sheetPressed = false; this.openSheet(this.sheetButton); });
+      // Pressing the button leaves the field being edited; a warning then takes
+      // the click away, so the sheet opens once the warning is answered.
+      this.sheetPressed = false;
+      this.sheetButton.addEventListener('pointerdown', () => { this.sheetPressed = true; });
+      this.sheetButton.addEventListener('blur', () => { this.sheetPressed = false; });
       buttons.append(this.sheetButton);
       fields.append(buttons);
 
@@ -304,6 +309,7 @@
       // from the field; that is not leaving it.
       if (warning.box.open || sheet.box.open) return;
       const target = event.relatedTarget;
+      const toSheet = this.sheetPressed && target === this.sheetButton;
       const next = () => { if (k + 1 < this.inputs.length) this.selectInput(k + 1); };
       const run = () => {
         const warned = this.recalculate((message) => {
@@ -311,6 +317,7 @@
             // The focus goes where the user sent it, as without the warning.
             if (target && focusable(target)) target.focus();
             next();
+            if (toSheet) this.openSheet(this.sheetButton);
           });
         });
         if (!warned) next();

@@ -443,6 +443,19 @@ describe('field meanings and the calculation sheet', () => {
     const mended = engine.recalculate('l-bend', ['10', '10', '0.5', '2.5', '90'], { decimalSeparator: '.', minusSign: '-' });
     assert.deepEqual((await sheetContent(page)).results.map((r) => r[1]), mended.results);
     assert.notDeepEqual(mended.results, ['0.41', '21.1074']);
+
+    // The click that leaves a field with a wrong text: the warning, then the sheet.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
+    await page.locator('#l-bend-input4').focus();
+    await page.keyboard.press('End');
+    await page.keyboard.type('x');
+    await page.getByRole('button', { name: '计算书', exact: true }).click();
+    assert.deepEqual(await openWarnings(page), ['R 的输入“2.5x”不是有效的数字']);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#sheet[open]');
+    assert.equal((await sheetContent(page)).warning, '警告：R 的输入“2.5x”不是有效的数字');
+    assert.deepEqual(await openWarnings(page), []);
     await context.close();
   });
 
