@@ -51,8 +51,10 @@ std::string ShortestChars(T value, bool fixed)
     if (fixed) {
         if (point <= 0)
             return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+        // An integer longer than its shortest digits: to_chars writes its exact
+        // digits (2898550784, not 2898550800), as the value is held.
         if (point >= count)
-            return sign + digits + std::string(static_cast<std::size_t>(point - count), '0');
+            return sign + fmt::format("{:.0f}", std::fabs(static_cast<double>(value)));
         return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." +
                digits.substr(static_cast<std::size_t>(point));
     }
