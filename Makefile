@@ -82,7 +82,7 @@ web/node_modules/.installed: web/package.json web/package-lock.json
 	@cd web && npm ci --no-audit --no-fund --loglevel=error
 	@touch $@
 
-# The menu and one screen of the Web edition at desktop and phone size.
+# The menu, one screen and a calculation sheet of the Web edition at desktop and phone size.
 web-screenshots: web web/node_modules/.installed
 	@TAVRISK_WEB_DIR=$(CURDIR)/$(WEB_DIR) node web/tools/screenshots.cjs docs/screenshots/web
 

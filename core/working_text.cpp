@@ -4,8 +4,67 @@
 #include <charconv>
 #include <cmath>
 
+// Without floating-point to_chars (libc++ as Emscripten ships it), {fmt} gives
+// the same shortest round-trip digits, which are then laid out as to_chars would
+// (see number_text.cpp for the same choice on the reading side).
+#if !defined(__cpp_lib_to_chars)
+#define TAVRISK_WORKING_TEXT_FMT 1
+#ifndef FMT_HEADER_ONLY
+#define FMT_HEADER_ONLY
+#endif
+#include <fmt/format.h>
+#endif
+
 namespace tavrisk {
 namespace {
+
+#if TAVRISK_WORKING_TEXT_FMT
+// The shortest digits that read back as `value`, in fixed or scientific notation
+// exactly as std::to_chars writes them ("0.41", "1.5e-07", "3e+38").
+template <typename T>
+std::string ShortestChars(T value, bool fixed)
+{
+    std::string text = fmt::format("{}", value);
+    std::string sign;
+    if (!text.empty() && text[0] == '-') {
+        sign = "-";
+        text.erase(0, 1);
+    }
+    int exponent = 0;
+    if (const std::size_t e = text.find_first_of("eE"); e != std::string::npos) {
+        exponent = std::stoi(text.substr(e + 1));
+        text.resize(e);
+    }
+    std::string digits = text;
+    int point = static_cast<int>(text.size());  // digits before the decimal point
+    if (const std::size_t dot = text.find('.'); dot != std::string::npos) {
+        digits = text.substr(0, dot) + text.substr(dot + 1);
+        point = static_cast<int>(dot);
+    }
+    const std::size_t lead = digits.find_first_not_of('0');
+    if (lead == std::string::npos)
+        return sign + "0";
+    digits.erase(0, lead);
+    point -= static_cast<int>(lead);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    point += exponent;
+    const int count = static_cast<int>(digits.size());
+    if (fixed) {
+        if (point <= 0)
+            return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+        // An integer longer than its shortest digits: to_chars writes its exact
+        // digits (2898550784, not 2898550800), as the value is held.
+        if (point >= count)
+            return sign + fmt::format("{:.0f}", std::fabs(static_cast<double>(value)));
+        return sign + digits.substr(0, static_cast<std::size_t>(point)) + "." +
+               digits.substr(static_cast<std::size_t>(point));
+    }
+    const int power = point - 1;
+    const int magnitude = power < 0 ? -power : power;
+    return sign + digits.substr(0, 1) + (count > 1 ? "." + digits.substr(1) : std::string()) + "e" +
+           (power < 0 ? "-" : "+") + (magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+}
+#endif
 
 template <typename T>
 std::string Shortest(T value, const NumberFormat& format)
@@ -16,6 +75,9 @@ std::string Shortest(T value, const NumberFormat& format)
         return value < 0 ? "-inf" : "inf";
     const T magnitude = std::fabs(value);
     const bool fixed = magnitude == 0 || (magnitude >= T(1e-4) && magnitude < T(1e15));
+#if TAVRISK_WORKING_TEXT_FMT
+    return LocalizeDefaultText(ShortestChars(value, fixed), format);
+#else
     char buffer[128];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
                                          fixed ? std::chars_format::fixed
@@ -24,6 +86,7 @@ std::string Shortest(T value, const NumberFormat& format)
         return {};
     return LocalizeDefaultText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)),
                                format);
+#endif
 }
 
 // A typed text on one line: tabs and line breaks become blanks.

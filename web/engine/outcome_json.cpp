@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "outcome_json.h"
 
+#include "working_text.h"
+
 namespace tavrisk::web {
 namespace {
 
@@ -38,7 +40,23 @@ std::string JsonString(std::string_view text)
     return json;
 }
 
-std::string OutcomeJson(const RecalculationOutcome& outcome)
+namespace {
+
+std::string_view KindName(WorkingStepKind kind)
+{
+    switch (kind) {
+    case WorkingStepKind::Reading: return "reading";
+    case WorkingStepKind::Step: return "step";
+    case WorkingStepKind::Guard: return "guard";
+    case WorkingStepKind::Check: return "check";
+    case WorkingStepKind::Failure: return "failure";
+    }
+    return "step";
+}
+
+}  // namespace
+
+std::string OutcomeJson(const RecalculationOutcome& outcome, bool withWorking)
 {
     std::string json = "{\"results\":[";
     for (std::size_t i = 0; i < outcome.resultTexts.size(); ++i) {
@@ -48,6 +66,32 @@ std::string OutcomeJson(const RecalculationOutcome& outcome)
     }
     json += "],\"warning\":";
     json += outcome.warning ? JsonString(*outcome.warning) : std::string("null");
+    if (withWorking) {
+        json += ",\"working\":[";
+        for (std::size_t i = 0; i < outcome.working.size(); ++i) {
+            const WorkingStep& step = outcome.working[i];
+            json += i > 0 ? ",{" : "{";
+            AppendMember(json, "kind", KindName(step.kind), true);
+            AppendMember(json, "text", WorkingStepText(step, ""));
+            json += ",\"warns\":";
+            json += step.message.empty() ? "false" : "true";
+            json += '}';
+        }
+        json += ']';
+        AppendMember(json, "workingText", WorkingText(outcome));
+    }
+    json += '}';
+    return json;
+}
+
+std::string SheetJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
+                      const RecalculationOutcome& outcome, const NumberFormat& format,
+                      std::string_view madeAt)
+{
+    std::string json = OutcomeJson(outcome, true);
+    json.pop_back();  // the closing brace: the sheet's texts go on in the same object
+    AppendMember(json, "sheetText", CalculationSheetText(calculator, inputTexts, outcome, madeAt));
+    AppendMember(json, "tsv", InputsAndResultsTsv(calculator, inputTexts, outcome, format));
     json += '}';
     return json;
 }
@@ -65,6 +109,7 @@ std::string CalculatorsJson()
         AppendMember(json, "title", calculator->title);
         AppendMember(json, "precision",
                      calculator->precision == Precision::Single ? "single" : "double");
+        AppendMember(json, "introduction", calculator->introduction);
         json += ",\"inputs\":[";
         for (std::size_t i = 0; i < calculator->inputs.size(); ++i) {
             const InputSpec& input = calculator->inputs[i];

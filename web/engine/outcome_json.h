@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator.h"
 
@@ -17,9 +18,19 @@ namespace tavrisk::web {
 std::string JsonString(std::string_view text);
 
 // {"results":["0.41","21.1074"],"warning":null} — a result not written is "".
-std::string OutcomeJson(const RecalculationOutcome& outcome);
+// With the working, the object also carries "working" (each step's kind, its
+// text as WorkingStepText writes it without indent, and whether it warns) and
+// "workingText" (WorkingText, the numbered steps as the sheet's text has them).
+std::string OutcomeJson(const RecalculationOutcome& outcome, bool withWorking = false);
 
-// Every calculator in menu order: id, title, precision, and each input and result
+// A calculation sheet: the outcome with its working, plus "sheetText"
+// (CalculationSheetText for the stamp `madeAt`) and "tsv" (InputsAndResultsTsv),
+// the exact texts the page copies.
+std::string SheetJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
+                      const RecalculationOutcome& outcome, const NumberFormat& format,
+                      std::string_view madeAt);
+
+// Every calculator in menu order: id, title, precision, introduction, and each input and result
 // with its symbol, caption, default text (full stop), meaning and, for results,
 // the number of decimals its pattern shows at most.
 std::string CalculatorsJson();

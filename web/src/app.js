@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The Web edition's screens: the main menu, the seven calculator screens and the
-// coefficient card, built from the engine's own description of the calculators
+// The Web edition's screens: the main menu, the seven calculator screens, their
+// calculation sheets and the coefficient card, built from the engine's own description of the calculators
 // (the JSON data block the build writes into the page) plus what only this medium
 // needs: menu and button captions, diagrams, spacing.
 //
@@ -56,6 +56,32 @@
     ],
     note: '注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。',
     exit: '退      出',
+  };
+
+  // The calculation sheet's own texts, as the desktop's sheet has them.
+  const SHEET = {
+    button: '计算书',
+    buttonTip: '计算书：计算过程、复制、打印（Ctrl+P）',
+    title: ' 计算书',
+    date: '日期：',
+    inputs: '输入',
+    working: '计算过程',
+    results: '结果',
+    columns: ['符号', '数值', '含义'],
+    empty: '（空）',
+    warning: '警告：',
+    note: '计算过程中的数值是计算实际保存的数值：写出的是能读回同一个二进制数的最短十进制数，' +
+      '单精度值按单精度写，双精度值按双精度写；结果框按规定的小数位数显示。',
+    copyText: '复制全文',
+    copyTextTip: '把整份计算书作为文本复制到剪贴板',
+    copyTsv: '复制数据',
+    copyTsvTip: '把输入和结果按“符号<Tab>数值”逐行复制，可粘贴到电子表格',
+    print: '打印…',
+    printTip: '打印计算书',
+    close: '关闭',
+    copiedText: '已复制全文',
+    copiedTsv: '已复制数据',
+    copyFailed: '无法复制：浏览器不允许使用剪贴板',
   };
 
   const WARNING_TITLE = 'Tavrisk';
@@ -137,6 +163,12 @@
     return { box, text, ok };
   }
 
+  // Runs `then` after whatever the open warning box runs once it is answered.
+  function whenWarningAnswered(then) {
+    const before = afterWarning;
+    afterWarning = () => { if (before) before(); then(); };
+  }
+
   // Shows the message as it is (the engine quotes typed text visibly) and calls
   // `then` once the user has answered it.
   function showWarning(message, then) {
@@ -170,7 +202,7 @@
         const input = element('input', {
           id, type: 'text', className: kind === 'input' ? 'input-field' : 'result-field',
           inputMode: 'decimal', autocomplete: 'off', spellcheck: false,
-          autocapitalize: 'off', title: spec.meaning,
+          autocapitalize: 'off', title: describe(spec), 'aria-describedby': id + '-meaning',
         });
         input.value = localize(spec.defaultText);
         if (kind === 'result') {
@@ -178,7 +210,9 @@
           input.tabIndex = -1;
         }
         const label = element('label', { htmlFor: id, className: 'caption', text: spec.caption });
-        fields.append(element('div', { className: 'field' }, [label, input]));
+        // The description a screen reader gives after the name; the tooltip says the same.
+        const meaning = element('span', { id: id + '-meaning', hidden: true, text: describe(spec) });
+        fields.append(element('div', { className: 'field' }, [label, input, meaning]));
         return input;
       };
       this.inputs = calculator.inputs.map((spec, i) => field(spec, i, 'input'));
@@ -195,6 +229,19 @@
       }
       this.exitButton = element('button', { type: 'button', className: 'push exit', text: look.exit });
       buttons.prepend(this.exitButton);
+      // Below the results, in the column of the buttons: it covers nothing, on a
+      // phone too, and is the last stop of the Tab cycle.
+      this.sheetButton = element('button', {
+        type: 'button', className: 'push sheet-button', text: SHEET.button, title: SHEET.buttonTip,
+        'aria-keyshortcuts': 'Control+P',
+      });
+      this.sheetButton.addEventListener('click', () => { this.sheetPressed = false; this.openSheet(this.sheetButton); });
+      // Pressing the button leaves the field being edited; a warning then takes
+      // the click away, so the sheet opens once the warning is answered.
+      this.sheetPressed = false;
+      this.sheetButton.addEventListener('pointerdown', () => { this.sheetPressed = true; });
+      this.sheetButton.addEventListener('blur', () => { this.sheetPressed = false; });
+      buttons.append(this.sheetButton);
       fields.append(buttons);
 
       const diagramInfo = pageData.diagrams[look.diagram];
@@ -226,12 +273,23 @@
         });
       });
       this.root.addEventListener('focusin', (event) => { this.lastFocused = event.target; });
+      // Ctrl+P opens the sheet, as on the desktop; printing is done from the sheet.
+      this.root.addEventListener('keydown', (event) => {
+        if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
+            (event.key === 'p' || event.key === 'P') && !event.isComposing) {
+          event.preventDefault();
+          this.openSheet(document.activeElement);
+        }
+      });
+      this.diagramInfo = diagramInfo;
+      // The inputs of the results on screen: the worked example's at first.
+      this.recalculatedTexts = this.inputTexts();
     }
 
-    // Inputs in number order, then the exit button, then the card button: the
-    // card is reachable without a mouse.
+    // Inputs in number order, then the exit button, then the card button, then
+    // the sheet button: the card and the sheet are reachable without a mouse.
     tabCycle() {
-      return [...this.inputs, this.exitButton].concat(this.cardButton ? [this.cardButton] : []);
+      return [...this.inputs, this.exitButton].concat(this.cardButton ? [this.cardButton] : [], [this.sheetButton]);
     }
 
     selectInput(k) {
@@ -247,7 +305,11 @@
     // leaves the window (another application, a new tab) does not leave the field.
     leftInput(k, event) {
       if (document.activeElement === this.inputs[k]) return;
+      // A warning box or the sheet opening over the screen takes the focus away
+      // from the field; that is not leaving it.
+      if (warning.box.open || sheet.box.open) return;
       const target = event.relatedTarget;
+      const toSheet = this.sheetPressed && target === this.sheetButton;
       const next = () => { if (k + 1 < this.inputs.length) this.selectInput(k + 1); };
       const run = () => {
         const warned = this.recalculate((message) => {
@@ -255,6 +317,7 @@
             // The focus goes where the user sent it, as without the warning.
             if (target && focusable(target)) target.focus();
             next();
+            if (toSheet) this.openSheet(this.sheetButton);
           });
         });
         if (!warned) next();
@@ -270,7 +333,8 @@
     // Reads every input afresh, writes every result (empty where the engine wrote
     // none) and shows the warning, if any. Returns whether it warned.
     recalculate(warn) {
-      const outcome = engine.recalculate(this.calculator.id, this.inputTexts(), format);
+      this.recalculatedTexts = this.inputTexts();
+      const outcome = engine.recalculate(this.calculator.id, this.recalculatedTexts, format);
       outcome.results.forEach((text, i) => {
         // An unchanged text is not written again: nothing to lay out anew.
         if (this.results[i].value !== text) this.results[i].value = text;
@@ -278,6 +342,23 @@
       if (outcome.warning === null) return false;
       warn(outcome.warning);
       return true;
+    }
+
+    // The sheet always belongs to the inputs on screen: an edit not yet left is
+    // taken in first, with its warning, as leaving the field would; then the
+    // sheet opens. `from` gets the focus back when the sheet closes.
+    openSheet(from) {
+      const open = () => {
+        if (warning.box.open) { whenWarningAnswered(open); return; }
+        const texts = this.inputTexts();
+        if (texts.some((text, i) => text !== this.recalculatedTexts[i])) {
+          const warned = this.recalculate((message) => showWarning(message, open));
+          if (warned) return;
+        }
+        sheet.open(this, from);
+      };
+      if (engine) open();
+      else engineReady.then(open);
     }
 
     show() {
@@ -296,6 +377,11 @@
   // so that a screen reads its own defaults.
   function localize(text) {
     return text.split('.').join(format.decimalSeparator);
+  }
+
+  // A field's tooltip and accessible description, as the desktop has them.
+  function describe(spec) {
+    return spec.symbol + '：' + spec.meaning;
   }
 
   // ---- The coefficient card --------------------------------------------------
@@ -344,6 +430,135 @@
         opener = from;
         if (!box.open) box.show();
         tableBox.focus();
+      },
+    };
+  }
+
+  // ---- The calculation sheet -------------------------------------------------
+
+  const sheet = buildSheet();
+
+  // One modal sheet serves every screen; it is built afresh for the inputs on
+  // screen each time it opens. Every text goes in as textContent.
+  function buildSheet() {
+    const button = (text, title) => element('button', { type: 'button', className: 'push', text, title });
+    const copyTextButton = button(SHEET.copyText, SHEET.copyTextTip);
+    const copyTsvButton = button(SHEET.copyTsv, SHEET.copyTsvTip);
+    const printButton = button(SHEET.print, SHEET.printTip);
+    const closeButton = button(SHEET.close, SHEET.close);
+    const status = element('span', { className: 'sheet-status', role: 'status' });
+    const page = element('article', {
+      className: 'sheet-page', tabIndex: 0, 'aria-labelledby': 'sheet-title',
+    });
+    const box = element('dialog', { id: 'sheet', className: 'sheet', 'aria-labelledby': 'sheet-title' }, [
+      element('div', { className: 'sheet-tools', role: 'toolbar', 'aria-label': SHEET.button },
+        [copyTextButton, copyTsvButton, printButton, closeButton, status]),
+      page,
+    ]);
+    document.body.append(box);
+
+    let shown = null; // the outcome on the sheet, with its texts to copy
+    let opener = null;
+
+    const rows = (specs, values) => element('table', { className: 'sheet-table' }, [
+      element('thead', {}, [element('tr', {}, SHEET.columns.map((c) => element('th', { scope: 'col', text: c })))]),
+      element('tbody', {}, specs.map((spec, i) => element('tr', {}, [
+        element('th', { scope: 'row', text: spec.symbol }),
+        element('td', { text: values[i] }),
+        element('td', { text: spec.meaning }),
+      ]))),
+    ]);
+
+    // A step's first line is what it forms or tests; the lines after it give
+    // the formula, the values and, where it warns, the warning.
+    const step = (s) => {
+      const [head, ...rest] = s.text.split('\n');
+      return element('li', { className: 'sheet-step' }, [
+        element('strong', { text: head }),
+        ...rest.map((line) => element('span', {
+          className: 'sheet-line' + (s.warns && line.startsWith('→') ? ' warns' : ''), text: line,
+        })),
+      ]);
+    };
+
+    function fill(screen, texts, outcome, madeAt) {
+      const calculator = screen.calculator;
+      const info = screen.diagramInfo;
+      const parts = [
+        element('h2', { id: 'sheet-title', text: calculator.title + SHEET.title }),
+        element('p', { className: 'sheet-date', text: SHEET.date + madeAt }),
+        element('p', { className: 'sheet-introduction', text: calculator.introduction }),
+        element('h3', { text: SHEET.inputs }),
+        rows(calculator.inputs, texts),
+        element('figure', { className: 'sheet-diagram' }, [element('img', {
+          src: info.url, alt: calculator.title + ' 示意图', width: String(info.width), height: String(info.height),
+        })]),
+        element('h3', { text: SHEET.working }),
+        element('ol', { className: 'sheet-working' }, outcome.working.map(step)),
+        element('h3', { text: SHEET.results }),
+        rows(calculator.results, outcome.results.map((text) => text === '' ? SHEET.empty : text)),
+      ];
+      if (outcome.warning !== null) {
+        parts.push(element('p', { className: 'sheet-warning' }, [
+          element('strong', { text: SHEET.warning }), document.createTextNode(outcome.warning),
+        ]));
+      }
+      parts.push(element('p', { className: 'sheet-note', text: SHEET.note }));
+      page.replaceChildren(...parts);
+    }
+
+    // The clipboard of a page from disk may be closed to it: then the text goes
+    // through a selected, hidden text area and the browser's copy command.
+    async function copy(text, done, from) {
+      let copied = false;
+      try {
+        if (navigator.clipboard && navigator.clipboard.writeText) {
+          await navigator.clipboard.writeText(text);
+          copied = true;
+        }
+      } catch (error) {
+        copied = false;
+      }
+      if (!copied) {
+        const area = element('textarea', { className: 'copy-buffer', readOnly: true, 'aria-hidden': 'true' });
+        area.value = text;
+        box.append(area);
+        area.select();
+        try { copied = document.execCommand('copy'); } catch (error) { copied = false; }
+        area.remove();
+        from.focus();
+      }
+      status.textContent = copied ? done : SHEET.copyFailed;
+    }
+
+    copyTextButton.addEventListener('click', () => copy(shown.sheetText, SHEET.copiedText, copyTextButton));
+    copyTsvButton.addEventListener('click', () => copy(shown.tsv, SHEET.copiedTsv, copyTsvButton));
+    printButton.addEventListener('click', () => window.print());
+    closeButton.addEventListener('click', () => box.close());
+    // Escape closes the modal sheet by itself; either way the focus goes back.
+    box.addEventListener('close', () => {
+      document.documentElement.classList.remove('printing-sheet');
+      if (opener && focusable(opener)) {
+        opener.focus();
+        // Back in a field, its text is selected, ready to be overtyped.
+        if (opener.classList.contains('input-field')) opener.setSelectionRange(0, opener.value.length, 'forward');
+      }
+      opener = null;
+    });
+
+    return {
+      box,
+      open(screen, from) {
+        const texts = screen.inputTexts();
+        const madeAt = TavriskEngine.sheetStamp(new Date());
+        shown = engine.calculationSheet(screen.calculator.id, texts, format, madeAt);
+        fill(screen, texts, shown, madeAt);
+        status.textContent = '';
+        opener = from;
+        document.documentElement.classList.add('printing-sheet');
+        if (!box.open) box.showModal();
+        page.scrollTop = 0;
+        page.focus();
       },
     };
   }
@@ -406,6 +621,7 @@
 
   window.addEventListener('popstate', (event) => {
     if (ended) return;
+    if (sheet.box.open) sheet.box.close();
     const id = event.state && event.state.screen;
     if (id && calculators.has(id)) showScreen(id);
     else showMenu();
@@ -421,6 +637,7 @@
       element('p', { className: 'ended-text', text: ENDED }),
     ]));
     if (card.box.open) card.box.close();
+    if (sheet.box.open) sheet.box.close();
     document.documentElement.dataset.ended = 'true';
   }
 

@@ -9,10 +9,18 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
-const { launchBrowser, openPage, onlyFile, serveSite, singleFileUrl } = require('./browser-support.cjs');
+const { launchBrowser, openPage, onlyFile, serveSite, singleFileUrl, webDir } = require('./browser-support.cjs');
+const { loadEngine } = require('../src/engine.js');
 
 let browser;
-before(async () => { browser = await launchBrowser(); });
+// The same module as the page's, run here: what the sheet must show and copy.
+let engine;
+before(async () => {
+  browser = await launchBrowser();
+  const engineDir = path.join(webDir, 'engine');
+  engine = await loadEngine(require(path.join(engineDir, 'engine.js')),
+    { wasmBinary: fs.readFileSync(path.join(engineDir, 'engine.wasm')) });
+});
 after(async () => { await browser.close(); });
 
 // ---- Helpers -----------------------------------------------------------------
@@ -247,11 +255,13 @@ describe('calculator screens', () => {
     }
     assert.deepEqual(seen, [
       'pre-hole-flanging-input1', 'pre-hole-flanging-input2', 'pre-hole-flanging-input3',
-      'pre-hole-flanging-input4', 'pre-hole-flanging-input5', '退     出', 'Kmin', 'pre-hole-flanging-input1',
+      'pre-hole-flanging-input4', 'pre-hole-flanging-input5', '退     出', 'Kmin', '计算书',
     ]);
+    await page.keyboard.press('Tab');
+    assert.equal(await activeId(page), 'pre-hole-flanging-input1');
     assert.ok(await wholeTextSelected(page, 'pre-hole-flanging-input1'));
     await page.keyboard.press('Shift+Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Kmin');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), '计算书');
     await context.close();
   });
 
@@ -289,6 +299,226 @@ describe('calculator screens', () => {
       field.select();
       return field.value.substring(field.selectionStart, field.selectionEnd);
     }), '21.1074');
+    await context.close();
+  });
+});
+
+// ---- Field meanings and the calculation sheet --------------------------------
+
+// What the sheet shows, read from the page: texts only.
+async function sheetContent(page) {
+  return page.$eval('#sheet', (box) => {
+    const rows = (table) => [...table.querySelectorAll('tbody tr')].map((tr) => [...tr.children].map((c) => c.textContent));
+    const tables = box.querySelectorAll('.sheet-table');
+    const warning = box.querySelector('.sheet-warning');
+    return {
+      open: box.open,
+      title: box.querySelector('h2').textContent,
+      date: box.querySelector('.sheet-date').textContent,
+      introduction: box.querySelector('.sheet-introduction').textContent,
+      inputs: rows(tables[0]),
+      results: rows(tables[1]),
+      steps: [...box.querySelectorAll('.sheet-step')].map((li) => [...li.children].map((c) => c.textContent).join('\n')),
+      diagram: box.querySelector('.sheet-diagram img').getAttribute('src'),
+      warning: warning && warning.textContent,
+    };
+  });
+}
+
+// The engine's own texts for the inputs on a screen, for the stamp the sheet shows.
+function expectedSheet(id, texts, date) {
+  return engine.calculationSheet(id, texts, { decimalSeparator: '.', minusSign: '-' }, date.replace('日期：', ''));
+}
+
+const numbered = (steps) => steps.map((text, i) => `${i + 1}. ${text.replace(/\n/g, '\n   ')}\n`).join('');
+
+describe('field meanings and the calculation sheet', () => {
+  test('every field carries "symbol：meaning" as tooltip and accessible description', async () => {
+    const { context, page } = await openApp();
+    for (const calculator of await calculatorsOf(page)) {
+      await openScreen(page, calculator.id);
+      const fields = await page.$$eval(`#screen-${calculator.id} input`, (inputs) => inputs.map((input) => ({
+        title: input.title,
+        description: input.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '),
+      })));
+      const specs = [...calculator.inputs, ...calculator.results];
+      assert.deepEqual(fields, specs.map((spec) => ({ title: `${spec.symbol}：${spec.meaning}`, description: `${spec.symbol}：${spec.meaning}` })));
+      assert.ok(specs.every((spec) => spec.meaning.length > 0), calculator.id);
+      await page.locator(`#screen-${calculator.id} button.exit`).click();
+    }
+    // What a screen reader is told about a field.
+    await openScreen(page, 'l-bend');
+    const snapshot = await page.locator('#l-bend-input5').evaluate((input) => input.title);
+    assert.equal(snapshot, 'a：弯曲角度（度）');
+    await context.close();
+  });
+
+  test('the sheet opens by its button, by Tab and Enter and by Ctrl+P, and shows the engine\'s working', async () => {
+    const { context, page, log } = await openApp();
+    const calculators = await calculatorsOf(page);
+    const lBend = calculators.find((c) => c.id === 'l-bend');
+    await openScreen(page, 'l-bend');
+    const defaults = lBend.inputs.map((i) => i.defaultText);
+    const ways = [
+      ['button', async () => page.getByRole('button', { name: '计算书', exact: true }).click(), '计算书'],
+      ['Tab and Enter', async () => {
+        // From Text1: four inputs on, the exit button, then the sheet button.
+        await page.locator('#l-bend-input1').focus();
+        for (let i = 0; i < 6; i += 1) await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.textContent), '计算书');
+        await page.keyboard.press('Enter');
+      }, '计算书'],
+      ['Ctrl+P in a field', async () => {
+        await page.locator('#l-bend-input2').focus();
+        await page.keyboard.press('Control+P');
+      }, 'l-bend-input2'],
+    ];
+    for (const [way, open, opener] of ways) {
+      await open();
+      await page.waitForSelector('#sheet[open]');
+      const shown = await sheetContent(page);
+      assert.match(shown.date, /^日期：\d{4}-\d\d-\d\d \d\d:\d\d$/, way);
+      const expected = expectedSheet('l-bend', defaults, shown.date);
+      assert.equal(shown.title, 'L型打弯展开计算 计算书', way);
+      assert.equal(shown.introduction, lBend.introduction, way);
+      assert.deepEqual(shown.inputs, lBend.inputs.map((i) => [i.symbol, i.defaultText, i.meaning]), way);
+      assert.deepEqual(shown.results, [['K', '0.41', lBend.results[0].meaning], ['L', '21.1074', lBend.results[1].meaning]]);
+      assert.equal(shown.diagram, await page.getAttribute('#screen-l-bend .diagram', 'src'), `${way}: the screen's diagram`);
+      // The working on the page is the engine's WorkingText, step for step.
+      assert.equal(numbered(shown.steps), expected.workingText, way);
+      assert.match(expected.workingText, /→ 显示 K = 0\.41\n/);
+      assert.match(expected.workingText, /→ 显示 L = 21\.1074\n$/);
+      assert.equal(shown.warning, null);
+      assert.equal(await page.evaluate(() => !!document.activeElement.closest('#sheet')), true, `${way}: the focus is in the sheet`);
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
+      assert.equal(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent), opener,
+        `${way}: the focus goes back`);
+    }
+    assert.deepEqual(await openWarnings(page), []);
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+
+  test('an edit not yet left is taken in, with its warning, before the sheet shows', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'l-bend');
+    // R overtyped, the focus still in it: Ctrl+P recalculates first.
+    await page.locator('#l-bend-input4').focus();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('0.05');
+    await page.keyboard.press('Control+P');
+    await page.waitForSelector('#sheet[open]');
+    assert.deepEqual(await values(page, resultsOf('l-bend')), ['0.23', '20.2592']);
+    let shown = await sheetContent(page);
+    assert.deepEqual(shown.results.map((r) => r[1]), ['0.23', '20.2592']);
+    assert.equal(shown.inputs[3][1], '0.05');
+    await page.getByRole('button', { name: '关闭', exact: true }).click();
+    await settle(page);
+    assert.equal(await activeId(page), 'l-bend-input4');
+    assert.ok(await wholeTextSelected(page, 'l-bend-input4'), 'back in R, its text selected');
+
+    // A text that is no number: the warning comes first, the sheet after it.
+    await page.keyboard.type('abc');
+    await page.keyboard.press('Control+P');
+    assert.deepEqual(await openWarnings(page), ['R 的输入“abc”不是有效的数字']);
+    assert.equal(await page.locator('#sheet').evaluate((box) => box.open), false);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#sheet[open]');
+    assert.deepEqual(await openWarnings(page), [], 'one warning only');
+    shown = await sheetContent(page);
+    assert.equal(shown.warning, '警告：R 的输入“abc”不是有效的数字');
+    assert.deepEqual(shown.results.map((r) => r[1]), ['（空）', '（空）']);
+    assert.deepEqual(await values(page, resultsOf('l-bend')), ['', '']);
+
+    // The click on the button leaves the field: the new value is on the sheet.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
+    await settle(page);
+    assert.deepEqual(await openWarnings(page), []);
+    assert.ok(await wholeTextSelected(page, 'l-bend-input4'));
+    await page.keyboard.type('2.5');
+    await page.getByRole('button', { name: '计算书', exact: true }).click();
+    await page.waitForSelector('#sheet[open]');
+    const mended = engine.recalculate('l-bend', ['10', '10', '0.5', '2.5', '90'], { decimalSeparator: '.', minusSign: '-' });
+    assert.deepEqual((await sheetContent(page)).results.map((r) => r[1]), mended.results);
+    assert.notDeepEqual(mended.results, ['0.41', '21.1074']);
+
+    // The click that leaves a field with a wrong text: the warning, then the sheet.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
+    await page.locator('#l-bend-input4').focus();
+    await page.keyboard.press('End');
+    await page.keyboard.type('x');
+    await page.getByRole('button', { name: '计算书', exact: true }).click();
+    assert.deepEqual(await openWarnings(page), ['R 的输入“2.5x”不是有效的数字']);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#sheet[open]');
+    assert.equal((await sheetContent(page)).warning, '警告：R 的输入“2.5x”不是有效的数字');
+    assert.deepEqual(await openWarnings(page), []);
+    await context.close();
+  });
+
+  test('the copy buttons put the engine\'s exact texts on the clipboard', async () => {
+    const { context, page } = await openApp();
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await openScreen(page, 'springback');
+    // A comma, a formula-like text and blanks: the texts as typed go through.
+    const texts = ['100', '-0', '  1', '=1+1', '235'];
+    for (const text of texts) {
+      await page.keyboard.type(text);
+      await page.keyboard.press('Tab');
+      if ((await openWarnings(page)).length) { await page.keyboard.press('Enter'); await settle(page); }
+    }
+    await page.getByRole('button', { name: '计算书', exact: true }).click();
+    await page.waitForSelector('#sheet[open]');
+    const shown = await sheetContent(page);
+    const expected = expectedSheet('springback', texts, shown.date);
+    assert.ok(expected.warning, 'the case warns, so the warning is on the sheet and in the text');
+    const clipboard = () => page.evaluate(() => navigator.clipboard.readText());
+    for (const [caption, text, status] of [['复制全文', expected.sheetText, '已复制全文'], ['复制数据', expected.tsv, '已复制数据']]) {
+      await page.evaluate(() => navigator.clipboard.writeText('-'));
+      await page.getByRole('button', { name: caption, exact: true }).click();
+      await page.waitForFunction((s) => document.querySelector('.sheet-status').textContent === s, status);
+      assert.equal(await clipboard(), text, caption);
+    }
+    assert.match(expected.tsv, /\t'=1\+1\n/);
+    assert.match(expected.sheetText, /^警告：/m);
+    await context.close();
+  });
+
+  test('typed markup stands on the sheet as text and never runs', async () => {
+    const { context, page, log } = await openApp();
+    await openScreen(page, 'l-bend');
+    const markup = '<img src=x onerror=alert(1)>';
+    await page.keyboard.type(markup);
+    await page.keyboard.press('Control+P');
+    await page.keyboard.press('Enter'); // the warning about L1
+    await page.waitForSelector('#sheet[open]');
+    const shown = await sheetContent(page);
+    assert.equal(shown.inputs[0][1], markup);
+    assert.equal(shown.warning, `警告：L1 的输入“${markup}”不是有效的数字`);
+    assert.equal(await page.locator('#sheet img').count(), 1, 'the diagram is the only image');
+    await page.waitForTimeout(200);
+    assert.deepEqual(log.dialogs, []);
+    assert.deepEqual(log.requests.filter((url) => /\/x$/.test(url)), []);
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+
+  test('printing shows the sheet alone', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'cup');
+    await page.getByRole('button', { name: '计算书', exact: true }).click();
+    await page.waitForSelector('#sheet[open]');
+    await page.emulateMedia({ media: 'print' });
+    const visible = (selector) => page.locator(selector).evaluate((el) => el.getClientRects().length > 0);
+    assert.equal(await visible('#app'), false);
+    assert.equal(await visible('.sheet-tools'), false);
+    assert.equal(await visible('.sheet-page'), true);
+    assert.equal(await page.locator('.sheet-page').evaluate((el) => el.scrollHeight <= el.clientHeight + 1), true,
+      'the whole sheet is laid out, not a scrolled part of it');
+    await page.emulateMedia({ media: 'screen' });
     await context.close();
   });
 });
@@ -486,6 +716,15 @@ describe('delivery', () => {
     await openScreen(page, 'drawn-flange');
     await page.getByRole('button', { name: 'K0', exact: true }).click();
     assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= 360, 'card: no horizontal scrolling');
+    await page.keyboard.press('Escape');
+    await page.getByRole('button', { name: '计算书', exact: true }).click();
+    await page.waitForSelector('#sheet[open]');
+    const sheetBox = await page.locator('#sheet').evaluate((box) => {
+      const r = box.getBoundingClientRect();
+      const page = box.querySelector('.sheet-page');
+      return { left: r.left, right: r.right, scroll: page.scrollWidth <= page.clientWidth };
+    });
+    assert.ok(sheetBox.left >= 0 && sheetBox.right <= 360 && sheetBox.scroll, 'sheet: within the width');
     await context.close();
   });
 });

@@ -2,7 +2,8 @@
 // The WebAssembly engine gives exactly the native engine's texts: a seeded random
 // corpus from the native generator (corpus_generator.cpp) runs through the
 // module by the same code the page uses (src/engine.js), and every result text
-// and warning is compared byte for byte.
+// and warning is compared byte for byte; for every 50th case the calculation
+// sheet as well: its working, its whole text and its tab-separated rows.
 //
 // Environment: TAVRISK_CORPUS_GENERATOR (the native program), TAVRISK_WEB_DIR
 // (the build-web folder); TAVRISK_CORPUS_CASES and TAVRISK_CORPUS_SEED to vary.
@@ -38,7 +39,7 @@ test('the module writes the native texts for a random corpus of every calculator
     { stdio: ['ignore', 'pipe', 'inherit'] });
   const exited = new Promise((resolve) => child.on('close', resolve));
 
-  const stats = new Map(ids.map((id) => [id, { cases: 0, warnings: 0, allResults: 0, unreadable: 0 }]));
+  const stats = new Map(ids.map((id) => [id, { cases: 0, warnings: 0, allResults: 0, unreadable: 0, sheets: 0 }]));
   const mismatches = [];
   const bytes = (text) => Buffer.from(text, 'utf8');
   for await (const line of readline.createInterface({ input: child.stdout, crlfDelay: Infinity })) {
@@ -53,6 +54,15 @@ test('the module writes the native texts for a random corpus of every calculator
         : expected.warning !== null && bytes(actual.warning).equals(bytes(expected.warning)));
     if (!same && mismatches.length < 10) mismatches.push({ ...entry, actual });
 
+    if (entry.sheet) {
+      const sheet = engine.calculationSheet(entry.id, entry.inputs, format, entry.madeAt);
+      const texts = (o) => [o.workingText, o.sheetText, o.tsv, JSON.stringify(o.working), ...o.results, String(o.warning)];
+      const expectedTexts = texts(entry.sheet);
+      const sheetSame = texts(sheet).every((text, i) => bytes(text).equals(bytes(expectedTexts[i])));
+      if (!sheetSame && mismatches.length < 10) mismatches.push({ ...entry, actualSheet: sheet });
+      stats.get(entry.id).sheets += 1;
+    }
+
     const s = stats.get(entry.id);
     s.cases += 1;
     if (expected.warning !== null) s.warnings += 1;
@@ -63,7 +73,7 @@ test('the module writes the native texts for a random corpus of every calculator
 
   for (const [id, s] of stats) {
     console.log(`${id}: ${s.cases} cases, ${s.allResults} with every result, ` +
-      `${s.warnings} warnings (${s.unreadable} on unreadable inputs)`);
+      `${s.warnings} warnings (${s.unreadable} on unreadable inputs), ${s.sheets} sheets`);
   }
   assert.deepEqual(mismatches, [], 'outcomes that differ between the native engine and the module');
   for (const [id, s] of stats) {
@@ -71,5 +81,6 @@ test('the module writes the native texts for a random corpus of every calculator
     // A corpus that never computes, or never warns, would prove little.
     assert.ok(s.allResults > s.cases / 4, `${id}: too few cases with results`);
     assert.ok(s.warnings > s.cases / 10, `${id}: too few warnings`);
+    assert.ok(s.sheets >= s.cases / 50, `${id}: the sheets were compared`);
   }
 });

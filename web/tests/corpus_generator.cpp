@@ -5,12 +5,16 @@
 //   {"id":"l-bend","decimalSeparator":",","minusSign":"-","inputs":[...],
 //    "outcome":{"results":[...],"warning":...}}
 //
+// Every `--sheet-every`-th case also carries "madeAt" and "sheet": the outcome
+// with its working and the calculation sheet's texts (outcome_json.h, SheetJson),
+// which the test compares as well.
+//
 // The Web test runs the WebAssembly module on the same inputs and compares the
 // texts byte for byte. The inputs mix plausible numbers around each worked
 // example (so that most cases compute, and the formulas' warnings occur), number
 // texts at the edges of the ranges, and text that is no number at all.
 //
-// usage: tavrisk_web_corpus [--seed N] [--cases N]   (N cases per calculator)
+// usage: tavrisk_web_corpus [--seed N] [--cases N] [--sheet-every N]   (cases per calculator)
 
 #include <cmath>
 #include <cstdio>
@@ -19,6 +23,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator.h"
@@ -150,11 +155,14 @@ int main(int argc, char** argv)
 {
     std::uint64_t seed = 20261213;
     long cases = 100000;
+    long sheetEvery = 50;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--seed") == 0)
             seed = std::strtoull(argv[i + 1], nullptr, 10);
         else if (std::strcmp(argv[i], "--cases") == 0)
             cases = std::strtol(argv[i + 1], nullptr, 10);
+        else if (std::strcmp(argv[i], "--sheet-every") == 0)
+            sheetEvery = std::strtol(argv[i + 1], nullptr, 10);
     }
 
     // The formats a browser's locale gives: zh-CN and en (full stop), de-DE
@@ -188,7 +196,14 @@ int main(int argc, char** argv)
                     line += ',';
                 line += tavrisk::web::JsonString(texts[i]);
             }
-            line += "],\"outcome\":" + tavrisk::web::OutcomeJson(outcome) + "}\n";
+            line += "],\"outcome\":" + tavrisk::web::OutcomeJson(outcome);
+            if (sheetEvery > 0 && n % sheetEvery == 0) {
+                // A fixed stamp: the sheet's text is compared whole.
+                constexpr std::string_view kMadeAt = "2026-12-13 14:30";
+                line += ",\"madeAt\":" + tavrisk::web::JsonString(kMadeAt);
+                line += ",\"sheet\":" + tavrisk::web::SheetJson(*calculator, texts, outcome, format, kMadeAt);
+            }
+            line += "}\n";
             std::cout << line;
         }
     }

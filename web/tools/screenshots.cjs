@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // SPDX-License-Identifier: MIT
 // The Web edition's menu, the drawn-flange screen (with a warning answered and
-// the coefficient card open on the desktop) at desktop and phone size, as PNG.
+// the coefficient card open on the desktop) and the L-bend screen's calculation
+// sheet (its top, and its working) at desktop and phone size, as PNG.
 //
 // usage: screenshots.cjs <folder>   (TAVRISK_WEB_DIR: the build-web folder)
 'use strict';
@@ -52,6 +53,19 @@ async function main() {
 
       await page.click('#screen-drawn-flange button:text-is("K0")');
       await page.screenshot({ path: path.join(folder, `card-${name}.png`), fullPage: name === 'desktop' });
+      await page.keyboard.press('Escape');
+
+      // The sheet of the L bend's worked example, with R overtyped and not yet left.
+      await page.goBack();
+      await page.click('#menu button[data-calculator="l-bend"]');
+      await page.locator('#l-bend-input4').focus();
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type('0.3');
+      await page.keyboard.press('Control+P');
+      await page.waitForSelector('#sheet[open]');
+      await page.screenshot({ path: path.join(folder, `sheet-${name}.png`) });
+      await page.locator('.sheet-working').evaluate((list) => list.previousElementSibling.scrollIntoView());
+      await page.screenshot({ path: path.join(folder, `sheet-working-${name}.png`) });
       await context.close();
     }
   } finally {
