@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,9 +33,9 @@
 #include <memory>
 #include <vector>
 
+#include "application_setup.h"
 #include "application_shell.h"
 #include "calculator_screen.h"
-#include "fonts.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "screens/calculator_screens.h"
@@ -116,8 +115,9 @@ int MenuIndex(const QString& form)
 
 // The program as main() sets it up, with the menu on the screen; for the card,
 // the flanging screen it is opened from is up too. With `openedBefore`, that
-// screen was opened and left first. Then a pause, as a user would make, so that
-// nothing left over from start-up falls into the measure.
+// screen was opened and left first. Then every event that start-up left pending
+// is handled (deferred deletions included), so that none of it falls into the
+// measure.
 void Prepare(tavrisk::ApplicationShell& shell, const QString& form,
              const QString& openedBefore = QString())
 {
@@ -132,7 +132,9 @@ void Prepare(tavrisk::ApplicationShell& shell, const QString& form,
         WaitForPaint(QStringLiteral("Form6"),
                      [&] { shell.mainMenu()->calculatorButton(flanging)->click(); });
     }
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 QWidget* TopLevel(const QString& name)
@@ -322,11 +324,9 @@ int Tabs(int count)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // As main() sets the program up.
-    QApplication::setApplicationName(QStringLiteral("Tavrisk"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrisk.svg")));
-    QApplication::setQuitOnLastWindowClosed(false);
-    tavrisk::InstallChineseFonts();
+    // The start-up of main() itself (name, icon, fonts, Qt's texts in Chinese), so
+    // that the measures include what the program loads.
+    tavrisk::SetUpApplication();
     PaintWatch watch;
     g_watch = &watch;
     app.installEventFilter(&watch);
