@@ -278,7 +278,7 @@ int Tabs(int count)
     // the machine does falls on both alike.
     constexpr int kRounds = 10;
     // Answers any warning box as a user would; the worked examples should raise none.
-    tavrisk::testing::WarningCatcher warnings;
+    tavrisk::testing::WarningCatcher warnings(tavrisk::testing::WarningCatcher::AnswerAll);
     tavrisk::ApplicationShell shell;
     Prepare(shell, QStringLiteral("Form1"));
     const auto definitions = tavrisk::MenuCalculatorScreens();
