@@ -197,7 +197,7 @@ Spread Summarize(std::vector<double> samples)
     if (samples.empty())
         return {0, 0, 0, 0, 0};
     std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) { return samples[static_cast<std::size_t>(q * (samples.size() - 1) + 0.5)]; };
+    auto at = [&](double q) { return samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5)]; };
     return {at(0.5), at(0.25), at(0.75), samples.front(), samples.back()};
 }
 
