@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,9 +33,9 @@
 #include <memory>
 #include <vector>
 
+#include "application_setup.h"
 #include "application_shell.h"
 #include "calculator_screen.h"
-#include "fonts.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "screens/calculator_screens.h"
@@ -116,8 +115,9 @@ int MenuIndex(const QString& form)
 
 // The program as main() sets it up, with the menu on the screen; for the card,
 // the flanging screen it is opened from is up too. With `openedBefore`, that
-// screen was opened and left first. Then a pause, as a user would make, so that
-// nothing left over from start-up falls into the measure.
+// screen was opened and left first. Then every event that start-up left pending
+// is handled (deferred deletions included), so that none of it falls into the
+// measure.
 void Prepare(tavrisk::ApplicationShell& shell, const QString& form,
              const QString& openedBefore = QString())
 {
@@ -132,7 +132,9 @@ void Prepare(tavrisk::ApplicationShell& shell, const QString& form,
         WaitForPaint(QStringLiteral("Form6"),
                      [&] { shell.mainMenu()->calculatorButton(flanging)->click(); });
     }
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 QWidget* TopLevel(const QString& name)
@@ -195,7 +197,7 @@ Spread Summarize(std::vector<double> samples)
     if (samples.empty())
         return {0, 0, 0, 0, 0};
     std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) { return samples[static_cast<std::size_t>(q * (samples.size() - 1) + 0.5)]; };
+    auto at = [&](double q) { return samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5)]; };
     return {at(0.5), at(0.25), at(0.75), samples.front(), samples.back()};
 }
 
@@ -276,7 +278,7 @@ int Tabs(int count)
     // the machine does falls on both alike.
     constexpr int kRounds = 10;
     // Answers any warning box as a user would; the worked examples should raise none.
-    tavrisk::testing::WarningCatcher warnings;
+    tavrisk::testing::WarningCatcher warnings(tavrisk::testing::WarningCatcher::AnswerAll);
     tavrisk::ApplicationShell shell;
     Prepare(shell, QStringLiteral("Form1"));
     const auto definitions = tavrisk::MenuCalculatorScreens();
@@ -322,11 +324,9 @@ int Tabs(int count)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // As main() sets the program up.
-    QApplication::setApplicationName(QStringLiteral("Tavrisk"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrisk.svg")));
-    QApplication::setQuitOnLastWindowClosed(false);
-    tavrisk::InstallChineseFonts();
+    // The start-up of main() itself (name, icon, fonts, Qt's texts in Chinese), so
+    // that the measures include what the program loads.
+    tavrisk::SetUpApplication();
     PaintWatch watch;
     g_watch = &watch;
     app.installEventFilter(&watch);

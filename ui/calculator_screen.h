@@ -2,9 +2,66 @@
 #pragma once
 // CalculatorScreen: the pattern every calculator screen follows. A column of
 // labelled InputFields and ResultFields, an exit button, optionally a button for
-// the coefficient card, and the diagram. Leaving an input (for real) runs the
-// screen's Recalculate and then selects the next input's text, so that the user
-// can overtype it.
+// the coefficient card, the 计算书 button, and the diagram. Leaving an input (for
+// real) runs the screen's Recalculate and then selects the next input's text, so
+// that the user can overtype it.
+//
+// Leaving a field, in one place. The rule is simple (a result on screen belongs
+// to the inputs on screen; Recalculate, warning box included, runs to its end
+// before the next field is selected), but the events that carry it out pass
+// through several hands:
+//
+//   InputField::focusOutEvent      decides whether a focus-out is a leave, keeps
+//                                  the field's selection for later, emits left()
+//   CalculatorScreen::OnInputLeft  Recalculate (results, recalculated(), then the
+//                                  modal warning via ShowWarning), then selects
+//                                  the next input's whole text
+//   pressRaisedWarning_ + eventFilter  a click that left a field with a warning
+//                                  does not also press the button it landed on
+//   ShowWarning                    activates the screen again after the box; the
+//                                  field's kept selection comes back with focus
+//   closeEvent / LeaveEditedInput  the close box leaves the edited field first
+//   ApplyUnleftEdit                the sheet takes in an edit not yet left
+//
+// In order, for each way of leaving:
+//
+// - Tab or Shift+Tab. Qt moves the focus (reason Tab/Backtab); the field's
+//   focusOutEvent emits left(); OnInputLeft runs Recalculate. A warning box
+//   opens inside that call and the event loop runs in it until OK; when it
+//   returns the screen is active again and the next input's text is selected
+//   (now, or as soon as the keyboard brings the focus there). When the focus
+//   leaves the exit button, the first input's text is selected the same way,
+//   for Tab wrapping round to it (the exit button's focus-out in eventFilter).
+// - A click on another control. Qt gives the focus to the clicked control (reason
+//   Mouse) before the press itself is delivered, so the leave, Recalculate and
+//   any warning all happen first. If a warning was shown, OnInputLeft sets
+//   pressRaisedWarning_, and eventFilter swallows that same press when it lands
+//   on the exit, card or 计算书 button: the user answered a warning and did not
+//   mean to leave the screen or open a window over it. The next press on any
+//   filtered control clears the flag. A click into a text field is not
+//   swallowed; it only places the cursor.
+// - Closing the window (close box, Alt+F4). closeEvent is refused and turned into
+//   the exit button's action: LeaveEditedInput moves the focus quietly to the
+//   exit button (signals blocked, so that this focus-out is not a second leave),
+//   then InputField::Leave emits left() once; OnInputLeft recalculates and warns
+//   while the screen is still up; then exitRequested hides the screen. hideEvent
+//   and showEvent keep the focus where the user left it for the next showing.
+// - Opening the calculation sheet. By the 计算书 button: a click, handled as
+//   above (the button takes the focus, so the click leaves the field, and a
+//   warning swallows the press). By Ctrl+P or the context menu: the focus stays
+//   in the field, so nothing leaves it; OpenCalculationSheet calls
+//   ApplyUnleftEdit, which runs Recalculate (warning included) only if the input
+//   texts differ from those of the last Recalculate, and then shows the sheet.
+//   The sheet does the same before it copies, prints or saves, so it never shows
+//   a working of other inputs than those on screen.
+//
+// Why a focus-out caused by the window losing activation is not a leave
+// (IsWindowDeactivation: reasons ActiveWindow and Popup): the user did not move
+// to another control. The warning box itself deactivates the screen; if that
+// counted as a leave, it would run Recalculate again and open a second box from
+// inside the first, without end. The same holds for switching to another window
+// (the coefficient card, the sheet, another program) and for a context menu: the
+// field is left only when the user comes back and moves on from it.
 
 #include <QPointer>
 #include <QStringList>

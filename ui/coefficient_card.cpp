@@ -93,7 +93,8 @@ CoefficientCard::CoefficientCard(QWidget* parent) : QWidget(parent)
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setGeometry(TwipsRect(50, 5000, 6375, kCellHeight));
 
-    // An element of a control array (index 35) in the original form design.
+    // The card's only button hides it (as its close box does). Its object name,
+    // "Command1_35", is the name tests and automation tools find it by.
     auto* exit = new CommandButton(QStringLiteral("退      出"), this);
     exit->setObjectName(QStringLiteral("Command1_35"));
     exit->setAccessibleName(exit->text());

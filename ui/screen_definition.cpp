@@ -6,14 +6,15 @@
 namespace tavrisk {
 namespace {
 
-template <typename Spec>
-FieldDefinition Field(const Spec& spec, const FieldPlacement& placement)
+// A field of the engine's calculator (an input or a result), placed on the screen.
+template <typename EngineField>
+FieldDefinition Field(const EngineField& field, const FieldPlacement& placement)
 {
     return {placement.labelObjectName,
-            QString::fromStdString(spec.symbol),
-            QString::fromStdString(spec.caption),
-            QString::fromStdString(spec.defaultText),
-            QString::fromStdString(spec.meaning),
+            QString::fromStdString(field.symbol),
+            QString::fromStdString(field.caption),
+            QString::fromStdString(field.defaultText),
+            QString::fromStdString(field.meaning),
             placement.top};
 }
 

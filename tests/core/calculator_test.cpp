@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
 
 namespace tavrisk {
 namespace {
@@ -109,6 +113,89 @@ TEST(FailurePolicy, MissingTextsCountAsEmptyInputs)
     const RecalculationOutcome outcome = RunRecalculate(CupCalculator(), {"10"});
     EXPECT_EQ(outcome.warning, "Rg 未输入数值");
 }
+
+// Worked examples as every front end sees them: input texts in, result texts and
+// the warning out. The calculations' own tests check the numbers; these check
+// that each calculator shows them, guards them and words its warnings.
+struct ExampleCase {
+    const char* name;
+    const char* calculator;
+    std::vector<std::string> inputs;
+    std::vector<std::string> results;
+    std::string warning;  // empty: none
+};
+
+const std::string kBendGuard = "R/t<0.1,请用其它方法计算展开件的长度";
+const std::string kDivisionByZero = "无法计算：除数为零，请检查输入的参数";
+const std::string kNegativeRoot = "无法计算：负数不能开平方，请检查输入的参数";
+const std::string kOutOfRange = "无法计算：结果超出数值范围，请检查输入的参数";
+const std::string kSpringbackAdvice = "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册";
+const std::string kNarrowRing = "D-d0<2R,计算结果是不正确的，请重新确定参数";
+
+class WorkedExamples : public ::testing::TestWithParam<ExampleCase> {};
+
+TEST_P(WorkedExamples, ResultTextsAndWarning)
+{
+    const ExampleCase& c = GetParam();
+    const Calculator* calculator = FindCalculator(c.calculator);
+    ASSERT_NE(calculator, nullptr) << c.calculator;
+    const RecalculationOutcome outcome = RunRecalculate(*calculator, c.inputs);
+    EXPECT_EQ(outcome.resultTexts, c.results);
+    EXPECT_EQ(outcome.warning.value_or(std::string()), c.warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WorkedExamples, ::testing::Values(
+    ExampleCase{"L ratio 0.08", "l-bend", {"10", "10", "0.5", "0.04", "90"}, {"", ""}, kBendGuard},
+    ExampleCase{"L R = 0", "l-bend", {"10", "10", "0.5", "0", "90"}, {"", ""}, kBendGuard},
+    ExampleCase{"L ratio exactly 0.1", "l-bend", {"10", "10", "0.5", "0.05", "90"}, {"0.23", "20.2592"}, ""},
+    ExampleCase{"L ratio 2.5", "l-bend", {"10", "10", "1", "2.5", "90"}, {"0.455", "24.6417"}, ""},
+    ExampleCase{"L ratio 6.5", "l-bend", {"10", "10", "0.5", "3.25", "90"}, {"0.5", "25.4978"}, ""},
+    ExampleCase{"L ratio 10", "l-bend", {"10", "10", "0.5", "5", "90"}, {"0.5", "28.2467"}, ""},
+    ExampleCase{"L a = 0", "l-bend", {"10", "10", "0.5", "0.5", "0"}, {"0.41", "20.0"}, ""},
+    ExampleCase{"L a = 180", "l-bend", {"10", "10", "0.5", "0.5", "180"}, {"0.41", "22.2148"}, ""},
+    ExampleCase{"L T = 0", "l-bend", {"10", "10", "0", "0.5", "90"}, {"", ""}, kDivisionByZero},
+    ExampleCase{"U both low", "u-bend", {"10", "10", "10", "0.5", "0.04", "0.04", "90", "90"}, {"", "", ""}, "R1/t<0.1和R2/t<0.1,请用其它方法计算展开件的长度"},
+    ExampleCase{"U first low", "u-bend", {"10", "10", "10", "0.5", "0.04", "0.5", "90", "90"}, {"", "", ""}, "R1/t<0.1,请用其它方法计算展开件的长度"},
+    ExampleCase{"U second low", "u-bend", {"10", "10", "10", "0.5", "0.5", "0.04", "90", "90"}, {"", "", ""}, "R2/t<0.1,请用其它方法计算展开件的长度"},
+    ExampleCase{"U second beyond", "u-bend", {"10", "10", "10", "0.5", "0.5", "5", "90", "90"}, {"0.41", "0.5", "39.3541"}, ""},
+    ExampleCase{"U first beyond", "u-bend", {"10", "10", "10", "0.5", "5", "0.5", "90", "90"}, {"0.5", "0.41", "39.3541"}, ""},
+    ExampleCase{"U both beyond", "u-bend", {"10", "10", "10", "0.5", "5", "5", "90", "90"}, {"0.5", "0.5", "46.4934"}, ""},
+    ExampleCase{"U first 6.5", "u-bend", {"10", "10", "10", "0.5", "3.25", "0.5", "90", "90"}, {"0.5", "0.41", "36.6052"}, ""},
+    ExampleCase{"U first 0.1", "u-bend", {"10", "10", "10", "0.5", "0.05", "0.5", "90", "90"}, {"0.23", "0.41", "31.3666"}, ""},
+    ExampleCase{"U no bends", "u-bend", {"10", "10", "10", "0.5", "0.5", "0.5", "0", "0"}, {"0.41", "0.41", "30.0"}, ""},
+    ExampleCase{"U length too large", "u-bend", {"3e38", "3e38", "3e38", "0.5", "5", "5", "90", "90"}, {"0.5", "0.5", ""}, kOutOfRange},
+    ExampleCase{"cup no radius", "cup", {"4", "0", "3"}, {"8.0"}, ""},
+    ExampleCase{"cup deep", "cup", {"50", "5", "40"}, {"100.2796"}, ""},
+    ExampleCase{"cup of nothing", "cup", {"0", "0", "7"}, {"0.0"}, ""},
+    ExampleCase{"cup only the first unreadable input named", "cup", {"x", "", "y"}, {""}, "d 的输入“x”不是有效的数字"},
+    ExampleCase{"cup negative root", "cup", {"0", "2", "10"}, {""}, kNegativeRoot},
+    ExampleCase{"cup too large", "cup", {"3e38", "0", "3e38"}, {""}, kOutOfRange},
+    ExampleCase{"springback R/t 2.5", "springback", {"2", "33.8", "0.8", "211000", "400"}, {"1.972", "34.2806"}, kSpringbackAdvice},
+    ExampleCase{"springback R/t exactly 5", "springback", {"4", "33.8", "0.8", "211000", "400"}, {"3.8894", "34.7611"}, ""},
+    ExampleCase{"springback no yield", "springback", {"9", "90", "0.8", "211000", "0"}, {"9.0", "90.0"}, ""},
+    ExampleCase{"springback mild steel", "springback", {"100", "90", "1", "206000", "235"}, {"74.5027", "120.801"}, ""},
+    ExampleCase{"springback negative R", "springback", {"-1", "33.8", "0.8", "211000", "400"}, {"-1.0072", "33.5597"}, kSpringbackAdvice},
+    ExampleCase{"springback t = 0", "springback", {"9", "33.8", "0", "211000", "400"}, {"", ""}, kDivisionByZero},
+    ExampleCase{"springback R = 0", "springback", {"0", "33.8", "0.8", "211000", "400"}, {"", ""}, kDivisionByZero},
+    ExampleCase{"springback double range", "springback", {"9", "33.8", "0.8", "211000", "1e39"}, {"0.0", "5406398104265402475480062012701016064.0"}, ""},
+    ExampleCase{"flanged larger bottom radius", "flanged-cup", {"22", "14", "1", "3", "12"}, {"32.4838"}, ""},
+    ExampleCase{"flanged larger flange radius", "flanged-cup", {"22", "14", "3", "1", "12"}, {"32.6215"}, ""},
+    ExampleCase{"flanged whole", "flanged-cup", {"14", "14", "0", "0", "0"}, {"14.0"}, ""},
+    ExampleCase{"flanged narrow flange", "flanged-cup", {"10", "14", "2", "2", "0"}, {"1.9183"}, ""},
+    ExampleCase{"flanged negative radicand", "flanged-cup", {"1", "14", "2", "2", "0"}, {""}, kNegativeRoot},
+    ExampleCase{"pre-hole between points", "pre-hole-flanging", {"3.45", "1", "0.3", "0.4", "0.65"}, {"2.411", "1.084"}, ""},
+    ExampleCase{"pre-hole too high", "pre-hole-flanging", {"3.45", "1.7", "0.2", "0.4", "0.65"}, {"0.957", "1.057"}, "H>Hmax,翻边可能出现破裂"},
+    ExampleCase{"pre-hole ratio 0.1", "pre-hole-flanging", {"3.45", "1", "0.1", "1", "0.65"}, {"3.813", "1.785"}, ""},
+    ExampleCase{"pre-hole ratio 0.05", "pre-hole-flanging", {"3.45", "1", "0.02", "0.4", "0.65"}, {"", ""}, "R/t<0.1,请用其它方法计算翻边预孔直径"},
+    ExampleCase{"pre-hole ratio 6.5", "pre-hole-flanging", {"50", "10", "3.25", "0.5", "0.65"}, {"33.504", "10.502"}, ""},
+    ExampleCase{"pre-hole ratio 8", "pre-hole-flanging", {"50", "10", "4", "0.5", "0.65"}, {"34.148", "10.824"}, ""},
+    ExampleCase{"pre-hole T = 0", "pre-hole-flanging", {"3.45", "1", "0.2", "0", "0.65"}, {"", ""}, kDivisionByZero},
+    ExampleCase{"drawn narrow ring", "drawn-flange", {"10", "2", "0.5", "20", "0.85"}, {"2.7843", "9.2157", "17.0"}, kNarrowRing},
+    ExampleCase{"drawn ring exactly 2R", "drawn-flange", {"10", "2", "0.5", "16", "0.75"}, {"3.2843", "8.7157", "12.0"}, ""},
+    ExampleCase{"drawn K0 = 0.8", "drawn-flange", {"10", "2", "0.5", "20", "0.8"}, {"3.2843", "8.7157", "16.0"}, kNarrowRing},
+    ExampleCase{"drawn K0 = 1", "drawn-flange", {"10", "2", "0.5", "20", "1"}, {"1.2843", "10.7157", "20.0"}, kNarrowRing},
+    ExampleCase{"drawn zero T and D", "drawn-flange", {"10", "2", "0", "0", "0.75"}, {"1.1416", "10.8584", "0.0"}, kNarrowRing},
+    ExampleCase{"drawn h1 too large", "drawn-flange", {"-3.4e38", "0", "0", "2e38", "-1"}, {"199999993605713849301312521538346418176.0", "", ""}, kOutOfRange}), testing::CaseName());
 
 }  // namespace
 }  // namespace tavrisk

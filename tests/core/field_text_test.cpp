@@ -110,7 +110,53 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ModifierLetterE", "1ᵉ5", kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"NoBreakSpace", "\u00A05", kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"InvalidUtf8", "1\xFF" "5", kFullStop, NumberTextStatus::NotANumber, 0},
-        ReadCase{"OverlongUtf8Digit", "\xC0\xB1", kFullStop, NumberTextStatus::NotANumber, 0}), testing::CaseName());
+        ReadCase{"OverlongUtf8Digit", "\xC0\xB1", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"TabAndBlanksAround", "\t  2.5 ", kFullStop, NumberTextStatus::Ok, 2.5},
+        ReadCase{"FullWidthMinus", "－３", kFullStop, NumberTextStatus::Ok, -3},
+        ReadCase{"FullWidthExponent", "１Ｅ３", kFullStop, NumberTextStatus::Ok, 1000},
+        ReadCase{"UnitTyped", "10mm", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"GroupedWithABlank", "1 000", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"CommaInFullStopLocale", "1,5", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"CommaLocaleWithExponent", "-2,5e1", kComma, NumberTextStatus::Ok, -25},
+        // In a comma locale the full stop groups thousands: refused, never read
+        // as something else.
+        ReadCase{"FullStopInCommaLocale", "1.5", kComma, NumberTextStatus::NotANumber, 0},
+        ReadCase{"GroupedInCommaLocale", "1.000,5", kComma, NumberTextStatus::NotANumber, 0},
+        ReadCase{"TwoCommas", "1,5,5", kComma, NumberTextStatus::NotANumber, 0}), testing::CaseName());
+
+// The precision a field is read in decides its rounding and its range.
+struct PrecisionCase {
+    const char* name;
+    std::string text;
+    Precision precision;
+    NumberTextStatus status;
+    double value;
+};
+
+class ReadInputPrecision : public ::testing::TestWithParam<PrecisionCase> {};
+
+TEST_P(ReadInputPrecision, RoundsAndRangesAsThePrecision)
+{
+    const PrecisionCase& c = GetParam();
+    const InputValue read = ReadInput(c.text, c.precision, kFullStop);
+    EXPECT_EQ(read.status, c.status);
+    if (c.status == NumberTextStatus::Ok) {
+        EXPECT_EQ(read.value, c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Precisions, ReadInputPrecision,
+    ::testing::Values(
+        PrecisionCase{"SingleRounding", "0.1", Precision::Single, NumberTextStatus::Ok, double(0.1f)},
+        PrecisionCase{"DoubleRounding", "0.1", Precision::Double, NumberTextStatus::Ok, 0.1},
+        PrecisionCase{"SingleMax", "3.4028235e38", Precision::Single, NumberTextStatus::Ok, double(3.4028235e38f)},
+        PrecisionCase{"SingleOverflow", "1e39", Precision::Single, NumberTextStatus::OutOfRange, 0},
+        PrecisionCase{"DoubleTakesIt", "1e39", Precision::Double, NumberTextStatus::Ok, 1e39},
+        PrecisionCase{"DoubleOverflow", "1e309", Precision::Double, NumberTextStatus::OutOfRange, 0},
+        PrecisionCase{"SingleUnderflowToZero", "1e-50", Precision::Single, NumberTextStatus::Ok, 0},
+        PrecisionCase{"SingleFullWidth", "１２．５", Precision::Single, NumberTextStatus::Ok, 12.5},
+        PrecisionCase{"SingleEmpty", "   ", Precision::Single, NumberTextStatus::Empty, 0}), testing::CaseName());
 
 TEST(FormatResult, WritesTheLocalesSeparator)
 {

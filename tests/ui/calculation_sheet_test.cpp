@@ -228,6 +228,7 @@ void CalculationSheetTest::ctrlPShowsTheWarningOfThatEditFirst()
         sheetOpenAtWarning = screen->calculationSheet() && screen->calculationSheet()->isVisible();
     });
     TypeInto(Field(screen, 1), QStringLiteral("2"));
+    warnings_->expect();
     QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
     CalculationSheet* sheet = WaitForSheet(screen);
     QVERIFY(sheet);
@@ -257,6 +258,7 @@ void CalculationSheetTest::buttonClickLeavesTheFieldFirst()
     QTest::mouseClick(Field(screen, 2), Qt::LeftButton);
     QCOMPARE(FocusWidget(), Field(screen, 2));
     TypeInto(Field(screen, 2), QStringLiteral("abc"));
+    warnings_->expect();
     QTest::mouseClick(screen->sheetButton(), Qt::LeftButton);
     QCOMPARE(warnings_->texts(), QStringList{QStringLiteral("Rg 的输入“abc”不是有效的数字")});
     QVERIFY(!sheet->isVisible());
@@ -298,6 +300,7 @@ void CalculationSheetTest::openSheetFollowsTheScreen()
     QVERIFY(QTest::qWaitForWindowActive(screen));
     QTest::mouseClick(Field(screen, 5), Qt::LeftButton);
     TypeInto(Field(screen, 5), QStringLiteral("0.85"));
+    warnings_->expect();
     PressTab(Field(screen, 5));
     QCOMPARE(warnings_->last(), QStringLiteral("D-d0<2R,计算结果是不正确的，请重新确定参数"));
     QVERIFY(sheet->isVisible());
@@ -332,9 +335,11 @@ void CalculationSheetTest::typedTextIsShownAsTextNeverAsMarkup()
     QVERIFY(screen);
     const QString typed = QStringLiteral("<b>9</b>&amp;<img src=x>%1");
     TypeInto(Field(screen, 1), typed);
+    warnings_->expect();  // the edit is taken in first, with its warning
     QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
     CalculationSheet* sheet = WaitForSheet(screen);
     QVERIFY(sheet);
+    QCOMPARE(warnings_->count(), 1);
     const QString shown = sheet->document()->toPlainText();
     QVERIFY2(shown.contains(typed), qPrintable(shown));
     QVERIFY(shown.contains(QStringLiteral("D1 的输入“") + typed + QStringLiteral("”不是有效的数字")));
@@ -451,6 +456,7 @@ void CalculationSheetTest::saveDialogProposesTitleDateAndTimeAndWritesThere()
     });
     sheet->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(sheet));
+    warnings_->expect();
     QTest::keyClick(sheet, Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(again.seen());
     QTRY_COMPARE(warnings_->count(), 1);

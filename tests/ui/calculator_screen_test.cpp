@@ -234,10 +234,14 @@ void CalculatorScreenTest::unreadableTextWarnsOnceAndEmptiesTheResult()
 {
     Open();
     TypeInto(Field("Text1"), "abc");
+    warnings_->expect();
     PressTab(Field("Text1"));
     QTRY_COMPARE(warnings_->count(), 1);
-    QTest::qWait(50);
-    QCOMPARE(warnings_->count(), 1);  // the box's own focus change warns no more
+    // The screen active again and the events of the box's closing handled: the
+    // box's own focus change warns no more (a second box would fail the test).
+    QTRY_VERIFY(screen_->isActiveWindow());
+    QCoreApplication::processEvents();
+    QCOMPARE(warnings_->count(), 1);
     QCOMPARE(warnings_->last(), QString("d 的输入“abc”不是有效的数字"));
     QCOMPARE(warnings_->titles().last(), QString("Tavrisk"));
     QCOMPARE(Field("Text4")->text(), QString(""));
@@ -246,6 +250,7 @@ void CalculatorScreenTest::unreadableTextWarnsOnceAndEmptiesTheResult()
     QCOMPARE(Field("Text2")->selectedText(), QString("2"));
 
     // Every field left while Text1 is wrong says so again.
+    warnings_->expect();
     PressTab(Field("Text2"), Qt::ShiftModifier);
     QTRY_COMPARE(warnings_->count(), 2);
     QTRY_COMPARE(FocusWidget(), Field("Text1"));
@@ -253,7 +258,8 @@ void CalculatorScreenTest::unreadableTextWarnsOnceAndEmptiesTheResult()
     // Correcting the text and leaving the field fills the result again.
     TypeInto(Field("Text1"), "10");
     PressTab(Field("Text1"));
-    QTest::qWait(20);
+    QTRY_COMPARE(FocusWidget(), Field("Text2"));
+    QCoreApplication::processEvents();
     QCOMPARE(warnings_->count(), 2);
     QCOMPARE(Field("Text4")->text(), QString("21.5258"));
 }
@@ -270,6 +276,7 @@ void CalculatorScreenTest::warningComesBeforeTheNextFieldIsSelected()
     });
     PressTab(Field("Text1"));
     TypeInto(Field("Text2"), "-");
+    warnings_->expect();
     PressTab(Field("Text2"));
     QTRY_COMPARE(warnings_->count(), 1);
     QVERIFY(!nextSelectedWhileWarning);
@@ -288,9 +295,9 @@ void CalculatorScreenTest::windowDeactivationIsNotLeavingTheField()
     QVERIFY(QTest::qWaitForWindowActive(otherWindow_.get()));
     ShowWindow(screen_.get());
     QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
-    QTest::qWait(20);
+    QTRY_COMPARE(FocusWidget(), Field("Text1"));
+    QCoreApplication::processEvents();
     QCOMPARE(warnings_->count(), 0);
-    QCOMPARE(FocusWidget(), Field("Text1"));
     QCOMPARE(Field("Text4")->text(), QString("21.5258"));
 }
 
@@ -299,6 +306,7 @@ void CalculatorScreenTest::pressOnExitThatRaisedAWarningDoesNotExit()
     Open();
     QSignalSpy exits(screen_.get(), &CalculatorScreen::exitRequested);
     TypeInto(Field("Text1"), "");
+    warnings_->expect();
     QTest::mouseClick(Exit(), Qt::LeftButton, {}, Exit()->rect().center());
     QTRY_COMPARE(warnings_->count(), 1);
     QCOMPARE(warnings_->last(), QString("d 未输入数值"));
@@ -358,7 +366,7 @@ void CalculatorScreenTest::commaLocaleShowsAndReadsItsDefaults()
     for (int i = 0; i < 4; ++i)  // once round the cycle, back to Text1
         PressTab(FocusWidget());
     QCOMPARE(FocusWidget(), Field("Text1"));
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     QCOMPARE(warnings_->count(), 0);
     QCOMPARE(Field("Text4")->text(), QString("21,5258"));
     TypeInto(Field("Text1"), "10,5");
@@ -378,6 +386,7 @@ void CalculatorScreenTest::qtsOwnTextsAreChinese()
             button = box->button(QMessageBox::Ok)->text();
     });
     TypeInto(Field("Text1"), "abc");
+    warnings_->expect();
     PressTab(Field("Text1"));
     QTRY_COMPARE(warnings_->count(), 1);
     warnings_->setAtOpen({});

@@ -1,138 +1,125 @@
 // SPDX-License-Identifier: MIT
-// ReadInput and FormatResult: field texts to numbers and back, in the user's locale.
+// What the Qt layer adds to the engine's number texts: the decimal separator and
+// minus sign taken from a QLocale, default texts shown in that locale, and QString
+// in and out. Which texts are numbers, and how results are written, the engine's
+// own tables hold (tests/core/field_text_test.cpp, number_text_test.cpp).
 
 #include <QLocale>
 #include <QTest>
-#include <cmath>
 
 #include "number_io.h"
 
 using namespace tavrisk;
 
 Q_DECLARE_METATYPE(tavrisk::NumberTextStatus)
-Q_DECLARE_METATYPE(tavrisk::Precision)
 
 class NumberIoTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void readInput_data();
-    void readInput();
-    void commaLocale();
-    void formatResult_data();
-    void formatResult();
+    void formatOfTheLocale_data();
+    void formatOfTheLocale();
+    void defaultTextsFollowTheLocale_data();
     void defaultTextsFollowTheLocale();
+    void qstringRoundTrips_data();
+    void qstringRoundTrips();
 };
 
-void NumberIoTest::readInput_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<Precision>("precision");
-    QTest::addColumn<NumberTextStatus>("status");
-    QTest::addColumn<double>("value");
+namespace {
 
-    const auto S = Precision::Single;
-    const auto D = Precision::Double;
-    const auto Ok = NumberTextStatus::Ok;
-    QTest::newRow("plain") << "10" << S << Ok << 10.0;
-    QTest::newRow("blanks around") << "  2.5 " << S << Ok << 2.5;
-    QTest::newRow("tab and ideographic space") << "\t\u30007\u3000" << S << Ok << 7.0;
-    QTest::newRow("exponent") << "1.5E-2" << D << Ok << 0.015;
-    QTest::newRow("single rounding") << "0.1" << S << Ok << double(0.1f);
-    QTest::newRow("double rounding") << "0.1" << D << Ok << 0.1;
-    QTest::newRow("full-width digits") << "１２．５" << S << Ok << 12.5;
-    QTest::newRow("full-width minus") << "－３" << S << Ok << -3.0;
-    QTest::newRow("full-width exponent") << "１Ｅ３" << D << Ok << 1000.0;
-    QTest::newRow("underflow to zero") << "1e-50" << S << Ok << 0.0;
-    QTest::newRow("single max") << "3.4028235e38" << S << Ok << double(3.4028235e38f);
-    QTest::newRow("empty") << "" << S << NumberTextStatus::Empty << 0.0;
-    QTest::newRow("blanks only") << "   " << S << NumberTextStatus::Empty << 0.0;
-    QTest::newRow("letters") << "abc" << S << NumberTextStatus::NotANumber << 0.0;
-    QTest::newRow("inf") << "inf" << D << NumberTextStatus::NotANumber << 0.0;
-    QTest::newRow("nan") << "nan" << D << NumberTextStatus::NotANumber << 0.0;
-    QTest::newRow("hex") << "0x1A" << D << NumberTextStatus::NotANumber << 0.0;
-    QTest::newRow("comma in full-stop locale") << "1,5" << S << NumberTextStatus::NotANumber
-                                               << 0.0;
-    QTest::newRow("grouped") << "1 000" << S << NumberTextStatus::NotANumber << 0.0;
-    QTest::newRow("unit typed") << "10mm" << S << NumberTextStatus::NotANumber << 0.0;
-    QTest::newRow("single overflow") << "1e39" << S << NumberTextStatus::OutOfRange << 0.0;
-    QTest::newRow("double takes it") << "1e39" << D << Ok << 1e39;
-    QTest::newRow("double overflow") << "1e309" << D << NumberTextStatus::OutOfRange << 0.0;
+const QLocale kChinese(QLocale::Chinese, QLocale::China);
+const QLocale kGerman(QLocale::German, QLocale::Germany);
+const QLocale kSwedish(QLocale::Swedish, QLocale::Sweden);
+const QLocale kC = QLocale::c();
+
+}  // namespace
+
+// The separator and minus sign as the engine receives them, UTF-8.
+void NumberIoTest::formatOfTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("minus");
+    QTest::newRow("zh_CN") << kChinese << "." << "-";
+    QTest::newRow("de_DE") << kGerman << "," << "-";
+    QTest::newRow("sv_SE, U+2212") << kSwedish << "," << "\u2212";
+    QTest::newRow("C") << kC << "." << "-";
 }
 
-void NumberIoTest::readInput()
+void NumberIoTest::formatOfTheLocale()
 {
-    QFETCH(QString, text);
-    QFETCH(Precision, precision);
-    QFETCH(NumberTextStatus, status);
-    QFETCH(double, value);
-    const InputValue read = ReadInput(text, precision, QLocale::c());
-    QCOMPARE(read.status, status);
-    if (status == NumberTextStatus::Ok)
-        QCOMPARE(read.value, value);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    QFETCH(QString, minus);
+    const NumberFormat format = NumberFormatOf(locale);
+    QCOMPARE(QString::fromStdString(format.decimalSeparator), separator);
+    QCOMPARE(QString::fromStdString(format.minusSign), minus);
+    // The default locale is the one taken when none is given.
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const NumberFormat byDefault = NumberFormatOf();
+    QLocale::setDefault(before);
+    QCOMPARE(byDefault.decimalSeparator, format.decimalSeparator);
+    QCOMPARE(byDefault.minusSign, format.minusSign);
 }
 
-void NumberIoTest::commaLocale()
+void NumberIoTest::defaultTextsFollowTheLocale_data()
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QCOMPARE(ReadInput("1,5", Precision::Single, german).value, 1.5);
-    QCOMPARE(ReadInput("１，５", Precision::Single, german).value, 1.5);
-    QCOMPARE(ReadInput("-2,5e1", Precision::Double, german).value, -25.0);
-    // The full stop groups thousands there: refused, not read as something else.
-    QCOMPARE(ReadInput("1.5", Precision::Single, german).status, NumberTextStatus::NotANumber);
-    QCOMPARE(ReadInput("1.000,5", Precision::Single, german).status,
-             NumberTextStatus::NotANumber);
-    QCOMPARE(ReadInput("1,5,5", Precision::Single, german).status, NumberTextStatus::NotANumber);
-    QCOMPARE(FormatResult(21.5258, ResultPattern::UpToFourDecimals, german), QString("21,5258"));
-    QCOMPARE(FormatResult(2, ResultPattern::UpToThreeDecimals, german), QString("2,0"));
-
-    const QLocale chinese(QLocale::Chinese, QLocale::China);
-    QCOMPARE(ReadInput("1.5", Precision::Single, chinese).value, 1.5);
-    QCOMPARE(FormatResult(0.41f, ResultPattern::UpToThreeDecimals, chinese), QString("0.41"));
-}
-
-void NumberIoTest::formatResult_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<bool>("fourDecimals");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("2") << 2.0 << false << "2.0";
-    QTest::newRow("0.41") << double(0.41f) << false << "0.41";
-    QTest::newRow("1.08888") << 1.08888 << false << "1.089";
-    QTest::newRow("0.0004") << 0.0004 << false << "0.0";
-    QTest::newRow("1234.5678") << 1234.5678 << false << "1234.568";
-    QTest::newRow("-0.25") << -0.25 << false << "-0.25";
-    QTest::newRow("1.0899") << 1.0899 << false << "1.09";
-    QTest::newRow("1.0894") << 1.0894 << false << "1.089";
-    QTest::newRow("21.10741") << 21.10741 << true << "21.1074";
-    QTest::newRow("15") << 15.0 << true << "15.0";
-    QTest::newRow("8.45878") << 8.45878 << true << "8.4588";
-    QTest::newRow("2.00004") << 2.00004 << true << "2.0";
-    QTest::newRow("halfway to even, down") << 0.0625 << false << "0.062";
-    QTest::newRow("halfway to even, up") << 0.1875 << false << "0.188";
-    QTest::newRow("negative zero") << -0.0 << true << "0.0";
-    QTest::newRow("rounds to negative zero") << -0.00004 << true << "0.0";
-    QTest::newRow("large, no exponent") << 1e20 << true << "100000000000000000000.0";
-}
-
-void NumberIoTest::formatResult()
-{
-    QFETCH(double, value);
-    QFETCH(bool, fourDecimals);
-    QFETCH(QString, shown);
-    const ResultPattern pattern =
-        fourDecimals ? ResultPattern::UpToFourDecimals : ResultPattern::UpToThreeDecimals;
-    QCOMPARE(FormatResult(value, pattern, QLocale::c()), shown);
+    QTest::newRow("de_DE comma") << kGerman << "0.5" << "0,5";
+    QTest::newRow("sv_SE comma") << kSwedish << "0.5" << "0,5";
+    QTest::newRow("zh_CN as written") << kChinese << "0.5" << "0.5";
+    QTest::newRow("C as written") << kC << "0.5" << "0.5";
+    QTest::newRow("de_DE whole number") << kGerman << "211000" << "211000";
 }
 
 void NumberIoTest::defaultTextsFollowTheLocale()
 {
-    QCOMPARE(LocalizeDefaultText("0.5", QLocale(QLocale::German, QLocale::Germany)),
-             QString("0,5"));
-    QCOMPARE(LocalizeDefaultText("0.5", QLocale(QLocale::Chinese, QLocale::China)),
-             QString("0.5"));
-    QCOMPARE(LocalizeDefaultText("211000", QLocale(QLocale::German, QLocale::Germany)),
-             QString("211000"));
+    QFETCH(QLocale, locale);
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    QCOMPARE(LocalizeDefaultText(written, locale), shown);
+}
+
+// Texts typed into a QLineEdit reach the engine as UTF-8 and come back as
+// QString: full-width forms, the locale's own minus sign, characters outside the
+// Basic Multilingual Plane (two UTF-16 units in a QString).
+void NumberIoTest::qstringRoundTrips_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<NumberTextStatus>("status");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("formatted");  // FormatResult of the value, three decimals
+    const auto Ok = NumberTextStatus::Ok;
+    const auto Refused = NumberTextStatus::NotANumber;
+    QTest::newRow("zh_CN full-width") << kChinese << "１２．５" << Ok << 12.5 << "12.5";
+    QTest::newRow("zh_CN full-width minus") << kChinese << "－０．４１" << Ok << -0.41 << "-0.41";
+    QTest::newRow("zh_CN ideographic blanks") << kChinese << "\u30007\u3000" << Ok << 7.0 << "7.0";
+    QTest::newRow("de_DE full-width comma") << kGerman << "１，５" << Ok << 1.5 << "1,5";
+    QTest::newRow("de_DE full stop refused") << kGerman << "1.5" << Refused << 0.0 << "";
+    // Results are written with the ASCII minus, which every locale reads back.
+    QTest::newRow("sv_SE its minus") << kSwedish << "\u22122,5" << Ok << -2.5 << "-2,5";
+    QTest::newRow("sv_SE ASCII minus") << kSwedish << "-2,5" << Ok << -2.5 << "-2,5";
+    QTest::newRow("C emoji refused") << kC << "1\U0001F6002" << Refused << 0.0 << "";
+    QTest::newRow("C mathematical digit refused") << kC << "\U0001D7D9" << Refused << 0.0 << "";
+}
+
+void NumberIoTest::qstringRoundTrips()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(NumberTextStatus, status);
+    QFETCH(double, value);
+    QFETCH(QString, formatted);
+    const InputValue read = ReadInput(typed, Precision::Double, locale);
+    QCOMPARE(read.status, status);
+    if (status != NumberTextStatus::Ok)
+        return;
+    QCOMPARE(read.value, value);
+    QCOMPARE(FormatResult(read.value, ResultPattern::UpToThreeDecimals, locale), formatted);
 }
 
 QTEST_GUILESS_MAIN(NumberIoTest)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Recalculate as texts in, texts and warnings out, for every calculator screen.
+// A screen's Recalculate as the desktop wires it: the screen's calculator, the
+// field texts as a QStringList, the QLocale's number format, and the failure
+// policy as the screen applies it.
 
 #include <QLocale>
 #include <QTest>
@@ -44,9 +46,10 @@ private slots:
     void defaultsReproduceTheInitialResults();
     void unreadableInputEmptiesResultsAndNamesTheField_data();
     void unreadableInputEmptiesResultsAndNamesTheField();
-    void cupWithoutFlange();
-    void workedExamplesAndWarnings_data();
-    void workedExamplesAndWarnings();
+    void localeReachesTheEngine_data();
+    void localeReachesTheEngine();
+    void failurePolicyAsTheScreenSeesIt_data();
+    void failurePolicyAsTheScreenSeesIt();
 };
 
 void RecalculationTest::defaultsReproduceTheInitialResults_data()
@@ -55,7 +58,8 @@ void RecalculationTest::defaultsReproduceTheInitialResults_data()
     QTest::addColumn<QLocale>("locale");
     for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
         for (const QLocale& locale : {QLocale(QLocale::Chinese, QLocale::China),
-                                      QLocale(QLocale::German, QLocale::Germany)}) {
+                                      QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::Swedish, QLocale::Sweden)}) {
             QTest::addRow("%s %s", qPrintable(screen->objectName), qPrintable(locale.name()))
                 << screen->objectName << locale;
         }
@@ -104,28 +108,6 @@ void RecalculationTest::unreadableInputEmptiesResultsAndNamesTheField()
     QCOMPARE(*outcome.warning, message);
 }
 
-void RecalculationTest::cupWithoutFlange()
-{
-    const ScreenDefinition& screen = CupWithoutFlangeScreen();
-    const QLocale c = QLocale::c();
-    auto run = [&](QStringList inputs) { return RunRecalculate(screen, inputs, c); };
-
-    QCOMPARE(run({"4", "0", "3"}).resultTexts, QStringList{"8.0"});
-    QCOMPARE(run({"50", "5", "40"}).resultTexts, QStringList{"100.2796"});
-    QCOMPARE(run({"0", "0", "7"}).resultTexts, QStringList{"0.0"});
-
-    // Only the first unreadable field is reported.
-    QCOMPARE(*run({"x", "", "y"}).warning, QString("d 的输入“x”不是有效的数字"));
-
-    const ScreenOutcome negative = run({"0", "2", "10"});
-    QCOMPARE(negative.resultTexts, QStringList{""});
-    QCOMPARE(*negative.warning, QString("无法计算：负数不能开平方，请检查输入的参数"));
-
-    const ScreenOutcome tooLarge = run({"3e38", "0", "3e38"});
-    QCOMPARE(tooLarge.resultTexts, QStringList{""});
-    QCOMPARE(*tooLarge.warning, QString("无法计算：结果超出数值范围，请检查输入的参数"));
-}
-
 namespace {
 
 const ScreenDefinition& ScreenNamed(const QString& form)
@@ -137,134 +119,67 @@ const ScreenDefinition& ScreenNamed(const QString& form)
     qFatal("no screen %s", qPrintable(form));
 }
 
-const QString kBendGuard = "R/t<0.1,请用其它方法计算展开件的长度";
-const QString kDivisionByZero = "无法计算：除数为零，请检查输入的参数";
-
 }  // namespace
 
-void RecalculationTest::workedExamplesAndWarnings_data()
+// The texts of the screen's fields reach the engine as typed, read with the
+// separator and minus sign of the QLocale, and the results come back in it.
+// (The worked examples themselves are the engine's: tests/core/calculator_test.cpp.)
+void RecalculationTest::localeReachesTheEngine_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("zh_CN full-width") << "Form4" << QLocale(QLocale::Chinese, QLocale::China)
+                                     << QStringList{"１０", "２", "１０"} << QStringList{"21.5258"}
+                                     << "";
+    QTest::newRow("de_DE comma") << "Form4" << QLocale(QLocale::German, QLocale::Germany)
+                                 << QStringList{"10,5", "2", "10"} << QStringList{"22,1786"} << "";
+    QTest::newRow("sv_SE minus U+2212")
+        << "Form8" << QLocale(QLocale::Swedish, QLocale::Sweden)
+        << QStringList{"\u22121", "33,8", "0,8", "211000", "400"}
+        << QStringList{"-1,0072", "33,5597"}  // written with the ASCII minus
+        << "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册";
+    QTest::newRow("de_DE full stop refused") << "Form4" << QLocale(QLocale::German, QLocale::Germany)
+                                             << QStringList{"10.5", "2", "10"} << QStringList{""}
+                                             << "d 的输入“10.5”不是有效的数字";
+}
+
+void RecalculationTest::localeReachesTheEngine()
+{
+    QFETCH(QString, form);
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, results);
+    QFETCH(QString, warning);
+    const ScreenOutcome outcome = RunRecalculate(ScreenNamed(form), inputs, locale);
+    QCOMPARE(outcome.resultTexts, results);
+    QCOMPARE(outcome.warning.value_or(QString()), warning);
+}
+
+// The failure policy as the screen applies it: one text per result field, those
+// written before an arithmetic failure kept, the rest empty, and one warning.
+void RecalculationTest::failurePolicyAsTheScreenSeesIt_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("warning");
-
-    // L bend: L1, L2, T, R, a → K, L.
-    QTest::newRow("L ratio 0.08") << "Form2" << QStringList{"10", "10", "0.5", "0.04", "90"}
-                                  << QStringList{"", ""} << kBendGuard;
-    QTest::newRow("L R = 0") << "Form2" << QStringList{"10", "10", "0.5", "0", "90"}
-                             << QStringList{"", ""} << kBendGuard;
-    QTest::newRow("L ratio exactly 0.1") << "Form2" << QStringList{"10", "10", "0.5", "0.05", "90"}
-                                         << QStringList{"0.23", "20.2592"} << "";
-    QTest::newRow("L ratio 2.5") << "Form2" << QStringList{"10", "10", "1", "2.5", "90"}
-                                 << QStringList{"0.455", "24.6417"} << "";
-    QTest::newRow("L ratio 6.5") << "Form2" << QStringList{"10", "10", "0.5", "3.25", "90"}
-                                 << QStringList{"0.5", "25.4978"} << "";
-    QTest::newRow("L ratio 10") << "Form2" << QStringList{"10", "10", "0.5", "5", "90"}
-                                << QStringList{"0.5", "28.2467"} << "";
-    QTest::newRow("L a = 0") << "Form2" << QStringList{"10", "10", "0.5", "0.5", "0"}
-                             << QStringList{"0.41", "20.0"} << "";
-    QTest::newRow("L a = 180") << "Form2" << QStringList{"10", "10", "0.5", "0.5", "180"}
-                               << QStringList{"0.41", "22.2148"} << "";
-    QTest::newRow("L T = 0") << "Form2" << QStringList{"10", "10", "0", "0.5", "90"}
-                             << QStringList{"", ""} << kDivisionByZero;
-
-    // U bend: L1, L2, L3, T, R1, R2, a1, a2 → K1, K2, L.
-    const QStringList u{"10", "10", "10", "0.5", "0.5", "0.5", "90", "90"};
-    auto U = [&u](int index, const QString& text, int index2 = -1, const QString& text2 = {}) {
-        QStringList inputs = WithInput(u, index, text);
-        return index2 < 0 ? inputs : WithInput(inputs, index2, text2);
-    };
-    QTest::newRow("U both low") << "Form3" << U(4, "0.04", 5, "0.04") << QStringList{"", "", ""}
-                                << "R1/t<0.1和R2/t<0.1,请用其它方法计算展开件的长度";
-    QTest::newRow("U first low") << "Form3" << U(4, "0.04") << QStringList{"", "", ""}
-                                 << "R1/t<0.1,请用其它方法计算展开件的长度";
-    QTest::newRow("U second low") << "Form3" << U(5, "0.04") << QStringList{"", "", ""}
-                                  << "R2/t<0.1,请用其它方法计算展开件的长度";
-    QTest::newRow("U second beyond") << "Form3" << U(5, "5")
-                                     << QStringList{"0.41", "0.5", "39.3541"} << "";
-    QTest::newRow("U first beyond") << "Form3" << U(4, "5")
-                                    << QStringList{"0.5", "0.41", "39.3541"} << "";
-    QTest::newRow("U both beyond") << "Form3" << U(4, "5", 5, "5")
-                                   << QStringList{"0.5", "0.5", "46.4934"} << "";
-    QTest::newRow("U first 6.5") << "Form3" << U(4, "3.25") << QStringList{"0.5", "0.41", "36.6052"}
-                                 << "";
-    QTest::newRow("U first 0.1") << "Form3" << U(4, "0.05") << QStringList{"0.23", "0.41", "31.3666"}
-                                 << "";
-    QTest::newRow("U no bends") << "Form3" << U(6, "0", 7, "0") << QStringList{"0.41", "0.41", "30.0"}
-                                << "";
-    QTest::newRow("U length too large")
+    const QString outOfRange = "无法计算：结果超出数值范围，请检查输入的参数";
+    QTest::newRow("first unreadable input only") << "Form4" << QStringList{"x", "", "y"}
+                                                 << QStringList{""} << "d 的输入“x”不是有效的数字";
+    QTest::newRow("negative root") << "Form4" << QStringList{"0", "2", "10"} << QStringList{""}
+                                   << "无法计算：负数不能开平方，请检查输入的参数";
+    QTest::newRow("U length too large, K1 and K2 kept")
         << "Form3" << QStringList{"3e38", "3e38", "3e38", "0.5", "5", "5", "90", "90"}
-        << QStringList{"0.5", "0.5", ""} << "无法计算：结果超出数值范围，请检查输入的参数";
-
-    // Springback: R, a, t, E, σs → Rp, ap.
-    const QString springbackAdvice = "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册";
-    QTest::newRow("springback R/t 2.5") << "Form8" << QStringList{"2", "33.8", "0.8", "211000", "400"}
-                                        << QStringList{"1.972", "34.2806"} << springbackAdvice;
-    QTest::newRow("springback R/t exactly 5")
-        << "Form8" << QStringList{"4", "33.8", "0.8", "211000", "400"}
-        << QStringList{"3.8894", "34.7611"} << "";
-    QTest::newRow("springback no yield") << "Form8" << QStringList{"9", "90", "0.8", "211000", "0"}
-                                         << QStringList{"9.0", "90.0"} << "";
-    QTest::newRow("springback mild steel") << "Form8" << QStringList{"100", "90", "1", "206000", "235"}
-                                           << QStringList{"74.5027", "120.801"} << "";
-    QTest::newRow("springback negative R") << "Form8" << QStringList{"-1", "33.8", "0.8", "211000", "400"}
-                                           << QStringList{"-1.0072", "33.5597"} << springbackAdvice;
-    QTest::newRow("springback t = 0") << "Form8" << QStringList{"9", "33.8", "0", "211000", "400"}
-                                      << QStringList{"", ""} << kDivisionByZero;
-    QTest::newRow("springback R = 0") << "Form8" << QStringList{"0", "33.8", "0.8", "211000", "400"}
-                                      << QStringList{"", ""} << kDivisionByZero;
-    QTest::newRow("springback double range") << "Form8" << QStringList{"9", "33.8", "0.8", "211000", "1e39"}
-                                             << QStringList{"0.0", "5406398104265402475480062012701016064.0"} << "";
-
-    // Cup with flange: D1, D2, R1, R2, H → D.
-    QTest::newRow("flanged larger bottom radius") << "Form5" << QStringList{"22", "14", "1", "3", "12"}
-                                                  << QStringList{"32.4838"} << "";
-    QTest::newRow("flanged larger flange radius") << "Form5" << QStringList{"22", "14", "3", "1", "12"}
-                                                  << QStringList{"32.6215"} << "";
-    QTest::newRow("flanged whole") << "Form5" << QStringList{"14", "14", "0", "0", "0"}
-                                   << QStringList{"14.0"} << "";
-    QTest::newRow("flanged narrow flange") << "Form5" << QStringList{"10", "14", "2", "2", "0"}
-                                           << QStringList{"1.9183"} << "";
-    QTest::newRow("flanged negative radicand") << "Form5" << QStringList{"1", "14", "2", "2", "0"}
-                                               << QStringList{""}
-                                               << "无法计算：负数不能开平方，请检查输入的参数";
-
-    // Pre-hole flanging: D, H, R, T, Kmin → d0, Hmax.
-    QTest::newRow("pre-hole between points") << "Form6" << QStringList{"3.45", "1", "0.3", "0.4", "0.65"}
-                                             << QStringList{"2.411", "1.084"} << "";
-    QTest::newRow("pre-hole too high") << "Form6" << QStringList{"3.45", "1.7", "0.2", "0.4", "0.65"}
-                                       << QStringList{"0.957", "1.057"} << "H>Hmax,翻边可能出现破裂";
-    QTest::newRow("pre-hole ratio 0.1") << "Form6" << QStringList{"3.45", "1", "0.1", "1", "0.65"}
-                                        << QStringList{"3.813", "1.785"} << "";
-    QTest::newRow("pre-hole ratio 0.05") << "Form6" << QStringList{"3.45", "1", "0.02", "0.4", "0.65"}
-                                         << QStringList{"", ""}
-                                         << "R/t<0.1,请用其它方法计算翻边预孔直径";
-    QTest::newRow("pre-hole ratio 6.5") << "Form6" << QStringList{"50", "10", "3.25", "0.5", "0.65"}
-                                        << QStringList{"33.504", "10.502"} << "";
-    QTest::newRow("pre-hole ratio 8") << "Form6" << QStringList{"50", "10", "4", "0.5", "0.65"}
-                                      << QStringList{"34.148", "10.824"} << "";
-    QTest::newRow("pre-hole T = 0") << "Form6" << QStringList{"3.45", "1", "0.2", "0", "0.65"}
-                                    << QStringList{"", ""} << kDivisionByZero;
-
-    // Drawn flange: H, R, T, D, K0 → h, h1, d0.
-    const QString narrowRing = "D-d0<2R,计算结果是不正确的，请重新确定参数";
-    QTest::newRow("drawn narrow ring") << "Form7" << QStringList{"10", "2", "0.5", "20", "0.85"}
-                                       << QStringList{"2.7843", "9.2157", "17.0"} << narrowRing;
-    QTest::newRow("drawn ring exactly 2R") << "Form7" << QStringList{"10", "2", "0.5", "16", "0.75"}
-                                           << QStringList{"3.2843", "8.7157", "12.0"} << "";
-    QTest::newRow("drawn K0 = 0.8") << "Form7" << QStringList{"10", "2", "0.5", "20", "0.8"}
-                                    << QStringList{"3.2843", "8.7157", "16.0"} << narrowRing;
-    QTest::newRow("drawn K0 = 1") << "Form7" << QStringList{"10", "2", "0.5", "20", "1"}
-                                  << QStringList{"1.2843", "10.7157", "20.0"} << narrowRing;
-    QTest::newRow("drawn zero T and D") << "Form7" << QStringList{"10", "2", "0", "0", "0.75"}
-                                        << QStringList{"1.1416", "10.8584", "0.0"} << narrowRing;
-    QTest::newRow("drawn h1 too large") << "Form7" << QStringList{"-3.4e38", "0", "0", "2e38", "-1"}
-                                        << QStringList{"199999993605713849301312521538346418176.0", "", ""}
-                                        << "无法计算：结果超出数值范围，请检查输入的参数";
+        << QStringList{"0.5", "0.5", ""} << outOfRange;
+    QTest::newRow("drawn h1 too large, h kept")
+        << "Form7" << QStringList{"-3.4e38", "0", "0", "2e38", "-1"}
+        << QStringList{"199999993605713849301312521538346418176.0", "", ""} << outOfRange;
 }
 
-void RecalculationTest::workedExamplesAndWarnings()
+void RecalculationTest::failurePolicyAsTheScreenSeesIt()
 {
     QFETCH(QString, form);
     QFETCH(QStringList, inputs);

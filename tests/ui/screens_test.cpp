@@ -218,6 +218,7 @@ void ScreensTest::lBendGuardEmptiesBothResultsBeforeWarning()
         auto* next = static_cast<InputField*>(Field(screen, 5));
         nextSelectedAtWarning = next->hasSelectedText() || next->HasPendingSelection();
     });
+    warnings_->expect();
     Enter(screen, 4, "0.04");
     QTRY_COMPARE(warnings_->count(), 1);
     QCOMPARE(warnings_->last(), QString("R/t<0.1,请用其它方法计算展开件的长度"));
@@ -229,6 +230,7 @@ void ScreensTest::lBendGuardEmptiesBothResultsBeforeWarning()
     QCOMPARE(Field(screen, 4)->text(), QString("0.04"));
 
     // Correcting R and leaving it fills both results again.
+    warnings_->expect();
     PressTab(Field(screen, 5), Qt::ShiftModifier);
     QTRY_COMPARE(warnings_->count(), 2);  // the guard holds while R is still 0.04
     QTRY_COMPARE(FocusWidget(), Field(screen, 4));
@@ -255,6 +257,9 @@ void ScreensTest::uBendShowsOneWarningTheRightOne()
     QFETCH(QString, r2);
     QFETCH(QString, message);
     CalculatorScreen* screen = Open(UBend);
+    // A low R2 warns about itself on each of the three leaves before R1 is typed.
+    const int boxesBefore = r2 == QLatin1String("0.04") ? 3 : 0;
+    warnings_->expect(boxesBefore);
     Enter(screen, 6, r2);  // R2 first (leaving it may warn about R2 alone)
     QTRY_COMPARE(FocusWidget(), Field(screen, 7));
     PressTab(Field(screen, 7), Qt::ShiftModifier);
@@ -262,11 +267,15 @@ void ScreensTest::uBendShowsOneWarningTheRightOne()
     PressTab(Field(screen, 6), Qt::ShiftModifier);
     QTRY_COMPARE(FocusWidget(), Field(screen, 5));
     TypeInto(Field(screen, 5), r1);
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
+    QCOMPARE(warnings_->count(), boxesBefore);
     warnings_->clear();
+    warnings_->expect();
     PressTab(Field(screen, 5));  // one leave, one recalculation, one warning
     QTRY_COMPARE(warnings_->count(), 1);
-    QTest::qWait(30);
+    // Back on R2 with the box's closing handled: no second box came.
+    QTRY_COMPARE(FocusWidget(), Field(screen, 6));
+    QCoreApplication::processEvents();
     QCOMPARE(warnings_->texts(), QStringList{message});
     for (int number : {9, 10, 11})
         QCOMPARE(Field(screen, number)->text(), QString());
@@ -278,6 +287,7 @@ void ScreensTest::springbackWarnsAfterBothResultsAreWritten()
     QStringList resultsAtWarning;
     warnings_->setAtOpen(
         [&] { resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()}; });
+    warnings_->expect();
     Enter(screen, 1, "2");
     QTRY_COMPARE(warnings_->count(), 1);
     QCOMPARE(warnings_->last(), QString("R/t<5,曲率半径回弹量不大,角度回弹请查有关手册"));
@@ -289,6 +299,7 @@ void ScreensTest::springbackWarnsAfterBothResultsAreWritten()
     // recalculates but selects nothing.
     for (int number = 2; number <= 5; ++number) {
         QTRY_COMPARE(FocusWidget(), Field(screen, number));
+        warnings_->expect();
         PressTab(Field(screen, number));
         QTRY_COMPARE(warnings_->count(), number);
     }
@@ -300,6 +311,7 @@ void ScreensTest::springbackWarnsAfterBothResultsAreWritten()
 void ScreensTest::springbackZeroThicknessNeverShowsInfinity()
 {
     CalculatorScreen* screen = Open(Springback);
+    warnings_->expect();
     Enter(screen, 3, "0");
     QTRY_COMPARE(warnings_->count(), 1);
     QCOMPARE(warnings_->last(), QString("无法计算：除数为零，请检查输入的参数"));
@@ -310,6 +322,7 @@ void ScreensTest::springbackZeroThicknessNeverShowsInfinity()
 void ScreensTest::preHoleGuardAndCheck()
 {
     CalculatorScreen* screen = Open(PreHole);
+    warnings_->expect();
     Enter(screen, 3, "0.02");  // R/T = 0.05: refused
     QTRY_COMPARE(warnings_->count(), 1);
     QCOMPARE(warnings_->last(), QString("R/t<0.1,请用其它方法计算翻边预孔直径"));
@@ -318,6 +331,7 @@ void ScreensTest::preHoleGuardAndCheck()
 
     // Back to R = 0.2, then a height above Hmax: results first, then the warning.
     QTRY_COMPARE(FocusWidget(), Field(screen, 4));
+    warnings_->expect();
     QTest::mouseClick(Field(screen, 3), Qt::LeftButton);
     QTRY_COMPARE(warnings_->count(), 2);  // leaving T with R still 0.02
     QTRY_COMPARE(FocusWidget(), Field(screen, 3));
@@ -328,6 +342,7 @@ void ScreensTest::preHoleGuardAndCheck()
     warnings_->setAtOpen(
         [&] { resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()}; });
     TypeInto(Field(screen, 2), "1.7");
+    warnings_->expect();
     PressTab(Field(screen, 2));
     QTRY_COMPARE(warnings_->count(), 3);
     QCOMPARE(warnings_->last(), QString("H>Hmax,翻边可能出现破裂"));
@@ -343,6 +358,7 @@ void ScreensTest::drawnFlangeCheckComesAfterTheResults()
         resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text(),
                             Field(screen, 8)->text()};
     });
+    warnings_->expect();
     Enter(screen, 5, "0.85");
     QTRY_COMPARE(warnings_->count(), 1);
     QCOMPARE(warnings_->last(), QString("D-d0<2R,计算结果是不正确的，请重新确定参数"));

@@ -206,6 +206,7 @@ void ShellTest::closingAScreenLeavesTheEditedFieldFirst()
         QCOMPARE(screen->focusWidget(), first);
     }
     warnings_->clear();
+    warnings_->expect(warning.isEmpty() ? 0 : 1);
     screen->close();  // what the window manager's close box and Alt+F4 do
     QTRY_VERIFY(!screen->isVisible());
     QCOMPARE(warnings_->texts(), warning.isEmpty() ? QStringList() : QStringList{warning});

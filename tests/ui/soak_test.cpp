@@ -141,7 +141,7 @@ void SoakTest::initTestCase()
     InstallChineseFonts();
     const QString locale = qEnvironmentVariable("TAVRISK_SOAK_LOCALE", QStringLiteral("zh_CN"));
     QLocale::setDefault(QLocale(locale));
-    warnings_ = std::make_unique<WarningCatcher>();
+    warnings_ = std::make_unique<WarningCatcher>(WarningCatcher::AnswerAll);
     shell_ = std::make_unique<ApplicationShell>();
     shell_->Start();
     QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));

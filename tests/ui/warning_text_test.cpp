@@ -179,6 +179,10 @@ void WarningTextTest::typedTextIsQuotedAsPlainText()
     auto* l = screen->findChild<QLineEdit*>("Text7");
     screen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(screen));
+    // After an earlier row L1 still holds that row's text and the results are
+    // empty: the click leaves L2 and warns about that text once more.
+    if (l->text().isEmpty())
+        warnings_->expect();
     QTest::mouseClick(l1, Qt::LeftButton);
     QTRY_COMPARE(FocusWidget(), l1);
     TypeInto(l1, typed);
@@ -207,6 +211,7 @@ void WarningTextTest::typedTextIsQuotedAsPlainText()
         Watchdog watchdog(std::chrono::seconds(20),
                           "the warning box for \"" + typed.toStdString() + "\"");
         clock.start();
+        warnings_->expect();
         PressTab(l1);
         QTRY_COMPARE_WITH_TIMEOUT(warnings_->count(), 1, 10000);
     }
