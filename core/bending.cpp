@@ -61,6 +61,8 @@ Checked<SpringbackResult> BendSpringback(double radius, double angle, double thi
 {
     SpringbackSteps unused;
     SpringbackSteps& s = steps ? *steps : unused;
+    const Checked<double> ratio = RelativeRadius(radius, thickness).noted(s.ratio);
+
     // Change of curvature on release: c = (σs·3)/(E·t).
     const Checked<double> stressTerm = (Checked(yieldStress) * 3).noted(s.stressTerm);
     const Checked<double> stiffnessTerm = (Checked(modulus) * thickness).noted(s.stiffnessTerm);
@@ -78,8 +80,11 @@ Checked<SpringbackResult> BendSpringback(double radius, double angle, double thi
             .and_then([&](double rp) { return (Checked(radius) * angle).noted(s.arc) / rp; })
             .noted(s.punchAngle);
 
-    return Combined([](double rp, double ap) { return SpringbackResult{rp, ap}; }, punchRadius,
-                    punchAngle);
+    return Combined(
+        [](double k, double rp, double ap) {
+            return SpringbackResult{rp, ap, k < SpringbackRatioLimit};
+        },
+        ratio, punchRadius, punchAngle);
 }
 
 }  // namespace tavrisk

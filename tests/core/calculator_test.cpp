@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculators as every front end sees them: their ids in menu order, fields
 // named as their labels show them, worked examples that reproduce the results a
 // screen first shows, and the failure policy.
@@ -101,6 +102,22 @@ TEST(FailurePolicy, ArithmeticFailureKeepsEarlierResults)
     EXPECT_FALSE(overflow.resultTexts[0].empty());
     EXPECT_EQ(overflow.resultTexts[1], "");
     EXPECT_EQ(overflow.resultTexts[2], "");
+}
+
+// The springback's advice is the engine's flag: exactly R/t = 5 gives none, the
+// double just below it does, and the results stay shown behind it.
+TEST(SpringbackAdvice, WarnsJustBelowRatioFiveOnly)
+{
+    const RecalculationOutcome five =
+        RunRecalculate(SpringbackCalculator(), {"5", "33.8", "1", "211000", "400"});
+    EXPECT_FALSE(five.warning.has_value()) << *five.warning;
+
+    const RecalculationOutcome below =
+        RunRecalculate(SpringbackCalculator(), {"4.999999999999999", "33.8", "1", "211000", "400"});
+    EXPECT_EQ(below.warning, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
+    ASSERT_EQ(below.resultTexts.size(), 2u);
+    EXPECT_FALSE(below.resultTexts[0].empty());
+    EXPECT_FALSE(below.resultTexts[1].empty());
 }
 
 TEST(FailurePolicy, MissingTextsCountAsEmptyInputs)
