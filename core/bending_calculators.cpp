@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bending calculators: L bend, U bend and springback.
 
 #include "bending.h"

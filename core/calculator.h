@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a calculator is, once for every front end (the desktop screens, the command
 // line, the Web page): its id and title, its inputs and results as data, and its

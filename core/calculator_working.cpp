@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculator_working.h"
 
 namespace tavrisk {

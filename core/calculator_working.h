@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Working steps that several calculators share: forming R/T and reading K from the
 // neutral-layer table. For the calculators' own files only.

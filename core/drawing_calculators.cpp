@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing calculators: blank diameters of cups without and with a flange.
 
 #include <optional>

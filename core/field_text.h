@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts of fields, in and out, for every front end: what a user typed becomes
 // a number (ReadInput), a number becomes the text of a result field (FormatResult),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flanging calculators: pre-hole flanging and the flange made in a drawn cup.
 
 #include <optional>

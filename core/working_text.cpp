@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "working_text.h"
 
 #include <charconv>

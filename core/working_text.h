@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The working of a calculation as text: the numbers as the calculation holds them,
 // the steps one after another, and the calculation sheet around them (title, time,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Field texts in and out through the engine: which characters a number may be
 // typed with, the locale's separator and minus sign, result texts, and how a
 // refused text is quoted in the warning.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working of every calculator as the texts a user reads: one case per branch
 // (on a table row, between rows, beyond the table, each guard and each check, the
 // arithmetic failures, an unreadable input), each step compared whole.
