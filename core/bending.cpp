@@ -45,8 +45,10 @@ Checked<UBendResult> UBendDevelopment(float l1, float l2, float l3, float thickn
             if (BelowTable(k1) || BelowTable(k2))
                 return UBendResult{k1.regime, k2.regime, 0.0f, 0.0f, 0.0f};
             // L = arc1 + ((L2 + L1) + L3) + arc2, stored as single.
-            const double arc1 = Noted(NeutralArc(k1.coefficient, thickness, radius1, angle1), s.arc1);
-            const double arc2 = Noted(NeutralArc(k2.coefficient, thickness, radius2, angle2), s.arc2);
+            const double arc1 =
+                Noted(NeutralArc(k1.coefficient, thickness, radius1, angle1), s.arc1);
+            const double arc2 =
+                Noted(NeutralArc(k2.coefficient, thickness, radius2, angle2), s.arc2);
             const double legs = Noted((double(l2) + l1) + l3, s.legs);
             const double length = Noted(arc1 + legs + arc2, s.length);
             return UBendResult{k1.regime, k2.regime, k1.coefficient, k2.coefficient,

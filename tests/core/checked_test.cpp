@@ -18,7 +18,7 @@ namespace tavrisk {
 namespace {
 
 constexpr ArithmeticFailure DivisionByZero = ArithmeticFailure::DivisionByZero;
-constexpr ArithmeticFailure NegativeSquareRoot = ArithmeticFailure::NegativeSquareRoot;
+constexpr ArithmeticFailure NegativeRoot = ArithmeticFailure::NegativeSquareRoot;
 constexpr ArithmeticFailure OutOfRange = ArithmeticFailure::OutOfRange;
 constexpr double Max = std::numeric_limits<double>::max();
 constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -66,7 +66,7 @@ Checked<double> Finite(const Checked<double>& a, const Checked<double>&)
     return a.and_then(FiniteDouble);
 }
 
-struct OperationCase {
+struct Row {
     const char* name;
     Operation operation;
     Checked<double> left;
@@ -74,11 +74,11 @@ struct OperationCase {
     Checked<double> expected;
 };
 
-class CheckedOperations : public ::testing::TestWithParam<OperationCase> {};
+class CheckedOperations : public ::testing::TestWithParam<Row> {};
 
 TEST_P(CheckedOperations, GiveThePlainDoubleOrTheFirstFailure)
 {
-    const OperationCase& c = GetParam();
+    const Row& c = GetParam();
     EXPECT_EQ(Describe(c.operation(c.left, c.right)), Describe(c.expected));
 }
 
@@ -86,65 +86,65 @@ INSTANTIATE_TEST_SUITE_P(
     PassValues, CheckedOperations,
     ::testing::Values(
         // Rounded once in double, like the plain operator: no wider intermediate.
-        OperationCase{"sum", Sum, 0.1, 0.2, 0.30000000000000004},
-        OperationCase{"difference", Difference, 1.5, 2.25, -0.75},
-        OperationCase{"product", Product, 0.1, 3.0, 0.30000000000000004},
-        OperationCase{"quotient", Quotient, 1.0, 3.0, 0.3333333333333333},
-        OperationCase{"quotient by negative zero dividend", Quotient, -0.0, 4.0, -0.0},
-        OperationCase{"square root", Root, 2.25, 0.0, 1.5},
-        OperationCase{"square root of negative zero", Root, -0.0, 0.0, -0.0},
-        OperationCase{"stored as single", Single, 0.1, 0.0, 0.100000001490116119384765625},
-        OperationCase{"stored just below the single overflow", Single,
-                      std::nextafter(SingleOverflowThreshold, 0.0), 0.0,
-                      double(std::numeric_limits<float>::max())},
+        Row{"sum", Sum, 0.1, 0.2, 0.30000000000000004},
+        Row{"difference", Difference, 1.5, 2.25, -0.75},
+        Row{"product", Product, 0.1, 3.0, 0.30000000000000004},
+        Row{"quotient", Quotient, 1.0, 3.0, 0.3333333333333333},
+        Row{"quotient by negative zero dividend", Quotient, -0.0, 4.0, -0.0},
+        Row{"square root", Root, 2.25, 0.0, 1.5},
+        Row{"square root of negative zero", Root, -0.0, 0.0, -0.0},
+        Row{"stored as single", Single, 0.1, 0.0, 0.100000001490116119384765625},
+        Row{"stored just below the single overflow", Single,
+            std::nextafter(SingleOverflowThreshold, 0.0), 0.0,
+            double(std::numeric_limits<float>::max())},
         // Too small for a float rounds to zero, keeping its sign: not a failure.
-        OperationCase{"stored too small for single", Single, -1e-50, 0.0, -0.0},
-        OperationCase{"finite", Finite, Max, 0.0, Max}),
+        Row{"stored too small for single", Single, -1e-50, 0.0, -0.0},
+        Row{"finite", Finite, Max, 0.0, Max}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     CarryFirstFailure, CheckedOperations,
     ::testing::Values(
-        OperationCase{"sum left failure first", Sum, DivisionByZero, NegativeSquareRoot, DivisionByZero},
-        OperationCase{"sum right failure", Sum, 1.0, OutOfRange, OutOfRange},
-        OperationCase{"difference left failure first", Difference, NegativeSquareRoot, OutOfRange, NegativeSquareRoot},
-        OperationCase{"difference right failure", Difference, 1.0, DivisionByZero, DivisionByZero},
-        OperationCase{"product left failure first", Product, OutOfRange, DivisionByZero, OutOfRange},
-        OperationCase{"product right failure", Product, 1.0, NegativeSquareRoot, NegativeSquareRoot},
-        OperationCase{"quotient left failure first", Quotient, NegativeSquareRoot, DivisionByZero, NegativeSquareRoot},
-        OperationCase{"quotient right failure", Quotient, 1.0, OutOfRange, OutOfRange},
+        Row{"sum left failure first", Sum, DivisionByZero, NegativeRoot, DivisionByZero},
+        Row{"sum right failure", Sum, 1.0, OutOfRange, OutOfRange},
+        Row{"difference left failure first", Difference, NegativeRoot, OutOfRange, NegativeRoot},
+        Row{"difference right failure", Difference, 1.0, DivisionByZero, DivisionByZero},
+        Row{"product left failure first", Product, OutOfRange, DivisionByZero, OutOfRange},
+        Row{"product right failure", Product, 1.0, NegativeRoot, NegativeRoot},
+        Row{"quotient left failure first", Quotient, NegativeRoot, DivisionByZero, NegativeRoot},
+        Row{"quotient right failure", Quotient, 1.0, OutOfRange, OutOfRange},
         // The failure of an operand comes before the division's own.
-        OperationCase{"quotient failed dividend over zero", Quotient, NegativeSquareRoot, 0.0, NegativeSquareRoot},
-        OperationCase{"square root of a failure", Root, DivisionByZero, 0.0, DivisionByZero},
-        OperationCase{"single of a failure", Single, NegativeSquareRoot, 0.0, NegativeSquareRoot},
-        OperationCase{"finite of a failure", Finite, DivisionByZero, 0.0, DivisionByZero}),
+        Row{"quotient failed dividend over zero", Quotient, NegativeRoot, 0.0, NegativeRoot},
+        Row{"square root of a failure", Root, DivisionByZero, 0.0, DivisionByZero},
+        Row{"single of a failure", Single, NegativeRoot, 0.0, NegativeRoot},
+        Row{"finite of a failure", Finite, DivisionByZero, 0.0, DivisionByZero}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     ZeroDivisor, CheckedOperations,
-    ::testing::Values(OperationCase{"one over zero", Quotient, 1.0, 0.0, DivisionByZero},
-                      OperationCase{"one over negative zero", Quotient, 1.0, -0.0, DivisionByZero},
-                      OperationCase{"zero over zero", Quotient, 0.0, 0.0, DivisionByZero},
+    ::testing::Values(Row{"one over zero", Quotient, 1.0, 0.0, DivisionByZero},
+                      Row{"one over negative zero", Quotient, 1.0, -0.0, DivisionByZero},
+                      Row{"zero over zero", Quotient, 0.0, 0.0, DivisionByZero},
                       // A divisor that is tiny but not zero overflows instead.
-                      OperationCase{"one over the smallest subnormal", Quotient, 1.0,
-                                    SmallestSubnormal, OutOfRange}),
+                      Row{"one over the smallest subnormal", Quotient, 1.0,
+                          SmallestSubnormal, OutOfRange}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     BeyondTheRange, CheckedOperations,
     ::testing::Values(
-        OperationCase{"sum overflows", Sum, Max, Max, OutOfRange},
-        OperationCase{"difference overflows", Difference, -Max, Max, OutOfRange},
-        OperationCase{"product overflows", Product, Max, 2.0, OutOfRange},
-        OperationCase{"quotient overflows", Quotient, Max, 0.5, OutOfRange},
-        OperationCase{"infinite operand", Sum, Infinity, 1.0, OutOfRange},
-        OperationCase{"nan operand", Product, NaN, 0.0, OutOfRange},
-        OperationCase{"square root of negative", Root, -1.0, 0.0, NegativeSquareRoot},
-        OperationCase{"square root of infinity", Root, Infinity, 0.0, OutOfRange},
-        OperationCase{"square root of nan", Root, NaN, 0.0, OutOfRange},
-        OperationCase{"stored at the single overflow", Single, SingleOverflowThreshold, 0.0, OutOfRange},
-        OperationCase{"stored below minus the single range", Single, -3.5e38, 0.0, OutOfRange},
-        OperationCase{"finite of infinity", Finite, -Infinity, 0.0, OutOfRange}),
+        Row{"sum overflows", Sum, Max, Max, OutOfRange},
+        Row{"difference overflows", Difference, -Max, Max, OutOfRange},
+        Row{"product overflows", Product, Max, 2.0, OutOfRange},
+        Row{"quotient overflows", Quotient, Max, 0.5, OutOfRange},
+        Row{"infinite operand", Sum, Infinity, 1.0, OutOfRange},
+        Row{"nan operand", Product, NaN, 0.0, OutOfRange},
+        Row{"square root of negative", Root, -1.0, 0.0, NegativeRoot},
+        Row{"square root of infinity", Root, Infinity, 0.0, OutOfRange},
+        Row{"square root of nan", Root, NaN, 0.0, OutOfRange},
+        Row{"stored at the single overflow", Single, SingleOverflowThreshold, 0.0, OutOfRange},
+        Row{"stored below minus the single range", Single, -3.5e38, 0.0, OutOfRange},
+        Row{"finite of infinity", Finite, -Infinity, 0.0, OutOfRange}),
     testing::CaseName());
 
 // ---- Written as formulas ---------------------------------------------------
@@ -156,7 +156,7 @@ TEST(CheckedArithmetic, PlainNumbersOnEitherSide)
     EXPECT_EQ(Describe(2.5f - Checked(0.5)), "2");
     EXPECT_EQ(Describe(Checked(0.1) + 0.2f), "0.3000000029802322");
     EXPECT_EQ(Describe(1 / Checked<double>(DivisionByZero)), "DivisionByZero");
-    EXPECT_EQ(Describe(Checked<double>(NegativeSquareRoot) / 0), "NegativeSquareRoot");
+    EXPECT_EQ(Describe(Checked<double>(NegativeRoot) / 0), "NegativeSquareRoot");
 }
 
 TEST(CheckedArithmetic, EvaluatesLeftToRightAsWritten)
@@ -177,7 +177,7 @@ TEST(CheckedSteps, AndThenRunsTheStepOnlyOnAValue)
         return Divide(value, 2);
     };
     EXPECT_EQ(Describe(Checked(3.0).and_then(half)), "1.5");
-    EXPECT_EQ(Describe(Checked<double>(NegativeSquareRoot).and_then(half)), "NegativeSquareRoot");
+    EXPECT_EQ(Describe(Checked<double>(NegativeRoot).and_then(half)), "NegativeSquareRoot");
     EXPECT_EQ(calls, 1);
     // The step's own failure, and a step to another type.
     EXPECT_EQ(Describe(Checked(-4.0).and_then(SquareRoot)), "NegativeSquareRoot");
@@ -222,11 +222,12 @@ TEST(CheckedSteps, CombinedGivesTheFirstFailureInArgumentOrder)
     const Checked<float> two = 2.0f;
     const Checked<double> four = 4.0;
     EXPECT_EQ(Describe(Combined(sum, one, two, four)), "7");
-    EXPECT_EQ(Describe(Combined(sum, one, Checked<float>(OutOfRange), Checked<double>(DivisionByZero))),
-              "OutOfRange");
-    EXPECT_EQ(Describe(Combined(sum, Checked<double>(NegativeSquareRoot), Checked<float>(OutOfRange), four)),
-              "NegativeSquareRoot");
-    EXPECT_EQ(Describe(Combined(sum, one, two, Checked<double>(DivisionByZero))), "DivisionByZero");
+    const Checked<float> failedFloat = OutOfRange;
+    const Checked<double> failedFirst = NegativeRoot;
+    const Checked<double> failedLast = DivisionByZero;
+    EXPECT_EQ(Describe(Combined(sum, one, failedFloat, failedLast)), "OutOfRange");
+    EXPECT_EQ(Describe(Combined(sum, failedFirst, failedFloat, four)), "NegativeSquareRoot");
+    EXPECT_EQ(Describe(Combined(sum, one, two, failedLast)), "DivisionByZero");
 }
 
 }  // namespace
