@@ -62,6 +62,7 @@ Checked<UBendResult> UBendDevelopment(float l1, float l2, float l3, float thickn
 inline constexpr double SpringbackRatioLimit = 5.0;
 
 struct SpringbackSteps {
+    std::optional<double> ratio;            // k = R/t
     std::optional<double> stressTerm;       // σs·3
     std::optional<double> stiffnessTerm;    // E·t
     std::optional<double> curvatureChange;  // c = (σs·3)/(E·t)
@@ -75,10 +76,15 @@ struct SpringbackSteps {
 struct SpringbackResult {
     double punchRadius;  // Rp
     double punchAngle;   // ap
+    // R/t < SpringbackRatioLimit: the radius hardly springs back, and the angle's
+    // springback is to be taken from a handbook. Advice; the results stand.
+    bool radiusSpringsBackLittle;
 };
 
 // The punch radius and angle that give the radius R and angle a after release:
 // 1/Rp = 1/R + 3·σs/(E·t), and the bent arc keeps its length, Rp·ap = R·a.
+// R/t, formed first and kept in double, decides the advice; when it cannot be
+// formed the calculation fails with it.
 Checked<SpringbackResult> BendSpringback(double radius, double angle, double thickness,
                                          double modulus, double yieldStress,
                                          SpringbackSteps* steps = nullptr);

@@ -117,15 +117,6 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
 {
     const double r = in.Double(0), a = in.Double(1), t = in.Double(2), e = in.Double(3),
                  sigma = in.Double(4);
-    const Checked<double> ratio = Divide(r, t);
-    WorkingStep ratioStep{.title = "相对弯曲半径 k",
-                          .formula = "k = R / t",
-                          .substituted = run.Substitute("{} / {}", r, t)};
-    if (!ratio)
-        return run.Fail(ratio.failure(), std::move(ratioStep));
-    ratioStep.value = run.Number(*ratio);
-    run.Explain(std::move(ratioStep));
-
     SpringbackSteps s;
     const Checked<SpringbackResult> punch = BendSpringback(r, a, t, e, sigma, &s);
     // Each step is explained once its value is there; the first one missing is
@@ -138,6 +129,14 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
         run.Fail(punch.failure(), std::move(step));
         return false;
     };
+
+    WorkingStep ratio{.title = "相对弯曲半径 k",
+                      .formula = "k = R / t",
+                      .substituted = run.Substitute("{} / {}", r, t)};
+    if (s.ratio)
+        ratio.value = run.Number(*s.ratio);
+    if (!explain(std::move(ratio), s.ratio.has_value()))
+        return;
 
     WorkingStep change{.title = "卸载时曲率的变化 c",
                        .explanation = "回弹使曲率减小 3·σs/(E·t)",
@@ -192,8 +191,8 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     // Advice, not a refusal: the results stay shown behind it.
     run.Check({.title = "R/t 小于 5 时角度回弹应查手册",
                .formula = "k < " + run.Number(SpringbackRatioLimit),
-               .substituted = run.Substitute("{} < {}", *ratio, SpringbackRatioLimit)},
-              *ratio < SpringbackRatioLimit, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
+               .substituted = run.Substitute("{} < {}", *s.ratio, SpringbackRatioLimit)},
+              punch->radiusSpringsBackLittle, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
 }
 
 }  // namespace

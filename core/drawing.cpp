@@ -2,18 +2,6 @@
 #include "drawing.h"
 
 namespace tavrisk {
-namespace {
-
-Checked<float> BlankFromRadicand(double radicand, std::optional<double>& root)
-{
-    const Checked<double> checkedRoot = SquareRoot(radicand);
-    if (!checkedRoot)
-        return checkedRoot.failure();
-    root = *checkedRoot;
-    return StoreSingle(*checkedRoot);
-}
-
-}  // namespace
 
 Checked<float> CupBlankDiameter(float diameter, float cornerRadius, float height,
                                 CupBlankSteps* steps)
@@ -23,9 +11,11 @@ Checked<float> CupBlankDiameter(float diameter, float cornerRadius, float height
     const double d = diameter;
     const double rg = cornerRadius;
     const double h = height;
-    s.radicand = d * d - d * BlankCornerCoefficient * rg - rg * BlankCornerSquareCoefficient * rg +
-                 d * 4 * h;
-    return BlankFromRadicand(s.radicand, s.root);
+    const double q = Noted(d * d - d * BlankCornerCoefficient * rg -
+                               rg * BlankCornerSquareCoefficient * rg + d * 4 * h,
+                           s.radicand);
+    // D = √q, stored as single.
+    return SquareRoot(q).noted(s.root).and_then(StoreSingle);
 }
 
 Checked<float> FlangedCupBlankDiameter(float flangeDiameter, float cupDiameter,
@@ -39,12 +29,13 @@ Checked<float> FlangedCupBlankDiameter(float flangeDiameter, float cupDiameter,
     const double r1 = flangeRadius;
     const double r2 = bottomRadius;
     const double h = height;
-    s.s1 = d1 * d1;
-    s.s2 = s.s1 - (r2 + r1) * (d2 * BlankCornerCoefficient);
+    const double s1 = Noted(d1 * d1, s.s1);
+    const double s2 = Noted(s1 - (r2 + r1) * (d2 * BlankCornerCoefficient), s.s2);
     // Bottom corner squared minus flange corner squared: the order is the engineering.
-    s.s3 = s.s2 - (r2 * r2 - r1 * r1) * BlankCornerSquareCoefficient;
-    s.radicand = s.s3 + (d2 * 4) * h;
-    return BlankFromRadicand(s.radicand, s.root);
+    const double s3 = Noted(s2 - (r2 * r2 - r1 * r1) * BlankCornerSquareCoefficient, s.s3);
+    const double q = Noted(s3 + (d2 * 4) * h, s.radicand);
+    // D = √q, stored as single.
+    return SquareRoot(q).noted(s.root).and_then(StoreSingle);
 }
 
 }  // namespace tavrisk

@@ -9,37 +9,30 @@ Checked<PreHoleFlangingResult> PreHoleFlanging(float flangeDiameter, float heigh
 {
     PreHoleFlangingSteps unused;
     PreHoleFlangingSteps& s = steps ? *steps : unused;
-    const Checked<double> quotient = Divide(radius, thickness);
-    if (!quotient)
-        return quotient.failure();
-    s.ratio.quotient = *quotient;
-    const Checked<float> ratio = StoreSingle(*quotient);
-    if (!ratio)
-        return ratio.failure();
-    s.ratio.ratio = *ratio;
+    return RelativeRadius(radius, thickness, &s.ratio).transform([&](float ratio) {
+        const NeutralLayerLookup k = Noted(NeutralLayerCoefficient(ratio), s.lookup);
+        if (k.regime == NeutralLayerRegime::BelowTable)
+            return PreHoleFlangingResult{k.regime, 0.0f, 0.0f, 0.0f, false};
 
-    const NeutralLayerLookup k = NeutralLayerCoefficient(*ratio);
-    s.lookup = k;
-    if (k.regime == NeutralLayerRegime::BelowTable)
-        return PreHoleFlangingResult{k.regime, 0.0f, 0.0f, 0.0f, false};
-
-    const double pi = PreHoleFlangingPi;
-    const double d = flangeDiameter;
-    const double h = height;
-    const double r = radius;
-    const double t = thickness;
-    const double kmin = minCoefficient;
-    const double bendExcess = 3 - pi * k.coefficient;
-    s.bendExcess = bendExcess;
-
-    s.hole = d - 2 * h + (4 - pi) * r + bendExcess * t;
-    const Checked<float> hole = StoreSingle(*s.hole);
-    if (!hole)
-        return PreHoleFlangingResult{k.regime, k.coefficient, hole, hole, false};
-    s.maxHeight = d / 2 - d * kmin / 2 + (2 - pi / 2) * r + bendExcess * t / 2;
-    const Checked<float> maxHeight = StoreSingle(*s.maxHeight);
-    const bool exceeds = maxHeight.ok() && height > *maxHeight;
-    return PreHoleFlangingResult{k.regime, k.coefficient, hole, maxHeight, exceeds};
+        const double pi = PreHoleFlangingPi;
+        const double d = flangeDiameter;
+        const double h = height;
+        const double r = radius;
+        const double t = thickness;
+        const double kmin = minCoefficient;
+        const double bendExcess = Noted(3 - pi * k.coefficient, s.bendExcess);
+        // d0 = D − 2·H + (4 − π)·R + (3 − π·K)·T, stored as single.
+        const Checked<float> hole =
+            StoreSingle(Noted(d - 2 * h + (4 - pi) * r + bendExcess * t, s.hole));
+        // Hmax = D/2 − D·Kmin/2 + (2 − π/2)·R + (3 − π·K)·T/2, stored as single;
+        // not formed when d0 failed.
+        const Checked<float> maxHeight = hole.and_then([&](float) {
+            return StoreSingle(
+                Noted(d / 2 - d * kmin / 2 + (2 - pi / 2) * r + bendExcess * t / 2, s.maxHeight));
+        });
+        const bool exceeds = maxHeight.ok() && height > *maxHeight;
+        return PreHoleFlangingResult{k.regime, k.coefficient, hole, maxHeight, exceeds};
+    });
 }
 
 DrawnFlangeResult DrawnFlange(float height, float radius, float thickness, float diameter,
@@ -52,24 +45,23 @@ DrawnFlangeResult DrawnFlange(float height, float radius, float thickness, float
     const double d = diameter;
     const double k0 = coefficient;
 
-    s.flangeHeight = (t * 0.5 + r) * DrawnFlangeArcExcess / 2 + (1 - k0) * d / 2;
-    const Checked<float> flangeHeight = StoreSingle(*s.flangeHeight);
-    if (!flangeHeight)
-        return {flangeHeight, flangeHeight, flangeHeight, false};
-    s.drawDepth = (double(height) - *flangeHeight) + r;
-    const Checked<float> drawDepth = StoreSingle(*s.drawDepth);
-    if (!drawDepth)
-        return {flangeHeight, drawDepth, drawDepth, false};
-    s.holeDiameter = k0 * d;
-    const Checked<float> hole = StoreSingle(*s.holeDiameter);
+    // h = ((T·0.5 + R)·1.1415926)/2 + ((1 − K0)·D)/2, stored as single.
+    const Checked<float> flangeHeight = StoreSingle(
+        Noted((t * 0.5 + r) * DrawnFlangeArcExcess / 2 + (1 - k0) * d / 2, s.flangeHeight));
+    // h1 = (H − h) + R from the stored h; each result is formed only after the one
+    // before it, and carries its failure.
+    const Checked<float> drawDepth = flangeHeight.and_then([&](float h) {
+        return StoreSingle(Noted((double(height) - h) + r, s.drawDepth));
+    });
+    // d0 = K0·D.
+    const Checked<float> hole = drawDepth.and_then(
+        [&](float) { return StoreSingle(Noted(k0 * d, s.holeDiameter)); });
     if (!hole)
         return {flangeHeight, drawDepth, hole, false};
 
     // Compared as stored: 2·R against (1 − K0)·D, each rounded to single first.
-    const float twiceRadius = RoundToSingle(2 * r);
-    const float ringWidth = RoundToSingle((1 - k0) * d);
-    s.twiceRadius = twiceRadius;
-    s.ringWidth = ringWidth;
+    const float twiceRadius = Noted(RoundToSingle(2 * r), s.twiceRadius);
+    const float ringWidth = Noted(RoundToSingle((1 - k0) * d), s.ringWidth);
     return {flangeHeight, drawDepth, hole, twiceRadius > ringWidth};
 }
 

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <optional>
 
+#include "calculation_result.h"
+
 namespace tavrisk {
 
 struct NeutralLayerPoint {
@@ -57,12 +59,31 @@ struct NeutralLayerLookup {
 
 NeutralLayerLookup NeutralLayerCoefficient(float ratio);
 
-// The relative radius R/T as a caller forms it: the quotient in double, then
-// stored as single. A value is present once its step is done, so that after a
-// failure the working still shows the steps before it.
-struct RatioSteps {
-    std::optional<double> quotient;
-    std::optional<float> ratio;
+// The relative radius R/t of a bend: the one number the neutral layer (and so
+// every bend development and the pre-hole flanging) and the springback advice
+// depend on. One rule for every calculation: the quotient of the stored radius and
+// thickness is formed in double, then stored in the precision T the calculation
+// holds its values in, which its arguments give:
+//   float:  the bending and flanging calculations read K from the table, whose
+//           ratios are single-precision, so R/T is stored as single;
+//   double: the springback works in double throughout and keeps the quotient.
+// Fails when the thickness is zero or the quotient leaves the range of T.
+//
+// The steps as they are formed: a value is present once its step is done, so that
+// after a failure the working still shows the steps before it.
+template <typename T>
+struct RelativeRadiusSteps {
+    std::optional<double> quotient;  // R/t in double
+    std::optional<T> ratio;          // stored in T
 };
+using RatioSteps = RelativeRadiusSteps<float>;
+
+template <typename T>
+Checked<T> RelativeRadius(T radius, T thickness, RelativeRadiusSteps<T>* steps = nullptr)
+{
+    RelativeRadiusSteps<T> unused;
+    RelativeRadiusSteps<T>& s = steps ? *steps : unused;
+    return Divide(radius, thickness).noted(s.quotient).and_then(Stored<T>).noted(s.ratio);
+}
 
 }  // namespace tavrisk

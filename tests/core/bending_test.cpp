@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -171,6 +172,36 @@ TEST(BendSpringback, WorkedExampleInFullDoublePrecision)
     EXPECT_EQ(FormatFixed(result->punchAngle, 8), "35.96255924");
 }
 
+// Below R/t = 5 the radius hardly springs back and the angle is for the handbook.
+// R/t is formed in double and compared unrounded: 5 itself gives no advice, the
+// double just below it does (rounded to single it would be 5 again).
+struct SpringbackAdviceCase {
+    const char* name;
+    double r, t;
+    bool advice;
+};
+
+class SpringbackAdvice : public ::testing::TestWithParam<SpringbackAdviceCase> {};
+
+TEST_P(SpringbackAdvice, RadiusSpringsBackLittleBelowRatioFive)
+{
+    const SpringbackAdviceCase& c = GetParam();
+    const Checked<SpringbackResult> result = BendSpringback(c.r, 33.8, c.t, 211000, 400);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result->radiusSpringsBackLittle, c.advice);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundary, SpringbackAdvice,
+    ::testing::Values(SpringbackAdviceCase{"R/t exactly 5", 5, 1, false},
+                      SpringbackAdviceCase{"R/t just below 5", std::nextafter(5.0, 0.0), 1, true},
+                      SpringbackAdviceCase{"R/t just above 5", std::nextafter(5.0, 6.0), 1, false},
+                      SpringbackAdviceCase{"4 over 0.8 rounds to 5", 4, 0.8, false},
+                      SpringbackAdviceCase{"R/t 2.5", 2, 0.8, true},
+                      SpringbackAdviceCase{"defaults R/t 11.25", 9, 0.8, false},
+                      SpringbackAdviceCase{"negative R", -1, 0.8, true}),
+    testing::CaseName());
+
 TEST(BendSpringback, ZeroDivisorsAndOverflowAreFailures)
 {
     struct Case {
@@ -185,6 +216,9 @@ TEST(BendSpringback, ZeroDivisorsAndOverflowAreFailures)
         {9, 33.8, 1e-200, 1e-200, 400, ArithmeticFailure::DivisionByZero},  // E·t underflows
         {9, 33.8, 0.8, 211000, 1e308, ArithmeticFailure::OutOfRange},  // σs·3
         {1e300, 1e300, 0.8, 211000, 0, ArithmeticFailure::OutOfRange},  // R·a
+        {1e300, 33.8, 1e-300, 211000, 400, ArithmeticFailure::OutOfRange},  // R/t
+        // Rp is formed before R·a: its failure is the one reported.
+        {1e300, 1e300, 0.8, 0, 400, ArithmeticFailure::DivisionByZero},
     };
     for (const Case& c : cases) {
         const Checked<SpringbackResult> result = BendSpringback(c.r, c.a, c.t, c.e, c.sigma);

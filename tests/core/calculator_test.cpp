@@ -108,6 +108,22 @@ TEST(FailurePolicy, ArithmeticFailureKeepsEarlierResults)
     EXPECT_EQ(overflow.resultTexts[2], "");
 }
 
+// The springback's advice is the engine's flag: exactly R/t = 5 gives none, the
+// double just below it does, and the results stay shown behind it.
+TEST(SpringbackAdvice, WarnsJustBelowRatioFiveOnly)
+{
+    const RecalculationOutcome five =
+        RunRecalculate(SpringbackCalculator(), {"5", "33.8", "1", "211000", "400"});
+    EXPECT_FALSE(five.warning.has_value()) << *five.warning;
+
+    const RecalculationOutcome below =
+        RunRecalculate(SpringbackCalculator(), {"4.999999999999999", "33.8", "1", "211000", "400"});
+    EXPECT_EQ(below.warning, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
+    ASSERT_EQ(below.resultTexts.size(), 2u);
+    EXPECT_FALSE(below.resultTexts[0].empty());
+    EXPECT_FALSE(below.resultTexts[1].empty());
+}
+
 TEST(FailurePolicy, MissingTextsCountAsEmptyInputs)
 {
     const RecalculationOutcome outcome = RunRecalculate(CupCalculator(), {"10"});

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <charconv>
+#include <optional>
 
 #include "test_support.h"
 
@@ -80,6 +81,51 @@ INSTANTIATE_TEST_SUITE_P(
             text = "minus " + text.substr(1);
         return testing::Identifier("ratio " + text);
     });
+
+// ---- The relative radius ----------------------------------------------------
+
+// R/t for the table: the quotient formed in double, then stored as single; the
+// working shows both.
+TEST(RelativeRadius, ForTheTableStoredAsSingle)
+{
+    struct Case {
+        float radius, thickness;
+        std::optional<double> quotient;
+        std::optional<float> ratio;
+        std::optional<ArithmeticFailure> failure;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f, 1.0, 1.0f, std::nullopt},
+        {1.0f, 3.0f, 1.0 / 3.0, 1.0f / 3.0f, std::nullopt},
+        {0.1f, 1.0f, double(0.1f), 0.1f, std::nullopt},
+        {-1.0f, 0.5f, -2.0, -2.0f, std::nullopt},
+        {0.5f, 0.0f, std::nullopt, std::nullopt, ArithmeticFailure::DivisionByZero},
+        {0.5f, -0.0f, std::nullopt, std::nullopt, ArithmeticFailure::DivisionByZero},
+        // The quotient fits a double but not a float: formed, not stored.
+        {3e30f, 1e-30f, double(3e30f) / double(1e-30f), std::nullopt, ArithmeticFailure::OutOfRange},
+    };
+    for (const Case& c : cases) {
+        RatioSteps steps;
+        const Checked<float> ratio = RelativeRadius(c.radius, c.thickness, &steps);
+        EXPECT_EQ(steps.quotient, c.quotient) << c.radius << " / " << c.thickness;
+        EXPECT_EQ(steps.ratio, c.ratio) << c.radius << " / " << c.thickness;
+        ASSERT_EQ(ratio.ok(), !c.failure.has_value()) << c.radius << " / " << c.thickness;
+        if (c.failure)
+            EXPECT_EQ(ratio.failure(), *c.failure) << c.radius << " / " << c.thickness;
+        else
+            EXPECT_EQ(*ratio, *c.ratio) << c.radius << " / " << c.thickness;
+    }
+}
+
+// R/t for the springback: the double quotient, not rounded to single.
+TEST(RelativeRadius, InDoubleKeptAsFormed)
+{
+    EXPECT_EQ(*RelativeRadius(1.0, 3.0), 1.0 / 3.0);
+    EXPECT_NE(*RelativeRadius(1.0, 3.0), double(1.0f / 3.0f));
+    EXPECT_EQ(*RelativeRadius(std::nextafter(5.0, 0.0), 1.0), std::nextafter(5.0, 0.0));
+    EXPECT_EQ(RelativeRadius(9.0, 0.0).failure(), ArithmeticFailure::DivisionByZero);
+    EXPECT_EQ(RelativeRadius(1e300, 1e-300).failure(), ArithmeticFailure::OutOfRange);
+}
 
 }  // namespace
 }  // namespace tavrisk
