@@ -167,7 +167,8 @@ double Instructions(const std::vector<std::string>& argv, const std::vector<std:
 {
     if (g_valgrind.empty())
         return -1;
-    std::vector<std::string> command{g_valgrind, "--tool=callgrind", "--callgrind-out-file=/dev/null"};
+    std::vector<std::string> command{g_valgrind, "--tool=callgrind",
+                                     "--callgrind-out-file=/dev/null"};
     if (!toggle.empty()) {
         command.push_back("--collect-atstart=no");
         command.push_back("--toggle-collect=" + toggle);
@@ -232,7 +233,8 @@ void StartUp(int runs)
         const ChildResult p = Run(program, env, true);
         Require(p, "tavrisk");
         if (p.out.find("painted Form1 ") == std::string::npos) {
-            std::fprintf(stderr, "the first window tavrisk painted was not Form1: %s", p.out.c_str());
+            std::fprintf(stderr, "the first window tavrisk painted was not Form1: %s",
+                         p.out.c_str());
             std::exit(1);
         }
         const ChildResult m = Run(minimal, env, true);
@@ -247,29 +249,37 @@ void StartUp(int runs)
         minimalCpu.push_back(m.cpuMs);
     }
     const Spread pt = Summarize(programMs), mt = Summarize(minimalMs);
-    std::printf("\nStart-up: process start to the first paint of the main menu (%d alternating runs each)\n", runs);
+    std::printf(
+        "\nStart-up: process start to the first paint of the main menu (%d alternating runs "
+        "each)\n",
+        runs);
     std::printf("  %-34s %9s %9s %9s %9s %9s\n", "", "median", "p25", "p75", "min", "max");
     std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "tavrisk (Form1, 8 buttons)",
                 pt.median, pt.p25, pt.p75, pt.min, pt.max);
     std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "baseline: minimal window, 1 button",
                 mt.median, mt.p25, mt.p75, mt.min, mt.max);
     const double startRatio = pt.median / mt.median;
-    std::printf("  ratio of medians %.3f   target <= 1.10: %s\n", startRatio, Verdict(startRatio <= 1.10));
-    g_targets.push_back({"start-up <= 1.10x minimal window", startRatio <= 1.10,
-                         std::to_string(startRatio)});
+    std::printf("  ratio of medians %.3f   target <= 1.10: %s\n", startRatio,
+                Verdict(startRatio <= 1.10));
+    g_targets.push_back(
+        {"start-up <= 1.10x minimal window", startRatio <= 1.10, std::to_string(startRatio)});
     const Spread pc = Summarize(programCpu), mc = Summarize(minimalCpu);
-    std::printf("  CPU time (user+system) medians: tavrisk %.1f ms [%.1f-%.1f], minimal window %.1f ms "
-                "[%.1f-%.1f], ratio %.3f\n",
-                pc.median, pc.p25, pc.p75, mc.median, mc.p25, mc.p75, pc.median / mc.median);
+    std::printf(
+        "  CPU time (user+system) medians: tavrisk %.1f ms [%.1f-%.1f], minimal window %.1f ms "
+        "[%.1f-%.1f], ratio %.3f\n",
+        pc.median, pc.p25, pc.p75, mc.median, mc.p25, mc.p75, pc.median / mc.median);
     const double programIr = Instructions(program, env), minimalIr = Instructions(minimal, env);
     if (programIr > 0 && minimalIr > 0)
-        std::printf("  instructions (callgrind, the same on a busy machine): tavrisk %.1f M, "
-                    "minimal window %.1f M, ratio %.3f\n",
-                    programIr / 1e6, minimalIr / 1e6, programIr / minimalIr);
+        std::printf(
+            "  instructions (callgrind, the same on a busy machine): tavrisk %.1f M, "
+            "minimal window %.1f M, ratio %.3f\n",
+            programIr / 1e6, minimalIr / 1e6, programIr / minimalIr);
 
     const Spread pm = Summarize(programKb), mm = Summarize(minimalKb);
     const Spread pr = Summarize(programRusageKb), mr = Summarize(minimalRusageKb);
-    std::printf("\nPeak resident memory at the first paint (VmHWM; getrusage maxrss of the child in brackets)\n");
+    std::printf(
+        "\nPeak resident memory at the first paint (VmHWM; getrusage maxrss of the child in "
+        "brackets)\n");
     std::printf("  %-34s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n", "tavrisk",
                 pm.median, pm.min, pm.max, pr.median);
     std::printf("  %-34s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n",
@@ -277,8 +287,8 @@ void StartUp(int runs)
     const double memoryRatio = pm.median / mm.median;
     std::printf("  ratio of medians %.3f   target <= 1.10: %s\n", memoryRatio,
                 Verdict(memoryRatio <= 1.10));
-    g_targets.push_back({"peak memory <= 1.10x minimal window", memoryRatio <= 1.10,
-                         std::to_string(memoryRatio)});
+    g_targets.push_back(
+        {"peak memory <= 1.10x minimal window", memoryRatio <= 1.10, std::to_string(memoryRatio)});
 }
 
 void FirstOpenings(int samples)
@@ -286,10 +296,11 @@ void FirstOpenings(int samples)
     const std::vector<std::string> forms{"Form2", "Form3", "Form4", "Form5",
                                          "Form6", "Form7", "Form8", "Form9"};
     const std::vector<std::string> env = QtEnvironment();
-    std::printf("\nFirst opening: click to first paint, a fresh process per sample (%d each, alternating)\n"
-                "  (\"fonts warm\": another screen was opened and left before, so the fonts the\n"
-                "  screens use are loaded: the cost of the window itself)\n",
-                samples);
+    std::printf(
+        "\nFirst opening: click to first paint, a fresh process per sample (%d each, alternating)\n"
+        "  (\"fonts warm\": another screen was opened and left before, so the fonts the\n"
+        "  screens use are loaded: the cost of the window itself)\n",
+        samples);
     std::printf("  %-6s %-8s %24s %24s %10s %16s  %s\n", "window", "size", "opening [p25-p75] ms",
                 "empty window [p25-p75] ms", "ratio", "fonts warm, ratio", "target <= 2.00");
     bool allMet = true;
@@ -323,16 +334,16 @@ void FirstOpenings(int samples)
         const double ratio = o.median / e.median;
         worst = std::max(worst, ratio);
         allMet = allMet && ratio <= 2.0;
-        std::printf("  %-6s %-8s %6.2f [%5.2f-%5.2f] %6.2f [%5.2f-%5.2f] %9.2fx %6.2f ms %5.2fx  %s\n",
-                    form.c_str(), size.c_str(), o.median, o.p25, o.p75, e.median, e.p25, e.p75,
-                    ratio, w.median, w.median / e.median, Verdict(ratio <= 2.0));
+        std::printf(
+            "  %-6s %-8s %6.2f [%5.2f-%5.2f] %6.2f [%5.2f-%5.2f] %9.2fx %6.2f ms %5.2fx  %s\n",
+            form.c_str(), size.c_str(), o.median, o.p25, o.p75, e.median, e.p25, e.p75, ratio,
+            w.median, w.median / e.median, Verdict(ratio <= 2.0));
         const double openingIr =
             Instructions({TAVRISK_SCREEN_PROBE, "open", form}, env, "*MeasuredPaint*");
         const double emptyIr = Instructions(
             {TAVRISK_SCREEN_PROBE, "empty", std::to_string(width), std::to_string(height), form},
             env, "*MeasuredPaint*");
-        if (openingIr > 0 && emptyIr > 0)
-        {
+        if (openingIr > 0 && emptyIr > 0) {
             char line[128];
             std::snprintf(line, sizeof line, "%s %6.2f M   (empty window %.2f M)", form.c_str(),
                           openingIr / 1e6, emptyIr / 1e6);
@@ -352,9 +363,12 @@ void FirstOpenings(int samples)
 
 void Recalculations(int tabs)
 {
-    const ChildResult r = Run({TAVRISK_SCREEN_PROBE, "tabs", std::to_string(tabs)}, QtEnvironment());
+    const ChildResult r =
+        Run({TAVRISK_SCREEN_PROBE, "tabs", std::to_string(tabs)}, QtEnvironment());
     Require(r, "Tabs through the screens");
-    std::printf("\nRecalculate through a Tab from an input (%d Tabs per screen; microseconds per Tab)\n", tabs);
+    std::printf(
+        "\nRecalculate through a Tab from an input (%d Tabs per screen; microseconds per Tab)\n",
+        tabs);
     std::printf("  %-6s %6s %8s %8s %8s %8s %8s   %14s  %6s  %s\n", "window", "n", "median", "p25",
                 "p75", "min", "max", "plain Tab med.", "ratio", "target < 50 us");
     std::istringstream lines(r.out);
@@ -366,10 +380,11 @@ void Recalculations(int tabs)
         int warnings = 0;
         std::size_t n = 0;
         Spread s, p;
-        if (std::sscanf(line.c_str(),
-                        "tab %31s warnings=%d n=%zu screen %lf %lf %lf %lf %lf plain %lf %lf %lf %lf %lf",
-                        form, &warnings, &n, &s.median, &s.p25, &s.p75, &s.min, &s.max, &p.median,
-                        &p.p25, &p.p75, &p.min, &p.max) != 13)
+        if (std::sscanf(
+                line.c_str(),
+                "tab %31s warnings=%d n=%zu screen %lf %lf %lf %lf %lf plain %lf %lf %lf %lf %lf",
+                form, &warnings, &n, &s.median, &s.p25, &s.p75, &s.min, &s.max, &p.median, &p.p25,
+                &p.p75, &p.min, &p.max) != 13)
             continue;
         const bool met = s.median < 50.0;
         allMet = allMet && met;
@@ -384,13 +399,13 @@ void Recalculations(int tabs)
 
 void Core()
 {
-    std::printf("\nCore calculations and number texts (Google Benchmark, median of 5 repetitions)\n");
+    std::printf(
+        "\nCore calculations and number texts (Google Benchmark, median of 5 repetitions)\n");
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
         const char* args[] = {TAVRISK_CORE_BENCH, "--benchmark_repetitions=5",
-                              "--benchmark_min_time=0.05",
-                              "--benchmark_color=false", nullptr};
+                              "--benchmark_min_time=0.05", "--benchmark_color=false", nullptr};
         execv(args[0], const_cast<char**>(args));
         std::perror(args[0]);
         _exit(127);
@@ -427,8 +442,9 @@ int main(int argc, char* argv[])
         else if (arg == "--no-instructions")
             instructions = false;
         else {
-            std::fprintf(stderr, "usage: tavrisk_bench [--runs N] [--openings N] [--tabs N] [--no-core] "
-                                 "[--no-instructions] [--program PATH] [--baseline PATH]\n");
+            std::fprintf(stderr,
+                         "usage: tavrisk_bench [--runs N] [--openings N] [--tabs N] [--no-core] "
+                         "[--no-instructions] [--program PATH] [--baseline PATH]\n");
             return 2;
         }
     }
@@ -442,8 +458,10 @@ int main(int argc, char* argv[])
         g_valgrind = FindValgrind();
 
     const long cores = sysconf(_SC_NPROCESSORS_ONLN);
-    std::printf("Tavrisk benchmarks: offscreen platform, %ld cores; every figure beside a baseline from this run\n",
-                cores);
+    std::printf(
+        "Tavrisk benchmarks: offscreen platform, %ld cores; every figure beside a baseline from "
+        "this run\n",
+        cores);
     std::fflush(stdout);
     if (runs > 0)
         StartUp(runs);

@@ -143,7 +143,8 @@ std::string WriteParts(const tavrisk::Calculator& calculator, std::size_t rows,
     std::fputc('\n', file);
     for (std::size_t row = 0; row < rows; ++row) {
         for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
-            const double value = std::atof(calculator.inputs[i].defaultText.c_str()) * scale(random);
+            const double value =
+                std::atof(calculator.inputs[i].defaultText.c_str()) * scale(random);
             std::fprintf(file, "%s%.*f", i ? "," : "", int(1 + random() % 3), value);
         }
         std::fputc('\n', file);
@@ -207,16 +208,16 @@ int main(int argc, char* argv[])
         std::string instructionRatio = "-";
         if (instructions) {
             const std::string sample = WriteParts(*calculator, 20000, directory);
-            const double calcCount = Instructions({calc, "batch", calculator->id, sample}, directory);
+            const double calcCount =
+                Instructions({calc, "batch", calculator->id, sample}, directory);
             const double floorCount = Instructions({floor, calculator->id, sample}, directory);
             if (calcCount > 0 && floorCount > 0)
                 instructionRatio = std::to_string(calcCount / floorCount).substr(0, 4);
             std::remove(sample.c_str());
         }
-        std::printf("%-18s %10.0f %12.0f %7.3f %9.3f %6.2f %6.2f %7s  %s\n",
-                    calculator->id.c_str(), double(rows) / wall, double(rows) / floorWall, cpu,
-                    floorCpu, ratio, wall / floorWall, instructionRatio.c_str(),
-                    Verdict(ratio, 1.3));
+        std::printf("%-18s %10.0f %12.0f %7.3f %9.3f %6.2f %6.2f %7s  %s\n", calculator->id.c_str(),
+                    double(rows) / wall, double(rows) / floorWall, cpu, floorCpu, ratio,
+                    wall / floorWall, instructionRatio.c_str(), Verdict(ratio, 1.3));
         std::fflush(stdout);
         if (calculator->id == "l-bend")
             bigLBend = parts;
@@ -231,9 +232,11 @@ int main(int argc, char* argv[])
         small.push_back(Run({calc, "batch", "l-bend", smallLBend}));
         big.push_back(Run({calc, "batch", "l-bend", bigLBend}));
     }
-    const double bigRss = Median(big, &Sample::maxRssKb), smallRss = Median(small, &Sample::maxRssKb);
-    std::printf("\nmemory (peak RSS)  %zu rows %.0f KB, 1000 rows %.0f KB: %.3fx  (target <= 1.1: %s)\n",
-                rows, bigRss, smallRss, bigRss / smallRss, Verdict(bigRss / smallRss, 1.1));
+    const double bigRss = Median(big, &Sample::maxRssKb),
+                 smallRss = Median(small, &Sample::maxRssKb);
+    std::printf(
+        "\nmemory (peak RSS)  %zu rows %.0f KB, 1000 rows %.0f KB: %.3fx  (target <= 1.1: %s)\n",
+        rows, bigRss, smallRss, bigRss / smallRss, Verdict(bigRss / smallRss, 1.1));
     std::remove(bigLBend.c_str());
     std::remove(smallLBend.c_str());
     rmdir(directory.c_str());
@@ -246,9 +249,10 @@ int main(int argc, char* argv[])
     }
     const double caseMs = Median(oneCase, &Sample::wallSeconds) * 1e3;
     const double trueMs = Median(truth, &Sample::wallSeconds) * 1e3;
-    std::printf("one case           tavrisk-calc l-bend %.3f ms, /bin/true %.3f ms: %.2fx  "
-                "(median of %d; target <= 3: %s)\n",
-                caseMs, trueMs, caseMs / trueMs, starts, Verdict(caseMs / trueMs, 3));
+    std::printf(
+        "one case           tavrisk-calc l-bend %.3f ms, /bin/true %.3f ms: %.2fx  "
+        "(median of %d; target <= 3: %s)\n",
+        caseMs, trueMs, caseMs / trueMs, starts, Verdict(caseMs / trueMs, 3));
     std::printf("\nbatch: worst cpu ratio %.2fx (target <= 1.3: %s)\n", worstRatio,
                 Verdict(worstRatio, 1.3));
     return 0;

@@ -317,8 +317,8 @@ void BM_ReadAndFormat(benchmark::State& state)
         for (const QString& text : texts)
             sum += tavrisk::ReadInput(text, screen.precision, locale).value;
         for (std::size_t i = 0; i < screen.results.size(); ++i)
-            results.append(
-                tavrisk::FormatResult(sum + static_cast<double>(i), tavrisk::ResultPattern::UpToFourDecimals, locale));
+            results.append(tavrisk::FormatResult(sum + static_cast<double>(i),
+                                                 tavrisk::ResultPattern::UpToFourDecimals, locale));
         benchmark::DoNotOptimize(results);
     }
 }
@@ -374,7 +374,7 @@ public:
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
             samples_[run.run_name.str()].push_back(run.GetAdjustedRealTime() *
-                                                  ToNanoseconds(run.time_unit));
+                                                   ToNanoseconds(run.time_unit));
         }
     }
 
@@ -396,10 +396,14 @@ private:
     static double ToNanoseconds(benchmark::TimeUnit unit)
     {
         switch (unit) {
-        case benchmark::kNanosecond: return 1.0;
-        case benchmark::kMicrosecond: return 1e3;
-        case benchmark::kMillisecond: return 1e6;
-        case benchmark::kSecond: return 1e9;
+        case benchmark::kNanosecond:
+            return 1.0;
+        case benchmark::kMicrosecond:
+            return 1e3;
+        case benchmark::kMillisecond:
+            return 1e6;
+        case benchmark::kSecond:
+            return 1e9;
         }
         return 1.0;
     }

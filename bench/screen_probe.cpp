@@ -197,14 +197,17 @@ Spread Summarize(std::vector<double> samples)
     if (samples.empty())
         return {0, 0, 0, 0, 0};
     std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) { return samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5)]; };
+    auto at = [&](double q) {
+        return samples[static_cast<std::size_t>(q * static_cast<double>(samples.size() - 1) + 0.5)];
+    };
     return {at(0.5), at(0.25), at(0.75), samples.front(), samples.back()};
 }
 
 // Tabs from the focused widget of `window`, timing the key click (the focus change
 // and everything it sets off) when it leaves a field that counts. The repaint it
 // asks for happens after each click, outside the measure.
-std::vector<double> TimeTabs(QWidget* window, int count, const std::function<bool(QWidget*)>& counts)
+std::vector<double> TimeTabs(QWidget* window, int count,
+                             const std::function<bool(QWidget*)>& counts)
 {
     std::vector<double> samples;
     samples.reserve(static_cast<std::size_t>(count));

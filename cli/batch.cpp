@@ -82,7 +82,8 @@ public:
     void NotComputed(const CsvRecord& record, std::size_t resultCount, std::string_view warning)
     {
         for (std::size_t column = 0; column < columnCount_; ++column) {
-            const bool readable = column < record.fields.size() && IsValidUtf8(record.fields[column]);
+            const bool readable =
+                column < record.fields.size() && IsValidUtf8(record.fields[column]);
             writer_.Field(readable ? std::string_view(record.fields[column]) : std::string_view());
         }
         for (std::size_t i = 0; i < resultCount; ++i)
@@ -127,7 +128,8 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
 std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount)
 {
     // Most rows are fine: say nothing without building a text.
-    const bool wrongCount = record.fields.size() != columnCount || (record.blank && columnCount != 1);
+    const bool wrongCount =
+        record.fields.size() != columnCount || (record.blank && columnCount != 1);
     if (record.problem == CsvProblem::None && !wrongCount)
         return {};
     const std::string line = LineLabel(record.line);
@@ -162,7 +164,8 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     auto bound = BindHeader(calculator, record);
     if (const std::string* error = std::get_if<std::string>(&bound))
         throw BatchHeaderError(*error);
-    const std::vector<std::size_t> inputOfColumn = std::move(std::get<std::vector<std::size_t>>(bound));
+    const std::vector<std::size_t> inputOfColumn =
+        std::move(std::get<std::vector<std::size_t>>(bound));
     std::vector<std::string> columnNames;
     for (const std::size_t input : inputOfColumn)
         columnNames.push_back(calculator.inputs[input].symbol);

@@ -56,9 +56,9 @@ void AppendWorkingJson(std::string& json, const Calculator& calculator,
         json += i > 0 ? ",{" : "{";
         AppendMember(json, "kind", KindName(step.kind));
         const std::pair<const char*, const std::string*> fields[] = {
-            {"title", &step.title},         {"explanation", &step.explanation},
-            {"formula", &step.formula},     {"substituted", &step.substituted},
-            {"value", &step.value},         {"stored", &step.stored},
+            {"title", &step.title},     {"explanation", &step.explanation},
+            {"formula", &step.formula}, {"substituted", &step.substituted},
+            {"value", &step.value},     {"stored", &step.stored},
             {"message", &step.message},
         };
         for (const auto& [key, value] : fields) {

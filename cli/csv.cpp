@@ -111,11 +111,13 @@ CsvReader::Parse CsvReader::TryParse(CsvRecord& record, bool endAtFirstLine)
             return At::TooLong;
         return endOfInput_ ? At::EndOfInput : At::NeedMore;
     };
-    const auto stopped = [](At where) { return where == At::TooLong ? Parse::TooLong : Parse::NeedMore; };
+    const auto stopped = [](At where) {
+        return where == At::TooLong ? Parse::TooLong : Parse::NeedMore;
+    };
 
     std::size_t pos = begin_;
     std::size_t lines = 0;  // line ends passed, the record's own included
-    for (;;) {  // one field a turn
+    for (;;) {              // one field a turn
         std::string& field = record.fields.emplace_back();
         const bool quoted = at(pos) == At::Byte && data[pos] == '"';
         if (quoted) {
@@ -249,10 +251,10 @@ void CsvWriter::Field(std::string_view text)
 
     // A field that starts with U+FEFF is quoted too: at the start of a file it would
     // be taken for a byte-order mark and lost.
-    const bool needsQuotes = text.starts_with(kByteOrderMark) ||
-                             std::any_of(text.begin(), text.end(), [this](char c) {
-                                 return c == separator_ || c == '"' || c == '\n' || c == '\r';
-                             });
+    const bool needsQuotes =
+        text.starts_with(kByteOrderMark) || std::any_of(text.begin(), text.end(), [this](char c) {
+            return c == separator_ || c == '"' || c == '\n' || c == '\r';
+        });
     if (!needsQuotes) {
         out_.Append(text);
         return;

@@ -56,7 +56,8 @@ int RunOneCase(const Invocation& invocation)
     const RecalculationOutcome outcome = RunRecalculate(
         *invocation.calculator, invocation.inputTexts, invocation.Format(), invocation.Working());
     if (invocation.json)
-        Print(OneCaseJson(*invocation.calculator, invocation.inputTexts, outcome, invocation.explain));
+        Print(OneCaseJson(*invocation.calculator, invocation.inputTexts, outcome,
+                          invocation.explain));
     else if (invocation.explain)
         Print(OneCaseText(*invocation.calculator, outcome) + WorkingSection(outcome));
     else
@@ -68,8 +69,8 @@ int RunBatchFile(const Invocation& invocation)
 {
     const bool standardInput = invocation.batchFile == "-";
     const std::string name = standardInput ? "standard input" : Quoted(invocation.batchFile);
-    const int fd = standardInput ? STDIN_FILENO
-                                 : open(invocation.batchFile.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd =
+        standardInput ? STDIN_FILENO : open(invocation.batchFile.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         Complain("cannot open " + name + ": " + std::strerror(errno));
         return kUsageError;

@@ -101,12 +101,24 @@ void AppendJsonString(std::string& json, std::string_view text)
     for (std::size_t offset = 0; offset < text.size();) {
         const CodePoint c = DecodeAt(text, offset);
         switch (c.value) {
-        case '"': json += "\\\""; break;
-        case '\\': json += "\\\\"; break;
-        case '\n': json += "\\n"; break;
-        case '\r': json += "\\r"; break;
-        case '\t': json += "\\t"; break;
-        case kNotUtf8: json += "\\uFFFD"; break;
+        case '"':
+            json += "\\\"";
+            break;
+        case '\\':
+            json += "\\\\";
+            break;
+        case '\n':
+            json += "\\n";
+            break;
+        case '\r':
+            json += "\\r";
+            break;
+        case '\t':
+            json += "\\t";
+            break;
+        case kNotUtf8:
+            json += "\\uFFFD";
+            break;
         default:
             // Below U+0020 JSON needs an escape; the other control characters
             // would reach a terminal; U+2028 and U+2029 end a line in JavaScript,

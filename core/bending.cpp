@@ -30,9 +30,8 @@ Checked<LBendResult> LBendDevelopment(float l1, float l2, float thickness, float
     });
 }
 
-Checked<UBendResult> UBendDevelopment(float l1, float l2, float l3, float thickness,
-                                      float radius1, float radius2, float angle1,
-                                      float angle2, UBendSteps* steps)
+Checked<UBendResult> UBendDevelopment(float l1, float l2, float l3, float thickness, float radius1,
+                                      float radius2, float angle1, float angle2, UBendSteps* steps)
 {
     UBendSteps unused;
     UBendSteps& s = steps ? *steps : unused;
@@ -58,8 +57,7 @@ Checked<UBendResult> UBendDevelopment(float l1, float l2, float l3, float thickn
 }
 
 Checked<SpringbackResult> BendSpringback(double radius, double angle, double thickness,
-                                         double modulus, double yieldStress,
-                                         SpringbackSteps* steps)
+                                         double modulus, double yieldStress, SpringbackSteps* steps)
 {
     SpringbackSteps unused;
     SpringbackSteps& s = steps ? *steps : unused;
@@ -78,8 +76,7 @@ Checked<SpringbackResult> BendSpringback(double radius, double angle, double thi
     // The bent arc keeps its length: ap = (R·a)/Rp. The arc is formed once Rp is
     // there, so that a failure of Rp comes before one of R·a.
     const Checked<double> punchAngle =
-        punchRadius
-            .and_then([&](double rp) { return (Checked(radius) * angle).noted(s.arc) / rp; })
+        punchRadius.and_then([&](double rp) { return (Checked(radius) * angle).noted(s.arc) / rp; })
             .noted(s.punchAngle);
 
     return Combined(

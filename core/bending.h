@@ -53,9 +53,9 @@ struct UBendSteps {
 // A channel bent twice: legs L1 and L3, base L2, thickness T, radii R1, R2 and
 // angles a1, a2 in degrees. When either ratio is BelowTable the coefficients and
 // the length are not computed.
-Checked<UBendResult> UBendDevelopment(float l1, float l2, float l3, float thickness,
-                                      float radius1, float radius2, float angle1,
-                                      float angle2, UBendSteps* steps = nullptr);
+Checked<UBendResult> UBendDevelopment(float l1, float l2, float l3, float thickness, float radius1,
+                                      float radius2, float angle1, float angle2,
+                                      UBendSteps* steps = nullptr);
 
 // Below this R/t the radius hardly springs back and the angle's springback is
 // taken from a handbook instead.

@@ -8,7 +8,6 @@
 namespace tavrisk {
 namespace {
 
-
 template <typename T>
 std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
 {
@@ -18,15 +17,16 @@ std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
 }
 
 // The arc of the neutral layer, as NeutralArc forms it.
-WorkingStep ArcStep(Recalculation& run, std::string title, const std::string& arc, const std::string& k,
-                    const std::string& r, const std::string& a, float t, float kValue,
-                    float rValue, float aValue, double arcValue)
+WorkingStep ArcStep(Recalculation& run, std::string title, const std::string& arc,
+                    const std::string& k, const std::string& r, const std::string& a, float t,
+                    float kValue, float rValue, float aValue, double arcValue)
 {
     return {
         .title = std::move(title),
         .explanation = "中性层在半径 R + K·T 处，a 以度计，π 取 " + run.Number(BendPi),
         .formula = arc + " = (T·" + k + " + " + r + ")·(" + a + "·π)/180",
-        .substituted = run.Substitute("({}·{} + {})·({}·{})/180", t, kValue, rValue, aValue, BendPi),
+        .substituted =
+            run.Substitute("({}·{} + {})·({}·{})/180", t, kValue, rValue, aValue, BendPi),
         .value = run.Number(arcValue),
     };
 }
@@ -44,7 +44,8 @@ void RecalculateLBend(Recalculation& run, const InputValues& in)
                          "R/t<0.1,请用其它方法计算展开件的长度");
     ExplainCoefficient(run, "K", "R/T", *steps.ratio.ratio, steps.lookup, 0);
     run.Write(0, bend->coefficient);
-    run.Explain(ArcStep(run, "弯曲部分的展开长度：中性层的弧长", "弧长", "K", "R", "a", t, bend->coefficient, r, a, *steps.arc));
+    run.Explain(ArcStep(run, "弯曲部分的展开长度：中性层的弧长", "弧长", "K", "R", "a", t,
+                        bend->coefficient, r, a, *steps.arc));
     run.Explain({.title = "两直边之和",
                  .formula = "L2 + L1",
                  .substituted = run.Substitute("{} + {}", l2, l1),
@@ -91,18 +92,20 @@ void RecalculateUBend(Recalculation& run, const InputValues& in)
 
     run.Write(0, bend->coefficient1);
     run.Write(1, bend->coefficient2);
-    run.Explain(ArcStep(run, "第一弯的展开长度：中性层的弧长", "弧长1", "K1", "R1", "a1", t, bend->coefficient1, r1, a1, *steps.arc1));
-    run.Explain(ArcStep(run, "第二弯的展开长度：中性层的弧长", "弧长2", "K2", "R2", "a2", t, bend->coefficient2, r2, a2, *steps.arc2));
+    run.Explain(ArcStep(run, "第一弯的展开长度：中性层的弧长", "弧长1", "K1", "R1", "a1", t,
+                        bend->coefficient1, r1, a1, *steps.arc1));
+    run.Explain(ArcStep(run, "第二弯的展开长度：中性层的弧长", "弧长2", "K2", "R2", "a2", t,
+                        bend->coefficient2, r2, a2, *steps.arc2));
     run.Explain({.title = "三段直边之和",
                  .formula = "(L2 + L1) + L3",
                  .substituted = run.Substitute("({} + {}) + {}", l2, l1, l3),
                  .value = run.Number(*steps.legs)});
-    WorkingStep length{.title = "展开长度 L",
-                       .formula = "L = 弧长1 + ((L2 + L1) + L3) + 弧长2",
-                       .substituted = run.Substitute("{} + {} + {}", *steps.arc1, *steps.legs,
-                                                     *steps.arc2),
-                       .value = run.Number(*steps.length),
-                       .result = 2};
+    WorkingStep length{
+        .title = "展开长度 L",
+        .formula = "L = 弧长1 + ((L2 + L1) + L3) + 弧长2",
+        .substituted = run.Substitute("{} + {} + {}", *steps.arc1, *steps.legs, *steps.arc2),
+        .value = run.Number(*steps.length),
+        .result = 2};
     if (!bend->length) {
         length.explanation = "超出单精度浮点数的范围，不能存为单精度";
         return run.Fail(bend->length.failure(), std::move(length));
@@ -145,8 +148,8 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     if (s.stressTerm && s.stiffnessTerm)
         change.substituted += " = " + run.Substitute("{} / {}", *s.stressTerm, *s.stiffnessTerm);
     else
-        change.explanation = s.stressTerm ? "E·t 超出双精度浮点数的范围"
-                                          : "σs·3 超出双精度浮点数的范围";
+        change.explanation =
+            s.stressTerm ? "E·t 超出双精度浮点数的范围" : "σs·3 超出双精度浮点数的范围";
     if (s.curvatureChange)
         change.value = run.Number(*s.curvatureChange);
     if (!explain(std::move(change), s.curvatureChange.has_value()))
@@ -207,8 +210,10 @@ const Calculator& LBendCalculator()
                    {"T", "T  =", "0.5", "板厚（长度，与其它长度同一单位，如 mm）"},
                    {"R", "R  =", "0.5", "弯曲内半径（长度，与其它长度同一单位，如 mm）"},
                    {"a", "a  =", "90", "弯曲角度（度）"}},
-        .results = {{"K", "K  =", "0.41", ResultPattern::UpToThreeDecimals, "中性层系数，中性层位于 R + K·T 处（无单位）"},
-                    {"L", "L  =", "21.1074", ResultPattern::UpToFourDecimals, "展开长度（长度，与其它长度同一单位，如 mm）"}},
+        .results = {{"K", "K  =", "0.41", ResultPattern::UpToThreeDecimals,
+                     "中性层系数，中性层位于 R + K·T 处（无单位）"},
+                    {"L", "L  =", "21.1074", ResultPattern::UpToFourDecimals,
+                     "展开长度（长度，与其它长度同一单位，如 mm）"}},
         .recalculate = RecalculateLBend,
         .introduction =
             "板料弯曲时，外层受拉伸长，内层受压缩短，中间有一层长度不变，称为中性层。"
@@ -228,16 +233,20 @@ const Calculator& UBendCalculator()
         .id = "u-bend",
         .title = "U型打弯展开计算",
         .inputs = {{"L1", "L1 =", "10", "第一边的直线段长度（长度，与其它长度同一单位，如 mm）"},
-                   {"L2", "L2 =", "10", "两弯之间底边的直线段长度（长度，与其它长度同一单位，如 mm）"},
+                   {"L2", "L2 =", "10",
+                    "两弯之间底边的直线段长度（长度，与其它长度同一单位，如 mm）"},
                    {"L3", "L3 =", "10", "第二边的直线段长度（长度，与其它长度同一单位，如 mm）"},
                    {"T", "T  =", "0.5", "板厚（长度，与其它长度同一单位，如 mm）"},
                    {"R1", "R1 =", "0.5", "第一弯的内半径（长度，与其它长度同一单位，如 mm）"},
                    {"R2", "R2 =", "0.5", "第二弯的内半径（长度，与其它长度同一单位，如 mm）"},
                    {"a1", "a1 =", "90", "第一弯的弯曲角度（度）"},
                    {"a2", "a2 =", "90", "第二弯的弯曲角度（度）"}},
-        .results = {{"K1", "K1 =", "0.41", ResultPattern::UpToThreeDecimals, "第一弯的中性层系数（无单位）"},
-                    {"K2", "K2 =", "0.41", ResultPattern::UpToThreeDecimals, "第二弯的中性层系数（无单位）"},
-                    {"L", "L  =", "32.2148", ResultPattern::UpToFourDecimals, "展开长度（长度，与其它长度同一单位，如 mm）"}},
+        .results = {{"K1", "K1 =", "0.41", ResultPattern::UpToThreeDecimals,
+                     "第一弯的中性层系数（无单位）"},
+                    {"K2", "K2 =", "0.41", ResultPattern::UpToThreeDecimals,
+                     "第二弯的中性层系数（无单位）"},
+                    {"L", "L  =", "32.2148", ResultPattern::UpToFourDecimals,
+                     "展开长度（长度，与其它长度同一单位，如 mm）"}},
         .recalculate = RecalculateUBend,
         .introduction =
             "U 型件有两处弯曲，每处按自己的相对弯曲半径 R1/T、R2/T 从中性层系数表查得"
@@ -256,13 +265,16 @@ const Calculator& SpringbackCalculator()
         .id = "springback",
         .title = "弯曲回弹展开计算",
         .precision = Precision::Double,
-        .inputs = {{"R", "R  =", "9", "成品的弯曲半径（回弹后）（长度，与其它长度同一单位，如 mm）"},
+        .inputs = {{"R", "R  =", "9",
+                    "成品的弯曲半径（回弹后）（长度，与其它长度同一单位，如 mm）"},
                    {"a", "a  =", "33.8", "成品的弯曲角度（度）"},
                    {"t", "t  =", "0.8", "板厚（长度，与其它长度同一单位，如 mm）"},
                    {"E", "E  =", "211000", "弹性模量（与 σs 同一单位，如 MPa）"},
                    {"σs", "σs=", "400", "屈服强度（与 E 同一单位，如 MPa）"}},
-        .results = {{"Rp", "Rp =", "8.4588", ResultPattern::UpToFourDecimals, "凸模圆角半径，即受载时的弯曲半径（长度，与其它长度同一单位，如 mm）"},
-                    {"ap", "ap =", "35.9626", ResultPattern::UpToFourDecimals, "凸模角度，即受载时的弯曲角度（度）"}},
+        .results = {{"Rp", "Rp =", "8.4588", ResultPattern::UpToFourDecimals,
+                     "凸模圆角半径，即受载时的弯曲半径（长度，与其它长度同一单位，如 mm）"},
+                    {"ap", "ap =", "35.9626", ResultPattern::UpToFourDecimals,
+                     "凸模角度，即受载时的弯曲角度（度）"}},
         .recalculate = RecalculateSpringback,
         .introduction =
             "弯曲时板料在凸模上被弯到半径 Rp、角度 ap；卸载后弹性变形恢复，"

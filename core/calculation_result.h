@@ -46,7 +46,7 @@ class Checked {
 public:
     using value_type = T;
 
-    Checked(T value) : state_(std::move(value)) {}  // NOLINT(google-explicit-constructor)
+    Checked(T value) : state_(std::move(value)) {}           // NOLINT(google-explicit-constructor)
     Checked(ArithmeticFailure failure) : state_(failure) {}  // NOLINT(google-explicit-constructor)
 
     bool ok() const { return std::holds_alternative<T>(state_); }
@@ -190,11 +190,11 @@ inline Checked<double> SquareRoot(double radicand)
 
 template <typename T>
 concept CheckedOperand = std::same_as<T, Checked<double>> || std::same_as<T, double> ||
-                         std::same_as<T, float> || std::same_as<T, int>;
+    std::same_as<T, float> || std::same_as<T, int>;
 
 template <typename L, typename R>
 concept CheckedOperands = CheckedOperand<L> && CheckedOperand<R> &&
-                          (std::same_as<L, Checked<double>> || std::same_as<R, Checked<double>>);
+    (std::same_as<L, Checked<double>> || std::same_as<R, Checked<double>>);
 
 namespace checked_detail {
 
@@ -215,32 +215,32 @@ Checked<double> Apply(const Checked<double>& left, const Checked<double>& right,
 }  // namespace checked_detail
 
 template <typename L, typename R>
-    requires CheckedOperands<L, R>
-Checked<double> operator+(const L& left, const R& right)
+requires CheckedOperands<L, R> Checked<double>
+operator+(const L& left, const R& right)
 {
     return checked_detail::Apply(checked_detail::AsChecked(left), checked_detail::AsChecked(right),
                                  [](double a, double b) { return FiniteDouble(a + b); });
 }
 
 template <typename L, typename R>
-    requires CheckedOperands<L, R>
-Checked<double> operator-(const L& left, const R& right)
+requires CheckedOperands<L, R> Checked<double>
+operator-(const L& left, const R& right)
 {
     return checked_detail::Apply(checked_detail::AsChecked(left), checked_detail::AsChecked(right),
                                  [](double a, double b) { return FiniteDouble(a - b); });
 }
 
 template <typename L, typename R>
-    requires CheckedOperands<L, R>
-Checked<double> operator*(const L& left, const R& right)
+requires CheckedOperands<L, R> Checked<double>
+operator*(const L& left, const R& right)
 {
     return checked_detail::Apply(checked_detail::AsChecked(left), checked_detail::AsChecked(right),
                                  [](double a, double b) { return FiniteDouble(a * b); });
 }
 
 template <typename L, typename R>
-    requires CheckedOperands<L, R>
-Checked<double> operator/(const L& left, const R& right)
+requires CheckedOperands<L, R> Checked<double>
+operator/(const L& left, const R& right)
 {
     return checked_detail::Apply(checked_detail::AsChecked(left), checked_detail::AsChecked(right),
                                  Divide);

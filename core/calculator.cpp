@@ -72,9 +72,9 @@ std::optional<InputValues> Recalculation::ReadInputs()
         if (Explaining()) {
             if (!reading.explanation.empty())
                 reading.explanation += "，";
-            reading.explanation += calculator_.inputs[i].symbol + " = " +
-                                   (single ? Number(static_cast<float>(input.value))
-                                           : Number(input.value));
+            reading.explanation +=
+                calculator_.inputs[i].symbol + " = " +
+                (single ? Number(static_cast<float>(input.value)) : Number(input.value));
         }
         values.push_back(input.value);
     }
@@ -195,8 +195,8 @@ RecalculationOutcome RunRecalculate(const Calculator& calculator,
 const std::array<const Calculator*, CalculatorCount>& Calculators()
 {
     static const std::array<const Calculator*, CalculatorCount> all{
-        &LBendCalculator(),           &UBendCalculator(),       &CupCalculator(),
-        &FlangedCupCalculator(),      &PreHoleFlangingCalculator(), &DrawnFlangeCalculator(),
+        &LBendCalculator(),      &UBendCalculator(),           &CupCalculator(),
+        &FlangedCupCalculator(), &PreHoleFlangingCalculator(), &DrawnFlangeCalculator(),
         &SpringbackCalculator()};
     return all;
 }

@@ -43,13 +43,13 @@ void ExplainCoefficient(Recalculation& run, const std::string& coefficient,
     WorkingStep step{.title = "中性层系数 " + coefficient + "（查中性层系数表）", .result = result};
     switch (lookup.regime) {
     case NeutralLayerRegime::BelowTable:
-        step.explanation = ratioText + " 小于表的第 1 行 R/t = " +
-                           run.Number(NeutralLayerLowerLimit) + "：不在表内，查不到 " +
-                           coefficient;
+        step.explanation = ratioText +
+                           " 小于表的第 1 行 R/t = " + run.Number(NeutralLayerLowerLimit) +
+                           "：不在表内，查不到 " + coefficient;
         break;
     case NeutralLayerRegime::BeyondTable:
-        step.explanation = ratioText + " 不小于表的最后一行 R/t = " +
-                           run.Number(NeutralLayerUpperLimit) +
+        step.explanation = ratioText +
+                           " 不小于表的最后一行 R/t = " + run.Number(NeutralLayerUpperLimit) +
                            "：中性层在板厚中间，取表外的系数";
         step.formula = coefficient;
         step.value = run.Number(lookup.coefficient);

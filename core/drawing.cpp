@@ -18,8 +18,8 @@ Checked<float> CupBlankDiameter(float diameter, float cornerRadius, float height
     return SquareRoot(q).noted(s.root).and_then(StoreSingle);
 }
 
-Checked<float> FlangedCupBlankDiameter(float flangeDiameter, float cupDiameter,
-                                       float flangeRadius, float bottomRadius, float height,
+Checked<float> FlangedCupBlankDiameter(float flangeDiameter, float cupDiameter, float flangeRadius,
+                                       float bottomRadius, float height,
                                        FlangedCupBlankSteps* steps)
 {
     FlangedCupBlankSteps unused;

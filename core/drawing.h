@@ -21,9 +21,9 @@ struct CupBlankSteps {
 };
 
 struct FlangedCupBlankSteps {
-    double s1 = 0.0;  // D1·D1
-    double s2 = 0.0;  // s1 − (R2 + R1)·(D2·1.72)
-    double s3 = 0.0;  // s2 − (R2·R2 − R1·R1)·0.56
+    double s1 = 0.0;        // D1·D1
+    double s2 = 0.0;        // s1 − (R2 + R1)·(D2·1.72)
+    double s3 = 0.0;        // s2 − (R2·R2 − R1·R1)·0.56
     double radicand = 0.0;  // q = s3 + (D2·4)·H
     std::optional<double> root;
 };
@@ -37,8 +37,8 @@ Checked<float> CupBlankDiameter(float diameter, float cornerRadius, float height
 // Cup with flange: flange diameter D1, cup diameter D2, flange corner radius R1,
 // bottom corner radius R2, height H.
 // D = √(D1² − 1.72·D2·(R1 + R2) − 0.56·(R2² − R1²) + 4·D2·H), rounded to single.
-Checked<float> FlangedCupBlankDiameter(float flangeDiameter, float cupDiameter,
-                                       float flangeRadius, float bottomRadius, float height,
+Checked<float> FlangedCupBlankDiameter(float flangeDiameter, float cupDiameter, float flangeRadius,
+                                       float bottomRadius, float height,
                                        FlangedCupBlankSteps* steps = nullptr);
 
 }  // namespace tavrisk

@@ -44,7 +44,8 @@ Utf8Unit DecodeAt(std::string_view text, std::size_t offset)
             return invalid;
         codePoint = (codePoint << 6) | (next & 0x3Fu);
     }
-    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+    if (codePoint < smallest || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         return invalid;
     return {codePoint, offset, length};
 }
@@ -149,7 +150,8 @@ std::optional<std::string> ToPlainNumberText(std::string_view text, const Number
             // than read a number nobody meant.
             if (c == '.')
                 return std::nullopt;
-            if (format.decimalSeparator.size() == 1 && c == static_cast<unsigned char>(format.decimalSeparator[0])) {
+            if (format.decimalSeparator.size() == 1 &&
+                c == static_cast<unsigned char>(format.decimalSeparator[0])) {
                 plain += '.';  // the full-width twin of the separator
                 continue;
             }
@@ -245,7 +247,9 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
     constexpr std::size_t kContextBefore = 10;
 
     std::vector<Utf8Unit> units = Decode(text);
-    const auto blank = [](const Utf8Unit& u) { return u.codePoint != kInvalidByte && IsBlank(u.codePoint); };
+    const auto blank = [](const Utf8Unit& u) {
+        return u.codePoint != kInvalidByte && IsBlank(u.codePoint);
+    };
     std::size_t first = 0, last = units.size();
     while (first < last && blank(units[first]))
         ++first;
@@ -256,7 +260,8 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
     if (last - first > kLongest) {
         std::size_t culprit = first;
         for (std::size_t i = first; i < last; ++i) {
-            if (units[i].codePoint == kInvalidByte || !BelongsToNumber(units[i].codePoint, format)) {
+            if (units[i].codePoint == kInvalidByte ||
+                !BelongsToNumber(units[i].codePoint, format)) {
                 culprit = i;
                 break;
             }

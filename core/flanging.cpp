@@ -50,12 +50,11 @@ DrawnFlangeResult DrawnFlange(float height, float radius, float thickness, float
         Noted((t * 0.5 + r) * DrawnFlangeArcExcess / 2 + (1 - k0) * d / 2, s.flangeHeight));
     // h1 = (H − h) + R from the stored h; each result is formed only after the one
     // before it, and carries its failure.
-    const Checked<float> drawDepth = flangeHeight.and_then([&](float h) {
-        return StoreSingle(Noted((double(height) - h) + r, s.drawDepth));
-    });
+    const Checked<float> drawDepth = flangeHeight.and_then(
+        [&](float h) { return StoreSingle(Noted((double(height) - h) + r, s.drawDepth)); });
     // d0 = K0·D.
-    const Checked<float> hole = drawDepth.and_then(
-        [&](float) { return StoreSingle(Noted(k0 * d, s.holeDiameter)); });
+    const Checked<float> hole =
+        drawDepth.and_then([&](float) { return StoreSingle(Noted(k0 * d, s.holeDiameter)); });
     if (!hole)
         return {flangeHeight, drawDepth, hole, false};
 

@@ -25,10 +25,10 @@ struct PreHoleFlangingSteps {
 
 struct PreHoleFlangingResult {
     NeutralLayerRegime regime;
-    float coefficient;         // K from the neutral-layer table
+    float coefficient;            // K from the neutral-layer table
     Checked<float> holeDiameter;  // d0
     Checked<float> maxHeight;     // Hmax, not computed when d0 failed
-    bool heightExceedsMax;     // H > Hmax, on the single-precision Hmax
+    bool heightExceedsMax;        // H > Hmax, on the single-precision Hmax
 };
 
 // Hole flanging of sheet thickness T: flange diameter D (middle lines), height H,

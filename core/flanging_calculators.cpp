@@ -56,8 +56,8 @@ void RecalculatePreHoleFlanging(Recalculation& run, const InputValues& in)
     if (!ExplainStored(run,
                        {.title = "预孔直径 d0",
                         .formula = "d0 = D - 2·H + (4 - π)·R + (3 - π·K)·T",
-                        .substituted = run.Substitute("{} - 2·{} + (4 - {})·{} + {}·{}", d, h,
-                                                      pi, r, *s.bendExcess, t),
+                        .substituted = run.Substitute("{} - 2·{} + (4 - {})·{} + {}·{}", d, h, pi,
+                                                      r, *s.bendExcess, t),
                         .result = 0},
                        s.hole, flange->holeDiameter))
         return;
@@ -65,8 +65,8 @@ void RecalculatePreHoleFlanging(Recalculation& run, const InputValues& in)
     if (!ExplainStored(run,
                        {.title = "最大翻边高度 Hmax：d0 = Kmin·D 时的 H",
                         .formula = "Hmax = D/2 - D·Kmin/2 + (2 - π/2)·R + (3 - π·K)·T/2",
-                        .substituted = run.Substitute("{}/2 - {}·{}/2 + (2 - {}/2)·{} + {}·{}/2",
-                                                      d, d, kmin, pi, r, *s.bendExcess, t),
+                        .substituted = run.Substitute("{}/2 - {}·{}/2 + (2 - {}/2)·{} + {}·{}/2", d,
+                                                      d, kmin, pi, r, *s.bendExcess, t),
                         .result = 1},
                        s.maxHeight, flange->maxHeight))
         return;
@@ -120,7 +120,6 @@ void RecalculateDrawnFlange(Recalculation& run, const InputValues& in)
               flange.ringTooNarrow, "D-d0<2R,计算结果是不正确的，请重新确定参数");
 }
 
-
 }  // namespace
 
 const Calculator& PreHoleFlangingCalculator()
@@ -128,13 +127,20 @@ const Calculator& PreHoleFlangingCalculator()
     static const Calculator calculator{
         .id = "pre-hole-flanging",
         .title = "预孔翻边展开计算",
-        .inputs = {{"D", "D   =", "3.45", "翻边直径，按翻边壁中线计（长度，与其它长度同一单位，如 mm）"},
-                   {"H", "H   =", "1", "翻边高度，自板料上表面至翻边下缘（长度，与其它长度同一单位，如 mm）"},
-                   {"R", "R   =", "0.2", "板料与翻边之间的圆角内半径（长度，与其它长度同一单位，如 mm）"},
+        .inputs = {{"D", "D   =", "3.45",
+                    "翻边直径，按翻边壁中线计（长度，与其它长度同一单位，如 mm）"},
+                   {"H", "H   =", "1",
+                    "翻边高度，自板料上表面至翻边下缘（长度，与其它长度同一单位，如 mm）"},
+                   {"R", "R   =", "0.2",
+                    "板料与翻边之间的圆角内半径（长度，与其它长度同一单位，如 mm）"},
                    {"T", "T   =", "0.4", "板厚（长度，与其它长度同一单位，如 mm）"},
-                   {"Kmin", "Kmin=", "0.65", "材料的极限翻边系数，即材料能承受的最小 d0/D（无单位，见系数表）"}},
-        .results = {{"d0", "d0  =", "2.357", ResultPattern::UpToThreeDecimals, "翻边前在平板上冲出的预孔直径（长度，与其它长度同一单位，如 mm）"},
-                    {"Hmax", "Hmax=", "1.057", ResultPattern::UpToThreeDecimals, "最大翻边高度，即 d0 等于 Kmin·D 时的高度（长度，与其它长度同一单位，如 mm）"}},
+                   {"Kmin", "Kmin=", "0.65",
+                    "材料的极限翻边系数，即材料能承受的最小 d0/D（无单位，见系数表）"}},
+        .results =
+            {{"d0", "d0  =", "2.357", ResultPattern::UpToThreeDecimals,
+              "翻边前在平板上冲出的预孔直径（长度，与其它长度同一单位，如 mm）"},
+             {"Hmax", "Hmax=", "1.057", ResultPattern::UpToThreeDecimals,
+              "最大翻边高度，即 d0 等于 Kmin·D 时的高度（长度，与其它长度同一单位，如 mm）"}},
         .recalculate = RecalculatePreHoleFlanging,
         .introduction =
             "先在板上冲预孔，再把孔边翻成竖直的翻边壁。沿中性层长度不变："
@@ -154,14 +160,20 @@ const Calculator& DrawnFlangeCalculator()
     static const Calculator calculator{
         .id = "drawn-flange",
         .title = "引伸翻边展开计算",
-        .inputs = {{"H", "H  =", "10", "总高度，自顶部凸缘上表面至筒壁下缘（长度，与其它长度同一单位，如 mm）"},
-                   {"R", "R  =", "2", "筒底与筒壁之间的圆角内半径（长度，与其它长度同一单位，如 mm）"},
+        .inputs = {{"H", "H  =", "10",
+                    "总高度，自顶部凸缘上表面至筒壁下缘（长度，与其它长度同一单位，如 mm）"},
+                   {"R", "R  =", "2",
+                    "筒底与筒壁之间的圆角内半径（长度，与其它长度同一单位，如 mm）"},
                    {"T", "T  =", "0.5", "板厚（长度，与其它长度同一单位，如 mm）"},
                    {"D", "D  =", "20", "翻边直径，按筒壁中线计（长度，与其它长度同一单位，如 mm）"},
                    {"K0", "K0 =", "0.75", "翻边系数，即 d0/D（无单位，见系数表）"}},
-        .results = {{"h", "h  =", "3.7843", ResultPattern::UpToFourDecimals, "翻边形成的高度，自筒底圆角中心高度至下缘（长度，与其它长度同一单位，如 mm）"},
-                    {"h1", "h1 =", "8.2157", ResultPattern::UpToFourDecimals, "先拉深的圆筒深度，自顶部凸缘下表面至筒底下表面（长度，与其它长度同一单位，如 mm）"},
-                    {"d0", "d0 =", "15.0", ResultPattern::UpToFourDecimals, "在筒底冲出的预孔直径（长度，与其它长度同一单位，如 mm）"}},
+        .results =
+            {{"h", "h  =", "3.7843", ResultPattern::UpToFourDecimals,
+              "翻边形成的高度，自筒底圆角中心高度至下缘（长度，与其它长度同一单位，如 mm）"},
+             {"h1", "h1 =", "8.2157", ResultPattern::UpToFourDecimals,
+              "先拉深的圆筒深度，自顶部凸缘下表面至筒底下表面（长度，与其它长度同一单位，如 mm）"},
+             {"d0", "d0 =", "15.0", ResultPattern::UpToFourDecimals,
+              "在筒底冲出的预孔直径（长度，与其它长度同一单位，如 mm）"}},
         .recalculate = RecalculateDrawnFlange,
         .introduction =
             "先拉深成筒，再在筒底冲孔并把孔边翻下，筒底变成翻边壁的下部。按板厚中线计算："

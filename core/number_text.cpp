@@ -28,9 +28,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 struct DecimalShape {
     bool valid = false;
     bool negative = false;
-    bool allZero = true;       // no non-zero digit in the mantissa
-    long long magnitude = 0;   // decimal exponent of the leading non-zero digit, exponent included
-    std::size_t bodyStart = 0; // first character after the sign
+    bool allZero = true;        // no non-zero digit in the mantissa
+    long long magnitude = 0;    // decimal exponent of the leading non-zero digit, exponent included
+    std::size_t bodyStart = 0;  // first character after the sign
 };
 
 // Checks the grammar and works out the order of magnitude, which tells an

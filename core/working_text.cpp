@@ -79,9 +79,9 @@ std::string Shortest(T value, const NumberFormat& format)
     return LocalizeDefaultText(ShortestChars(value, fixed), format);
 #else
     char buffer[128];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                         fixed ? std::chars_format::fixed
-                                               : std::chars_format::scientific);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value,
+                      fixed ? std::chars_format::fixed : std::chars_format::scientific);
     if (ec != std::errc{})
         return {};
     return LocalizeDefaultText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)),
@@ -100,11 +100,16 @@ std::string OneLine(std::string_view text)
     return line;
 }
 
-
 }  // namespace
 
-std::string WorkingNumber(float value, const NumberFormat& format) { return Shortest(value, format); }
-std::string WorkingNumber(double value, const NumberFormat& format) { return Shortest(value, format); }
+std::string WorkingNumber(float value, const NumberFormat& format)
+{
+    return Shortest(value, format);
+}
+std::string WorkingNumber(double value, const NumberFormat& format)
+{
+    return Shortest(value, format);
+}
 
 std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
 {
@@ -163,8 +168,7 @@ std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
         line("→ 不再计算，结果框清空；警告：" + step.message);
         break;
     case WorkingStepKind::Check:
-        line(step.message.empty() ? std::string("→ 无警告")
-                                  : "→ 结果保留；警告：" + step.message);
+        line(step.message.empty() ? std::string("→ 无警告") : "→ 结果保留；警告：" + step.message);
         break;
     case WorkingStepKind::Failure:
         line("→ 警告：" + step.message);
@@ -207,7 +211,8 @@ std::string CalculationSheetText(const Calculator& calculator,
     text += "\n结果\n";
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {
         const ResultSpec& result = calculator.results[i];
-        const std::string shown = i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
+        const std::string shown =
+            i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
         text += result.symbol + " = " + (shown.empty() ? std::string("（空）") : shown) + "\t" +
                 result.meaning + "\n";
     }
@@ -228,7 +233,8 @@ std::string InputsAndResultsTsv(const Calculator& calculator,
         const bool formulaLike = !value.empty() && (value[0] == '=' || value[0] == '+' ||
                                                     value[0] == '-' || value[0] == '@');
         // A number the calculation read is safe as it stands: "-0.5" stays a number.
-        if (formulaLike && ReadInput(value, Precision::Double, format).status != NumberTextStatus::Ok)
+        if (formulaLike &&
+            ReadInput(value, Precision::Double, format).status != NumberTextStatus::Ok)
             value.insert(0, "'");
         return value;
     };

@@ -37,7 +37,8 @@ void CheckOneCase(const Invocation& invocation, const std::string& words)
                                                         invocation.Format(), invocation.Working());
     TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(OneCaseText(calculator, outcome), "\n"), words);
     // Input texts are echoed in JSON: escaped, whatever they hold.
-    const std::string json = OneCaseJson(calculator, invocation.inputTexts, outcome, invocation.explain);
+    const std::string json =
+        OneCaseJson(calculator, invocation.inputTexts, outcome, invocation.explain);
     TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(json, "\n") && json.ends_with("}\n") &&
                                json.find('\n') == json.size() - 1,
                            words + " gives JSON " + json);
@@ -48,8 +49,9 @@ void CheckOneCase(const Invocation& invocation, const std::string& words)
     const RecalculationOutcome other =
         RunRecalculate(calculator, invocation.inputTexts, invocation.Format(),
                        invocation.explain ? WorkingRecord::Skip : WorkingRecord::Keep);
-    TAVRISK_CLI_FUZZ_CHECK(other.resultTexts == outcome.resultTexts && other.warning == outcome.warning,
-                           words + ": the results differ with and without the working");
+    TAVRISK_CLI_FUZZ_CHECK(
+        other.resultTexts == outcome.resultTexts && other.warning == outcome.warning,
+        words + ": the results differ with and without the working");
 }
 
 }  // namespace
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto parsed = ParseArguments(words);
     if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
         TAVRISK_CLI_FUZZ_CHECK(!error->message.empty(), described);
-        TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(error->message), described + ": " + error->message);
+        TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(error->message),
+                               described + ": " + error->message);
         return 0;
     }
     const Invocation& invocation = std::get<Invocation>(parsed);
@@ -78,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckOneCase(invocation, described);
         break;
     case Command::Batch:
-        TAVRISK_CLI_FUZZ_CHECK(invocation.calculator && !invocation.batchFile.empty() && !invocation.json,
-                               described);
+        TAVRISK_CLI_FUZZ_CHECK(
+            invocation.calculator && !invocation.batchFile.empty() && !invocation.json, described);
         break;
     case Command::Help:
     case Command::Version:

@@ -20,10 +20,10 @@ namespace tavrisk::fuzzing {
     std::abort();
 }
 
-#define TAVRISK_CLI_FUZZ_CHECK(condition, detail)              \
-    do {                                                       \
-        if (!(condition))                                      \
-            ::tavrisk::fuzzing::Broken(#condition, (detail));  \
+#define TAVRISK_CLI_FUZZ_CHECK(condition, detail)             \
+    do {                                                      \
+        if (!(condition))                                     \
+            ::tavrisk::fuzzing::Broken(#condition, (detail)); \
     } while (false)
 
 // Text that can go to a terminal or into a file as it is: UTF-8, and no control

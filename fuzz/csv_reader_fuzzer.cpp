@@ -43,16 +43,19 @@ std::vector<CsvRecord> ReadAll(std::string_view text, char separator, std::size_
 
 bool SameRecords(const std::vector<CsvRecord>& a, const std::vector<CsvRecord>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const CsvRecord& x, const CsvRecord& y) {
-        return x.fields == y.fields && x.line == y.line && x.blank == y.blank && x.problem == y.problem;
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const CsvRecord& x, const CsvRecord& y) {
+                          return x.fields == y.fields && x.line == y.line && x.blank == y.blank &&
+                                 x.problem == y.problem;
+                      });
 }
 
 void CheckRecords(std::string_view text, const Settings& settings)
 {
     const std::vector<CsvRecord> records =
         ReadAll(text, settings.separator, settings.piece, settings.longestRecord);
-    const std::size_t lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    const std::size_t lines =
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     std::size_t previousLine = 0;
     for (const CsvRecord& record : records) {
         TAVRISK_CLI_FUZZ_CHECK(record.line > previousLine && record.line <= lines,
@@ -63,8 +66,9 @@ void CheckRecords(std::string_view text, const Settings& settings)
     }
 
     // However the bytes arrive, the records are the same.
-    TAVRISK_CLI_FUZZ_CHECK(SameRecords(records, ReadAll(text, settings.separator, 1, settings.longestRecord)),
-                           "reading in pieces of 1 differs");
+    TAVRISK_CLI_FUZZ_CHECK(
+        SameRecords(records, ReadAll(text, settings.separator, 1, settings.longestRecord)),
+        "reading in pieces of 1 differs");
 
     // Written out and read again, the records without a problem stay the same.
     StringSink sink;
@@ -87,9 +91,9 @@ void CheckRecords(std::string_view text, const Settings& settings)
         if (record.problem != CsvProblem::None)
             continue;
         TAVRISK_CLI_FUZZ_CHECK(next < reread.size(), "a written record is lost");
-        TAVRISK_CLI_FUZZ_CHECK(reread[next].fields == record.fields &&
-                                   reread[next].problem == CsvProblem::None,
-                               "a written record reads back differently");
+        TAVRISK_CLI_FUZZ_CHECK(
+            reread[next].fields == record.fields && reread[next].problem == CsvProblem::None,
+            "a written record reads back differently");
         ++next;
     }
     TAVRISK_CLI_FUZZ_CHECK(next == reread.size(), "writing made records up");
@@ -123,15 +127,16 @@ void CheckBatch(std::string_view text, const Settings& settings)
         }
         out.Flush();
     }
-    TAVRISK_CLI_FUZZ_CHECK(summary.rows == rows, "rows in " + std::to_string(rows) +
-                                                     ", out " + std::to_string(summary.rows));
+    TAVRISK_CLI_FUZZ_CHECK(summary.rows == rows, "rows in " + std::to_string(rows) + ", out " +
+                                                     std::to_string(summary.rows));
     TAVRISK_CLI_FUZZ_CHECK(IsValidUtf8(sink.text), "the output is not UTF-8");
 
     // The output reads back as CSV without a problem: a header and one row for
     // every input row, each as wide as the header.
     const std::vector<CsvRecord> output =
         ReadAll(sink.text, settings.separator, 4096, CsvReader::kDefaultLongestRecord);
-    TAVRISK_CLI_FUZZ_CHECK(output.size() == rows + 1, "output records " + std::to_string(output.size()));
+    TAVRISK_CLI_FUZZ_CHECK(output.size() == rows + 1,
+                           "output records " + std::to_string(output.size()));
     for (const CsvRecord& record : output) {
         TAVRISK_CLI_FUZZ_CHECK(record.problem == CsvProblem::None && !record.blank,
                                "a malformed output line " + std::to_string(record.line));

@@ -20,10 +20,10 @@ namespace tavrisk::fuzzing {
     std::abort();
 }
 
-#define TAVRISK_FUZZ_CHECK(condition, detail)                        \
-    do {                                                             \
-        if (!(condition))                                            \
-            ::tavrisk::fuzzing::Violated(#condition, (detail));      \
+#define TAVRISK_FUZZ_CHECK(condition, detail)                   \
+    do {                                                        \
+        if (!(condition))                                       \
+            ::tavrisk::fuzzing::Violated(#condition, (detail)); \
     } while (false)
 
 using testing::IsPlainDecimal;

@@ -44,11 +44,13 @@ void CheckShown(const InputValue& input, const std::string& text, Precision prec
 
     // A result copied into an input field reads back as the number it shows.
     const InputValue back = ReadInput(shown, precision, format.format);
-    TAVRISK_FUZZ_CHECK(back.status == NumberTextStatus::Ok,
-                       Describe(text, precision, format) + " shown as \"" + shown + "\" is not readable");
+    TAVRISK_FUZZ_CHECK(
+        back.status == NumberTextStatus::Ok,
+        Describe(text, precision, format) + " shown as \"" + shown + "\" is not readable");
     const double shownRounding = 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
-    TAVRISK_FUZZ_CHECK(std::fabs(back.value - input.value) <= shownRounding + StepOf(input.value, precision),
-                       Describe(text, precision, format) + " shown as \"" + shown + "\" reads back differently");
+    TAVRISK_FUZZ_CHECK(
+        std::fabs(back.value - input.value) <= shownRounding + StepOf(input.value, precision),
+        Describe(text, precision, format) + " shown as \"" + shown + "\" reads back differently");
 }
 
 // The characters a number may be typed with, checked on the raw text: ASCII
@@ -73,8 +75,8 @@ bool MayBeTyped(std::string_view utf8Char, const NumberFormat& format)
         return false;
     }
     const char c = ascii[0];
-    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' ||
-           c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' ||
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' ||
+           c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' ||
            ascii == format.decimalSeparator;
 }
 
@@ -86,7 +88,8 @@ std::size_t Utf8Length(unsigned char lead)
 bool HasInvisibleOrLong(const std::string& trimmed)
 {
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < trimmed.size(); i += Utf8Length(static_cast<unsigned char>(trimmed[i]))) {
+    for (std::size_t i = 0; i < trimmed.size();
+         i += Utf8Length(static_cast<unsigned char>(trimmed[i]))) {
         ++characters;
         const auto c = static_cast<unsigned char>(trimmed[i]);
         if (c < 0x20 || c == 0x7F || c >= 0x80)  // anything beyond ASCII may be written out
@@ -110,9 +113,11 @@ InputValue CheckReading(const std::string& text, Precision precision, const Name
     if (input.status != NumberTextStatus::Ok) {
         // The warning quotes what was typed: literally, for a short visible text.
         const std::string message = UnreadableInputMessage("X", text, input.status, format.format);
-        TAVRISK_FUZZ_CHECK(IsValidUtf8(message), Describe(text, precision, format) + " gives a broken message");
+        TAVRISK_FUZZ_CHECK(IsValidUtf8(message),
+                           Describe(text, precision, format) + " gives a broken message");
         const std::string trimmed = TrimAscii(text);
-        if (input.status == NumberTextStatus::NotANumber && !trimmed.empty() && !HasInvisibleOrLong(trimmed))
+        if (input.status == NumberTextStatus::NotANumber && !trimmed.empty() &&
+            !HasInvisibleOrLong(trimmed))
             TAVRISK_FUZZ_CHECK(message == "X 的输入“" + trimmed + "”不是有效的数字",
                                Describe(text, precision, format) + " is quoted as: " + message);
         return input;

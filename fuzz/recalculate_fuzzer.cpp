@@ -42,7 +42,8 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
     TAVRISK_FUZZ_CHECK(outcome.resultTexts.size() == results, Describe(inputs, format));
     for (std::size_t i = 0; i < results; ++i) {
         const std::string& text = outcome.resultTexts[i];
-        const std::string where = Describe(inputs, format) + ": result " + std::to_string(i) + " \"" + text + "\"";
+        const std::string where =
+            Describe(inputs, format) + ": result " + std::to_string(i) + " \"" + text + "\"";
         if (text.empty()) {
             TAVRISK_FUZZ_CHECK(outcome.warning.has_value(), where + " empty without a warning");
             continue;
@@ -52,27 +53,31 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
                            where);
     }
     if (outcome.warning)
-        TAVRISK_FUZZ_CHECK(!outcome.warning->empty() && IsValidUtf8(*outcome.warning), Describe(inputs, format));
+        TAVRISK_FUZZ_CHECK(!outcome.warning->empty() && IsValidUtf8(*outcome.warning),
+                           Describe(inputs, format));
 
     // The same run without its working, as the screens run it: the same results
     // and warning. With it: a working that says where the warning came from, its
     // numbers finite, and the sheet text valid UTF-8.
     const RecalculationOutcome skipped =
         RunRecalculate(TheCalculator(), inputs, format.format, WorkingRecord::Skip);
-    TAVRISK_FUZZ_CHECK(skipped.resultTexts == outcome.resultTexts && skipped.warning == outcome.warning,
-                       Describe(inputs, format) + ": the working changed a result");
+    TAVRISK_FUZZ_CHECK(
+        skipped.resultTexts == outcome.resultTexts && skipped.warning == outcome.warning,
+        Describe(inputs, format) + ": the working changed a result");
     TAVRISK_FUZZ_CHECK(!outcome.working.empty(), Describe(inputs, format));
     std::string lastMessage;
     for (const WorkingStep& step : outcome.working) {
         for (const std::string* number : {&step.substituted, &step.value, &step.stored})
-            TAVRISK_FUZZ_CHECK(number->find("inf") == std::string::npos && number->find("nan") == std::string::npos,
+            TAVRISK_FUZZ_CHECK(number->find("inf") == std::string::npos &&
+                                   number->find("nan") == std::string::npos,
                                Describe(inputs, format) + ": " + *number);
         if (!step.message.empty())
             lastMessage = step.message;
     }
     TAVRISK_FUZZ_CHECK(lastMessage == outcome.warning.value_or(""), Describe(inputs, format));
-    TAVRISK_FUZZ_CHECK(IsValidUtf8(CalculationSheetText(TheCalculator(), inputs, outcome, "2026-12-13 14:30")),
-                       Describe(inputs, format));
+    TAVRISK_FUZZ_CHECK(
+        IsValidUtf8(CalculationSheetText(TheCalculator(), inputs, outcome, "2026-12-13 14:30")),
+        Describe(inputs, format));
     return outcome;
 }
 
@@ -109,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (char& c : result)
             if (c == '.')
                 c = ',';
-    TAVRISK_FUZZ_CHECK(comma.resultTexts == expected && comma.warning.has_value() == fullStop.warning.has_value(),
-                       Describe(withCommas, CommaFormat()) + " differs from the full-stop results");
+    TAVRISK_FUZZ_CHECK(
+        comma.resultTexts == expected && comma.warning.has_value() == fullStop.warning.has_value(),
+        Describe(withCommas, CommaFormat()) + " differs from the full-stop results");
     return 0;
 }

@@ -14,11 +14,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "application_setup.h"
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
-#include "application_setup.h"
 #include "dark_palette.h"
 #include "main_menu.h"
 
@@ -27,8 +27,7 @@ namespace {
 void Save(QWidget* window, const QString& directory, const QString& name = {})
 {
     QApplication::processEvents();
-    const QString path =
-        directory + "/" + (name.isEmpty() ? window->objectName() : name) + ".png";
+    const QString path = directory + "/" + (name.isEmpty() ? window->objectName() : name) + ".png";
     if (!window->grab().save(path))
         std::fprintf(stderr, "could not write %s\n", qPrintable(path));
     else

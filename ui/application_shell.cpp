@@ -42,10 +42,12 @@ ApplicationShell::ApplicationShell() : menu_(std::make_unique<MainMenu>())
     helpAction_->setObjectName(QStringLiteral("HelpAction"));
     helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
     helpAction_->setShortcutContext(Qt::WindowShortcut);
-    connect(helpAction_, &QAction::triggered, this, [this] { ShowHelp(HelpWindow::Section::Start); });
+    connect(helpAction_, &QAction::triggered, this,
+            [this] { ShowHelp(HelpWindow::Section::Start); });
     aboutAction_ = new QAction(QStringLiteral("关于 Tavrisk"), this);
     aboutAction_->setObjectName(QStringLiteral("AboutAction"));
-    connect(aboutAction_, &QAction::triggered, this, [this] { ShowHelp(HelpWindow::Section::About); });
+    connect(aboutAction_, &QAction::triggered, this,
+            [this] { ShowHelp(HelpWindow::Section::About); });
     // The menu's right-click menu: its eight buttons stay as they are.
     menu_->addAction(helpAction_);
     menu_->addAction(aboutAction_);

@@ -57,9 +57,9 @@ private:
     QAction* aboutAction_ = nullptr;
 };
 
-// Makes a window visible, restored if minimised, and active: the first time centred on its screen by its
-// frame (or beside `beside`, where the screen has room), title bar on the screen,
-// every time after where it was left.
+// Makes a window visible, restored if minimised, and active: the first time centred on its screen
+// by its frame (or beside `beside`, where the screen has room), title bar on the screen, every time
+// after where it was left.
 void ShowWindow(QWidget* window, const QWidget* beside = nullptr);
 
 }  // namespace tavrisk

@@ -13,12 +13,12 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QToolBar>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "warning.h"
@@ -146,7 +146,8 @@ void CalculationSheet::Build(SheetContent content)
 {
     content_ = std::move(content);
     madeAt_ = QDateTime::currentDateTime();
-    setWindowTitle(QStringLiteral("计算书 - %1").arg(QString::fromStdString(content_.calculator->title)));
+    setWindowTitle(
+        QStringLiteral("计算书 - %1").arg(QString::fromStdString(content_.calculator->title)));
 
     QTextDocument* document = view_->document();
     if (diagram_.isNull())  // the screen's diagram never changes
@@ -198,7 +199,8 @@ QString CalculationSheet::Html() const
 
     std::vector<std::tuple<std::string, std::string, std::string>> results;
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {
-        const std::string shown = i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
+        const std::string shown =
+            i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
         results.emplace_back(calculator.results[i].symbol, shown.empty() ? "（空）" : shown,
                              calculator.results[i].meaning);
     }
@@ -207,7 +209,8 @@ QString CalculationSheet::Html() const
         html += QStringLiteral("<p style=\"color:#b00000;\"><b>警告：</b>%1</p>")
                     .arg(Escaped(*outcome.warning));
     html += QStringLiteral(
-        "<p><small>计算过程中的数值是计算实际保存的数值：写出的是能读回同一个二进制数的最短十进制数，"
+        "<p><small>"
+        "计算过程中的数值是计算实际保存的数值：写出的是能读回同一个二进制数的最短十进制数，"
         "单精度值按单精度写，双精度值按双精度写；结果框按规定的小数位数显示。</small></p>");
     return html + QStringLiteral("</body></html>");
 }

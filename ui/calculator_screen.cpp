@@ -2,11 +2,11 @@
 #include "calculator_screen.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "calculation_sheet.h"
 #include "command_button.h"
@@ -24,14 +24,13 @@ constexpr int kLabelWidth = 500;
 constexpr int kFieldWidth = 1000;
 constexpr int kFieldHeight = 270;
 
-QPushButton* MakeButton(const ButtonDefinition& button, const QString& objectName,
-                        QWidget* parent)
+QPushButton* MakeButton(const ButtonDefinition& button, const QString& objectName, QWidget* parent)
 {
     auto* widget = new CommandButton(button.caption, parent);
     widget->setObjectName(objectName);
     widget->setAccessibleName(button.caption);
-    widget->setGeometry(TwipsRect(button.geometry.x(), button.geometry.y(),
-                                  button.geometry.width(), button.geometry.height()));
+    widget->setGeometry(TwipsRect(button.geometry.x(), button.geometry.y(), button.geometry.width(),
+                                  button.geometry.height()));
     return widget;
 }
 
@@ -203,9 +202,9 @@ bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         // The focus has already moved for this press (and any warning been shown).
-        const bool swallow = pressRaisedWarning_ &&
-                             (watched == exitButton_ || watched == tableButton_ ||
-                              watched == sheetButton_);
+        const bool swallow =
+            pressRaisedWarning_ &&
+            (watched == exitButton_ || watched == tableButton_ || watched == sheetButton_);
         pressRaisedWarning_ = false;
         if (swallow)
             return true;

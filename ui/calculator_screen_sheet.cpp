@@ -91,7 +91,8 @@ void CalculatorScreen::OpenCalculationSheet()
         // A window of its own, without owner, like every window of the program.
         sheet_ = std::make_unique<CalculationSheet>([this] { return SheetContentNow(); });
         sheet_->setObjectName(objectName() + QStringLiteral("Sheet"));
-        connect(this, &CalculatorScreen::recalculated, sheet_.get(), &CalculationSheet::FollowScreen);
+        connect(this, &CalculatorScreen::recalculated, sheet_.get(),
+                &CalculationSheet::FollowScreen);
     }
     sheet_->Refresh();
     ShowWindow(sheet_.get());

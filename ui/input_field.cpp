@@ -60,8 +60,8 @@ void InputField::focusOutEvent(QFocusEvent* event)
     }
     // Keep the selection, hidden until the field has the focus again.
     if (hasSelectedText())
-        pendingSelection_ = Selection{static_cast<int>(selectionStart()),
-                                      static_cast<int>(selectedText().size())};
+        pendingSelection_ =
+            Selection{static_cast<int>(selectionStart()), static_cast<int>(selectedText().size())};
     QLineEdit::focusOutEvent(event);  // deselects
     emit left(event->reason());
 }

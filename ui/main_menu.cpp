@@ -12,10 +12,10 @@ namespace tavrisk {
 namespace {
 
 const std::array<QString, 8> kCaptions{
-    QStringLiteral("L型打弯展开计算"),         QStringLiteral("U型打弯展开计算"),
+    QStringLiteral("L型打弯展开计算"),          QStringLiteral("U型打弯展开计算"),
     QStringLiteral("圆筒型无凸缘引伸展开计算"), QStringLiteral("圆筒型带凸缘引伸展开计算"),
-    QStringLiteral("预孔翻边展开计算"),        QStringLiteral("引伸翻边展开计算"),
-    QStringLiteral("弯曲回弹展开计算"),        QStringLiteral("退          出"),
+    QStringLiteral("预孔翻边展开计算"),         QStringLiteral("引伸翻边展开计算"),
+    QStringLiteral("弯曲回弹展开计算"),         QStringLiteral("退          出"),
 };
 
 QFont SongTi(double points)
@@ -48,7 +48,8 @@ MainMenu::MainMenu(QWidget* parent) : QWidget(parent)
         previous = button;
         if (k < kCalculatorCount) {
             calculatorButtons_[k] = button;
-            connect(button, &QPushButton::clicked, this, [this, k] { emit calculatorRequested(k); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, k] { emit calculatorRequested(k); });
         } else {
             exitButton_ = button;
             connect(button, &QPushButton::clicked, this, &QWidget::close);

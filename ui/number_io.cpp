@@ -20,7 +20,8 @@ QString FormatResult(double value, ResultPattern pattern, const QLocale& locale)
 
 QString LocalizeDefaultText(const QString& fullStopText, const QLocale& locale)
 {
-    return QString::fromStdString(LocalizeDefaultText(fullStopText.toStdString(), NumberFormatOf(locale)));
+    return QString::fromStdString(
+        LocalizeDefaultText(fullStopText.toStdString(), NumberFormatOf(locale)));
 }
 
 }  // namespace tavrisk

@@ -13,8 +13,8 @@ ScreenOutcome RunRecalculate(const ScreenDefinition& screen, const QStringList& 
     for (const QString& text : inputTexts)
         texts.push_back(text.toStdString());
     // The screen shows results and warnings only; its sheet asks for the working.
-    const RecalculationOutcome outcome = RunRecalculate(*screen.calculator, texts,
-                                                        NumberFormatOf(locale), WorkingRecord::Skip);
+    const RecalculationOutcome outcome =
+        RunRecalculate(*screen.calculator, texts, NumberFormatOf(locale), WorkingRecord::Skip);
 
     ScreenOutcome shown;
     for (const std::string& text : outcome.resultTexts)

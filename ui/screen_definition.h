@@ -29,17 +29,17 @@ struct ButtonDefinition {
 
 // The desktop's part of a screen, as each screen's definition writes it.
 struct ScreenLayout {
-    QString objectName;  // "Form2" ... "Form8"
-    QSize clientSize;    // twips
-    int labelLeft = 100;  // twips; a label stands at the top of its field
-    int fieldLeft = 600;  // twips; fields are 1000 × 270
-    std::vector<FieldPlacement> inputs;   // Text1 ... TextN
-    std::vector<FieldPlacement> results;  // TextN+1 ...
-    ButtonDefinition exitButton;          // Command1
+    QString objectName;                             // "Form2" ... "Form8"
+    QSize clientSize;                               // twips
+    int labelLeft = 100;                            // twips; a label stands at the top of its field
+    int fieldLeft = 600;                            // twips; fields are 1000 × 270
+    std::vector<FieldPlacement> inputs;             // Text1 ... TextN
+    std::vector<FieldPlacement> results;            // TextN+1 ...
+    ButtonDefinition exitButton;                    // Command1
     std::optional<ButtonDefinition> tableButton{};  // Command2, opens the coefficient card
     QString diagramObjectName = "Image1";           // or "Picture1"
-    QRect diagramGeometry;      // twips
-    QString diagramResource;    // ":/diagrams/....svg"
+    QRect diagramGeometry;                          // twips
+    QString diagramResource;                        // ":/diagrams/....svg"
 };
 
 struct FieldDefinition {

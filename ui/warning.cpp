@@ -7,8 +7,7 @@ namespace tavrisk {
 
 void ShowWarning(const QString& message, QWidget* over)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrisk"), message, QMessageBox::Ok,
-                    over);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrisk"), message, QMessageBox::Ok, over);
     box.setObjectName(QStringLiteral("TavriskWarning"));
     // A warning quotes what the user typed, and that is data, never markup: with
     // Qt's automatic detection "<img src=file:///dev/zero>" would be read as rich

@@ -14,8 +14,10 @@ namespace {
 // frame that fits is kept wholly inside it.
 QPoint KeptOnArea(QPoint topLeft, const QSize& frame, const QRect& available)
 {
-    topLeft.setX(std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - frame.width())));
-    topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - frame.height())));
+    topLeft.setX(
+        std::max(available.left(), std::min(topLeft.x(), available.right() + 1 - frame.width())));
+    topLeft.setY(
+        std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - frame.height())));
     return topLeft;
 }
 

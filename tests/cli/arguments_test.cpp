@@ -34,10 +34,18 @@ TEST(Arguments, TheFormsOfTheCommandLine)
         {{"--json", "springback", "σs=350"}, Command::OneCase, "springback", true, false, ""},
         {{"cup", "--decimal-comma", "d=12,5"}, Command::OneCase, "cup", false, true, ""},
         {{"batch", "l-bend", "parts.csv"}, Command::Batch, "l-bend", false, false, "parts.csv"},
-        {{"--decimal-comma", "batch", "drawn-flange", "-"}, Command::Batch, "drawn-flange", false,
-         true, "-"},
+        {{"--decimal-comma", "batch", "drawn-flange", "-"},
+         Command::Batch,
+         "drawn-flange",
+         false,
+         true,
+         "-"},
         // After "--" a file may start with a dash.
-        {{"batch", "cup", "--", "--odd-name.csv"}, Command::Batch, "cup", false, false,
+        {{"batch", "cup", "--", "--odd-name.csv"},
+         Command::Batch,
+         "cup",
+         false,
+         false,
          "--odd-name.csv"},
         {{"list"}, Command::List, "", false, false, ""},
         {{"list", "--json"}, Command::List, "", true, false, ""},
@@ -49,10 +57,20 @@ TEST(Arguments, TheFormsOfTheCommandLine)
         // --explain anywhere before "--", with one case, JSON and batch.
         {{"l-bend", "L1=12", "--explain"}, Command::OneCase, "l-bend", false, false, "", true},
         {{"--explain", "--json", "cup"}, Command::OneCase, "cup", true, false, "", true},
-        {{"batch", "--explain", "springback", "-"}, Command::Batch, "springback", false, false, "-",
+        {{"batch", "--explain", "springback", "-"},
+         Command::Batch,
+         "springback",
+         false,
+         false,
+         "-",
          true},
-        {{"--decimal-comma", "--explain", "batch", "u-bend", "parts.csv"}, Command::Batch, "u-bend",
-         false, true, "parts.csv", true},
+        {{"--decimal-comma", "--explain", "batch", "u-bend", "parts.csv"},
+         Command::Batch,
+         "u-bend",
+         false,
+         true,
+         "parts.csv",
+         true},
         // After "--" it is a word like any other: here a file name.
         {{"batch", "cup", "--", "--explain"}, Command::Batch, "cup", false, false, "--explain"},
     };
@@ -106,8 +124,9 @@ TEST(Arguments, UsageErrorsNameTheOffendingWord)
     const std::vector<Case> cases = {
         {{}, "no calculator given"},
         {{"--json"}, "no calculator given"},
-        {{"l-bnd"}, "unknown calculator \"l-bnd\"; the calculators are l-bend, u-bend, cup, "
-                    "flanged-cup, pre-hole-flanging, drawn-flange, springback"},
+        {{"l-bnd"},
+         "unknown calculator \"l-bnd\"; the calculators are l-bend, u-bend, cup, "
+         "flanged-cup, pre-hole-flanging, drawn-flange, springback"},
         {{"L-BEND"}, "unknown calculator \"L-BEND\""},
         {{"l-bend", "t=0.5"}, "l-bend has no input \"t\"; its inputs are L1, L2, T, R, a"},
         // Symbols match exactly: no blanks, no other case, no look-alike letters.
@@ -132,7 +151,8 @@ TEST(Arguments, UsageErrorsNameTheOffendingWord)
         {{"--explain", "--json", "list"}, "--explain is for one case and for batch"},
         {{"--explain"}, "no calculator given"},
         {{"l-bend", "--explain=1"}, "unknown option \"--explain=1\""},
-        {{"--json", "--explain", "batch", "l-bend", "a.csv"}, "--json is for one case and for list"},
+        {{"--json", "--explain", "batch", "l-bend", "a.csv"},
+         "--json is for one case and for list"},
         // What a terminal would act on is shown escaped.
         {{"\x1b[31mred"}, "unknown calculator \"\\x1B[31mred\""},
         {{"l-bend", "\xFF=1"}, "l-bend has no input \"\\xFF\""},

@@ -23,8 +23,8 @@ struct BatchRun {
     std::string headerError;
 };
 
-BatchRun RunOnText(const std::string& calculatorId, std::string_view input, bool decimalComma = false,
-             std::size_t piece = 65536, bool explain = false)
+BatchRun RunOnText(const std::string& calculatorId, std::string_view input,
+                   bool decimalComma = false, std::size_t piece = 65536, bool explain = false)
 {
     BatchSettings settings;
     settings.explain = explain;
@@ -75,8 +75,7 @@ TEST(Batch, RowsInOrderWithTheirResults)
          "K0,h,h1,d0,warning\n0.85,2.7843,9.2157,17.0,"
          "\"D-d0<2R,计算结果是不正确的，请重新确定参数\"\n",
          1},
-        {"unreadable texts are the screen's warnings", "springback", "σs,t\nabc,0.8\n400,\n",
-         false,
+        {"unreadable texts are the screen's warnings", "springback", "σs,t\nabc,0.8\n400,\n", false,
          "σs,t,Rp,ap,warning\nabc,0.8,,,σs 的输入“abc”不是有效的数字\n400,,,,t 未输入数值\n", 2},
         {"quoted fields as read, quotes in warnings doubled", "l-bend",
          "L1,T\n\"12\",\"a\"\"b\"\n\"1\n2\",0.5\n", false,
@@ -100,7 +99,8 @@ TEST(Batch, RowsInOrderWithTheirResults)
          "T,R,K,L,warning\n0.5,0.5,,,第 2 行：引号没有闭合\n0.5,0.5,0.41,21.1074,\n", 1},
         {"a stray quote", "l-bend", "T,R\n0\"5,0.5\n", false,
          "T,R,K,L,warning\n"
-         "\"0\"\"5\",0.5,,,第 2 行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）\n",
+         "\"0\"\"5\",0.5,,,第 2 "
+         "行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）\n",
          1},
         {"bytes that are not UTF-8 are not written", "l-bend", "T,R\n\xFF,0.5\n", false,
          "T,R,K,L,warning\n,0.5,,,第 2 行不是有效的 UTF-8 文本\n", 1},
@@ -174,15 +174,23 @@ TEST(Batch, ExplainAddsTheWorkingOfEachRowAsALastColumn)
         bool decimalComma;
     };
     const std::vector<Case> cases = {
-        {"results, a guard, an unreadable text, a broken row", "l-bend", {"T", "R"},
+        {"results, a guard, an unreadable text, a broken row",
+         "l-bend",
+         {"T", "R"},
          {{{"0.5", "0.5"}, ""},
           {{"0.5", "0.04"}, ""},
           {{"0.5", "a\"b"}, ""},
           {{"0.5"}, "0.5,,,,第 5 行有 1 个字段，表头有 2 个,\n"},
           {{"1", "2"}, ""}},
          false},
-        {"a check that keeps the results", "drawn-flange", {"K0", "D"}, {{{"0.85", "20"}, ""}}, false},
-        {"decimal commas in the working too", "springback", {"σs", "t"},
+        {"a check that keeps the results",
+         "drawn-flange",
+         {"K0", "D"},
+         {{{"0.85", "20"}, ""}},
+         false},
+        {"decimal commas in the working too",
+         "springback",
+         {"σs", "t"},
          {{{"400", "0,8"}, ""}, {{"400", "0.8"}, ""}},
          true},
     };
@@ -230,8 +238,9 @@ TEST(Batch, ExplainAddsTheWorkingOfEachRowAsALastColumn)
     // What the comparison stands on: the guard row says which guard stopped it.
     const BatchRun run = RunOnText("l-bend", "R\n0.04\n", false, 65536, true);
     EXPECT_NE(run.output.find("保护条件：R/T 低于中性层系数表"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("→ 不再计算，结果框清空；警告：R/t<0.1,请用其它方法计算展开件的长度\n\"\n"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("→ 不再计算，结果框清空；警告：R/t<0.1,请用其它方法计算展开件的长度\n\"\n"),
+        std::string::npos)
         << run.output;
 }
 
@@ -245,7 +254,8 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
         {"", "the file is empty; its first row names the inputs, e.g. L1, L2, T, R, a"},
         {"\xEF\xBB\xBF", "the file is empty"},
         {"\n0.5\n", "the header row is empty"},
-        {"L1,t\n1,2\n", "unknown column \"t\": l-bend has no input \"t\"; its inputs are L1, L2, T, R, a"},
+        {"L1,t\n1,2\n",
+         "unknown column \"t\": l-bend has no input \"t\"; its inputs are L1, L2, T, R, a"},
         {"T,K,L,warning\n", "unknown column \"K\": \"K\" is a result of l-bend, not an input"},
         {"T,R,T\n", "column \"T\" appears twice in the header"},
         {"T, T\n", "column \"T\" appears twice in the header"},

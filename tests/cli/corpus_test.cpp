@@ -63,8 +63,9 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
         if (!moreE && !moreA)
             return "no line differs";
         if (el != al || moreE != moreA)
-            return "output line " + std::to_string(line) + "\n  engine:       " +
-                   (moreE ? el : "(none)") + "\n  tavrisk-calc: " + (moreA ? al : "(none)");
+            return "output line " + std::to_string(line) +
+                   "\n  engine:       " + (moreE ? el : "(none)") +
+                   "\n  tavrisk-calc: " + (moreA ? al : "(none)");
     }
 }
 
@@ -74,8 +75,8 @@ TEST_P(CorpusTest, EngineAndBatchGiveTheSameTexts)
 {
     const Calculator& calculator = *GetParam();
     const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("tavrisk-corpus-" + calculator.id + "-" +
-                                                  std::to_string(getpid()));
+        std::filesystem::temp_directory_path() /
+        ("tavrisk-corpus-" + calculator.id + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(directory);
     std::mt19937_64 random(testing::CorpusSeed(calculator));
 

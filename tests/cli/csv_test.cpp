@@ -41,7 +41,9 @@ std::string Show(const std::string& text)
 {
     std::string shown;
     for (const char c : text)
-        shown += c == '\n' ? std::string("\\n") : c == '\r' ? std::string("\\r") : std::string(1, c);
+        shown += c == '\n'   ? std::string("\\n")
+                 : c == '\r' ? std::string("\\r")
+                             : std::string(1, c);
     return shown;
 }
 
@@ -56,46 +58,78 @@ TEST(CsvReader, RecordsAsRfc4180WritesThem)
     };
     const std::vector<Case> cases = {
         {"plain", "L1,T\n12,0.5\n", ',', {{{"L1", "T"}, 1}, {{"12", "0.5"}, 2}}},
-        {"no line end after the last record", "L1,T\n12,0.5", ',',
+        {"no line end after the last record",
+         "L1,T\n12,0.5",
+         ',',
          {{{"L1", "T"}, 1}, {{"12", "0.5"}, 2}}},
         {"CRLF", "L1,T\r\n12,0.5\r\n", ',', {{{"L1", "T"}, 1}, {{"12", "0.5"}, 2}}},
         {"empty fields", ",a,\n", ',', {{{"", "a", ""}, 1}}},
         {"separator in quotes", "\"1,5\",2\n", ',', {{{"1,5", "2"}, 1}}},
         {"doubled quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", ',', {{{"say \"hi\"", "\""}, 1}}},
         {"an empty quoted field is no blank line", "\"\"\n", ',', {{{""}, 1}}},
-        {"line breaks in quotes count as lines", "\"a\nb\",c\r\nd,\"e\r\nf\"\ng,h\n", ',',
+        {"line breaks in quotes count as lines",
+         "\"a\nb\",c\r\nd,\"e\r\nf\"\ng,h\n",
+         ',',
          {{{"a\nb", "c"}, 1}, {{"d", "e\r\nf"}, 3}, {{"g", "h"}, 5}}},
         {"a lone CR is text", "a\rb,c\n", ',', {{{"a\rb", "c"}, 1}}},
-        {"semicolons, decimal commas", "T;R\n0,5;1,25\n", ';',
+        {"semicolons, decimal commas",
+         "T;R\n0,5;1,25\n",
+         ';',
          {{{"T", "R"}, 1}, {{"0,5", "1,25"}, 2}}},
-        {"blank lines", "a\n\n\r\nb\n", ',',
-         {{{"a"}, 1}, {{""}, 2, CsvProblem::None, true}, {{""}, 3, CsvProblem::None, true},
+        {"blank lines",
+         "a\n\n\r\nb\n",
+         ',',
+         {{{"a"}, 1},
+          {{""}, 2, CsvProblem::None, true},
+          {{""}, 3, CsvProblem::None, true},
           {{"b"}, 4}}},
         {"UTF-8 symbols", "σs,E\n400,211000\n", ',', {{{"σs", "E"}, 1}, {{"400", "211000"}, 2}}},
-        {"a quote inside an unquoted field", "1,a\"b\n2,3\n", ',',
+        {"a quote inside an unquoted field",
+         "1,a\"b\n2,3\n",
+         ',',
          {{{"1", "a\"b"}, 1, CsvProblem::QuoteInsideField}, {{"2", "3"}, 2}}},
-        {"text after a closing quote", "\"1\"x,2\n3,4\n", ',',
+        {"text after a closing quote",
+         "\"1\"x,2\n3,4\n",
+         ',',
          {{{"1x", "2"}, 1, CsvProblem::TextAfterClosingQuote}, {{"3", "4"}, 2}}},
         // Without its closing quote the line breaks were line ends: each line is a record.
-        {"an unclosed quote", "1,\"2\n3,4\r\n5,6", ',',
+        {"an unclosed quote",
+         "1,\"2\n3,4\r\n5,6",
+         ',',
          {{{"1", "2"}, 1, CsvProblem::UnclosedQuote}, {{"3", "4"}, 2}, {{"5", "6"}, 3}}},
-        {"an unclosed quote on the last line", "1,2\n3,\"4", ',',
+        {"an unclosed quote on the last line",
+         "1,2\n3,\"4",
+         ',',
          {{{"1", "2"}, 1}, {{"3", "4"}, 2, CsvProblem::UnclosedQuote}}},
-        {"bytes that are not UTF-8", "1,\xFF\xFE\n2,3\n", ',',
+        {"bytes that are not UTF-8",
+         "1,\xFF\xFE\n2,3\n",
+         ',',
          {{{"1", "\xFF\xFE"}, 1, CsvProblem::InvalidUtf8}, {{"2", "3"}, 2}}},
-        {"a line over the limit is dropped, not the next", "1,2\n0123456789,0123456789\n5,6\n",
-         ',', {{{"1", "2"}, 1}, {{}, 2, CsvProblem::TooLong}, {{"5", "6"}, 3}}, 16},
-        {"an open quote cannot swallow the file", "\"a\nb\nc\nd\ne\nf\ng\nh\n", ',',
-         {{{"a"}, 1, CsvProblem::UnclosedQuote}, {{"b"}, 2}, {{"c"}, 3}, {{"d"}, 4},
-          {{"e"}, 5}, {{"f"}, 6}, {{"g"}, 7}, {{"h"}, 8}}, 6},
+        {"a line over the limit is dropped, not the next",
+         "1,2\n0123456789,0123456789\n5,6\n",
+         ',',
+         {{{"1", "2"}, 1}, {{}, 2, CsvProblem::TooLong}, {{"5", "6"}, 3}},
+         16},
+        {"an open quote cannot swallow the file",
+         "\"a\nb\nc\nd\ne\nf\ng\nh\n",
+         ',',
+         {{{"a"}, 1, CsvProblem::UnclosedQuote},
+          {{"b"}, 2},
+          {{"c"}, 3},
+          {{"d"}, 4},
+          {{"e"}, 5},
+          {{"f"}, 6},
+          {{"g"}, 7},
+          {{"h"}, 8}},
+         6},
         {"empty input", "", ',', {}},
         {"a byte-order mark alone", "\xEF\xBB\xBF", ',', {}},
     };
     // Pieces of one byte put a read boundary everywhere: inside quotes, between a
     // CR and its LF, between a doubled quote's halves.
     for (const Case& c : cases) {
-        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3},
-                                        std::size_t{65536}}) {
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{65536}}) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
             const std::vector<CsvRecord> records = ReadAll(c.text, c.separator, piece, c.longest);
             ASSERT_EQ(records.size(), c.records.size()) << Show(c.text);
@@ -167,7 +201,9 @@ TEST(CsvWriter, QuotesOnlyWhereNeeded)
     };
     const std::vector<Case> cases = {
         {{{"K", "L", "warning"}, {"0.41", "21.1074", ""}}, ',', "K,L,warning\n0.41,21.1074,\n"},
-        {{{"R/t<0.1,请用其它方法计算展开件的长度"}}, ',', "\"R/t<0.1,请用其它方法计算展开件的长度\"\n"},
+        {{{"R/t<0.1,请用其它方法计算展开件的长度"}},
+         ',',
+         "\"R/t<0.1,请用其它方法计算展开件的长度\"\n"},
         {{{"T 的输入“a\"b”不是有效的数字"}}, ',', "\"T 的输入“a\"\"b”不是有效的数字\"\n"},
         {{{"two\nlines", "cr\rhere"}}, ',', "\"two\nlines\",\"cr\rhere\"\n"},
         {{{"0,41", "21,1074", "a;b"}}, ';', "0,41;21,1074;\"a;b\"\n"},
@@ -185,8 +221,9 @@ TEST(CsvWriter, QuotesOnlyWhereNeeded)
 TEST(CsvWriter, WhatItWritesReadsBackTheSame)
 {
     std::mt19937 random(20240601);
-    const std::vector<std::string> pieces = {"0.5", ",", ";", "\"", "\n", "\r\n", "\r", " ",
-                                             "σs", "警告：", "", "x", "\"\"", "\xEF\xBB\xBF"};
+    const std::vector<std::string> pieces = {"0.5",  ",",  ";",    "\"",          "\n",
+                                             "\r\n", "\r", " ",    "σs",          "警告：",
+                                             "",     "x",  "\"\"", "\xEF\xBB\xBF"};
     for (const char separator : {',', ';'}) {
         std::vector<std::vector<std::string>> records;
         for (int r = 0; r < 300; ++r) {

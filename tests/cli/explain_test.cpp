@@ -91,8 +91,7 @@ TEST(Explain, OneCasePrintsTheEnginesWorking)
     };
     const std::vector<Case> cases = {
         {"l-bend", {{"L1", "12"}, {"T", "0.5"}}, false, "→ 显示 L = 23.1074"},
-        {"l-bend", {{"R", "0.04"}}, false,
-         "保护条件：R/T 低于中性层系数表\n   表从 R/t = 0.1 起"},
+        {"l-bend", {{"R", "0.04"}}, false, "保护条件：R/T 低于中性层系数表\n   表从 R/t = 0.1 起"},
         {"drawn-flange", {{"K0", "0.85"}}, false, "检查："},
         {"springback", {{"t", "abc"}}, false, "无法完成：读入输入值"},
         {"cup", {{"d", "3e38"}, {"H", "3e38"}}, false, "无法完成：毛坯直径 D"},
@@ -107,12 +106,14 @@ TEST(Explain, OneCasePrintsTheEnginesWorking)
         const NumberFormat format = c.decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
         std::vector<std::string> texts = DefaultInputTexts(calculator, format);
         for (const auto& [symbol, text] : c.given) {
-            const auto input = std::find_if(calculator.inputs.begin(), calculator.inputs.end(),
-                                            [&](const InputSpec& spec) { return spec.symbol == symbol; });
+            const auto input =
+                std::find_if(calculator.inputs.begin(), calculator.inputs.end(),
+                             [&](const InputSpec& spec) { return spec.symbol == symbol; });
             ASSERT_NE(input, calculator.inputs.end()) << symbol;
             texts[static_cast<std::size_t>(input - calculator.inputs.begin())] = text;
         }
-        SCOPED_TRACE(calculator.id + (c.given.empty() ? "" : " " + c.given[0].first + "=" + c.given[0].second));
+        SCOPED_TRACE(calculator.id +
+                     (c.given.empty() ? "" : " " + c.given[0].first + "=" + c.given[0].second));
         ExpectSameWorking(calculator, texts, c.decimalComma);
         const std::string working = WorkingText(RunRecalculate(calculator, texts, format));
         EXPECT_NE(working.find(c.mustContain), std::string::npos) << working;

@@ -38,8 +38,8 @@ std::string Row(std::size_t i)
     case 3:
         return "0.5,0.5\n";  // malformed: a field short
     default:
-        return std::to_string(0.1 + double(i % 997) / 100) + "," + std::to_string(0.2 + double(i % 13) / 10) +
-               "," + std::to_string(i % 1000) + "\n";
+        return std::to_string(0.1 + double(i % 997) / 100) + "," +
+               std::to_string(0.2 + double(i % 13) / 10) + "," + std::to_string(i % 1000) + "\n";
     }
 }
 
@@ -50,8 +50,8 @@ long PeakRssOfBatch(std::size_t rows)
     EXPECT_EQ(pipe2(pipeFds, O_CLOEXEC), 0);
     const int devNull = open("/dev/null", O_WRONLY | O_CLOEXEC);
     // The malformed rows are reported on standard error as well: not wanted here.
-    const pid_t pid = testing::StartChild({TAVRISK_CALC_PATH, "batch", "l-bend", "-"},
-                                          pipeFds[0], devNull, devNull);
+    const pid_t pid = testing::StartChild({TAVRISK_CALC_PATH, "batch", "l-bend", "-"}, pipeFds[0],
+                                          devNull, devNull);
     close(pipeFds[0]);
     close(devNull);
 

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LBendCase{"ratio exactly 6.5", 10, 10, 0.5f, 3.25f, 90, "0.5", "25.4978"},
                       LBendCase{"ratio 10", 10, 10, 0.5f, 5, 90, "0.5", "28.2467"},
                       LBendCase{"no bend", 10, 10, 0.5f, 0.5f, 0, "0.41", "20.0"},
-                      LBendCase{"folded back", 10, 10, 0.5f, 0.5f, 180, "0.41", "22.2148"}), testing::CaseName());
+                      LBendCase{"folded back", 10, 10, 0.5f, 0.5f, 180, "0.41", "22.2148"}),
+    testing::CaseName());
 
 TEST(LBendDevelopment, LengthStaysInDoublePrecision)
 {
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         UBendCase{"both beyond", 5, 5, 90, 90, Beyond, Beyond, "0.5", "0.5", "46.4934"},
         UBendCase{"first exactly 6.5", 3.25f, 0.5f, 90, 90, Beyond, In, "0.5", "0.41", "36.6052"},
         UBendCase{"first exactly 0.1", 0.05f, 0.5f, 90, 90, In, In, "0.23", "0.41", "31.3666"},
-        UBendCase{"no bends", 0.5f, 0.5f, 0, 0, In, In, "0.41", "0.41", "30.0"}), testing::CaseName());
+        UBendCase{"no bends", 0.5f, 0.5f, 0, 0, In, In, "0.41", "0.41", "30.0"}),
+    testing::CaseName());
 
 TEST(UBendDevelopment, LengthIsRoundedToSinglePrecision)
 {
@@ -157,12 +159,14 @@ TEST_P(SpringbackCases, PunchRadiusAndAngle)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, SpringbackCases,
-    ::testing::Values(SpringbackCase{"defaults", 9, 33.8, 0.8, 211000, 400, "8.4588", "35.9626"},
-                      SpringbackCase{"R/t 2.5", 2, 33.8, 0.8, 211000, 400, "1.972", "34.2806"},
-                      SpringbackCase{"R/t exactly 5", 4, 33.8, 0.8, 211000, 400, "3.8894", "34.7611"},
-                      SpringbackCase{"no yield stress", 9, 90, 0.8, 211000, 0, "9.0", "90.0"},
-                      SpringbackCase{"mild steel", 100, 90, 1, 206000, 235, "74.5027", "120.801"},
-                      SpringbackCase{"negative R", -1, 33.8, 0.8, 211000, 400, "-1.0072", "33.5597"}), testing::CaseName());
+    ::testing::Values(
+        SpringbackCase{"defaults", 9, 33.8, 0.8, 211000, 400, "8.4588", "35.9626"},
+        SpringbackCase{"R/t 2.5", 2, 33.8, 0.8, 211000, 400, "1.972", "34.2806"},
+        SpringbackCase{"R/t exactly 5", 4, 33.8, 0.8, 211000, 400, "3.8894", "34.7611"},
+        SpringbackCase{"no yield stress", 9, 90, 0.8, 211000, 0, "9.0", "90.0"},
+        SpringbackCase{"mild steel", 100, 90, 1, 206000, 235, "74.5027", "120.801"},
+        SpringbackCase{"negative R", -1, 33.8, 0.8, 211000, 400, "-1.0072", "33.5597"}),
+    testing::CaseName());
 
 TEST(BendSpringback, WorkedExampleInFullDoublePrecision)
 {
@@ -209,13 +213,13 @@ TEST(BendSpringback, ZeroDivisorsAndOverflowAreFailures)
         ArithmeticFailure failure;
     };
     const Case cases[] = {
-        {9, 33.8, 0, 211000, 400, ArithmeticFailure::DivisionByZero},   // E·t = 0
-        {9, 33.8, 0.8, 0, 400, ArithmeticFailure::DivisionByZero},      // E = 0
-        {0, 33.8, 0.8, 211000, 400, ArithmeticFailure::DivisionByZero},  // 1/R
-        {1, 10, 1, 3, -1, ArithmeticFailure::DivisionByZero},           // c + 1/R = 0
+        {9, 33.8, 0, 211000, 400, ArithmeticFailure::DivisionByZero},       // E·t = 0
+        {9, 33.8, 0.8, 0, 400, ArithmeticFailure::DivisionByZero},          // E = 0
+        {0, 33.8, 0.8, 211000, 400, ArithmeticFailure::DivisionByZero},     // 1/R
+        {1, 10, 1, 3, -1, ArithmeticFailure::DivisionByZero},               // c + 1/R = 0
         {9, 33.8, 1e-200, 1e-200, 400, ArithmeticFailure::DivisionByZero},  // E·t underflows
-        {9, 33.8, 0.8, 211000, 1e308, ArithmeticFailure::OutOfRange},  // σs·3
-        {1e300, 1e300, 0.8, 211000, 0, ArithmeticFailure::OutOfRange},  // R·a
+        {9, 33.8, 0.8, 211000, 1e308, ArithmeticFailure::OutOfRange},       // σs·3
+        {1e300, 1e300, 0.8, 211000, 0, ArithmeticFailure::OutOfRange},      // R·a
         {1e300, 33.8, 1e-300, 211000, 400, ArithmeticFailure::OutOfRange},  // R/t
         // Rp is formed before R·a: its failure is the one reported.
         {1e300, 1e300, 0.8, 0, 400, ArithmeticFailure::DivisionByZero},

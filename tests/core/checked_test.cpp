@@ -126,25 +126,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{"one over negative zero", Quotient, 1.0, -0.0, DivisionByZero},
                       Row{"zero over zero", Quotient, 0.0, 0.0, DivisionByZero},
                       // A divisor that is tiny but not zero overflows instead.
-                      Row{"one over the smallest subnormal", Quotient, 1.0,
-                          SmallestSubnormal, OutOfRange}),
+                      Row{"one over the smallest subnormal", Quotient, 1.0, SmallestSubnormal,
+                          OutOfRange}),
     testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     BeyondTheRange, CheckedOperations,
-    ::testing::Values(
-        Row{"sum overflows", Sum, Max, Max, OutOfRange},
-        Row{"difference overflows", Difference, -Max, Max, OutOfRange},
-        Row{"product overflows", Product, Max, 2.0, OutOfRange},
-        Row{"quotient overflows", Quotient, Max, 0.5, OutOfRange},
-        Row{"infinite operand", Sum, Infinity, 1.0, OutOfRange},
-        Row{"nan operand", Product, NaN, 0.0, OutOfRange},
-        Row{"square root of negative", Root, -1.0, 0.0, NegativeRoot},
-        Row{"square root of infinity", Root, Infinity, 0.0, OutOfRange},
-        Row{"square root of nan", Root, NaN, 0.0, OutOfRange},
-        Row{"stored at the single overflow", Single, SingleOverflowThreshold, 0.0, OutOfRange},
-        Row{"stored below minus the single range", Single, -3.5e38, 0.0, OutOfRange},
-        Row{"finite of infinity", Finite, -Infinity, 0.0, OutOfRange}),
+    ::testing::Values(Row{"sum overflows", Sum, Max, Max, OutOfRange},
+                      Row{"difference overflows", Difference, -Max, Max, OutOfRange},
+                      Row{"product overflows", Product, Max, 2.0, OutOfRange},
+                      Row{"quotient overflows", Quotient, Max, 0.5, OutOfRange},
+                      Row{"infinite operand", Sum, Infinity, 1.0, OutOfRange},
+                      Row{"nan operand", Product, NaN, 0.0, OutOfRange},
+                      Row{"square root of negative", Root, -1.0, 0.0, NegativeRoot},
+                      Row{"square root of infinity", Root, Infinity, 0.0, OutOfRange},
+                      Row{"square root of nan", Root, NaN, 0.0, OutOfRange},
+                      Row{"stored at the single overflow", Single, SingleOverflowThreshold, 0.0,
+                          OutOfRange},
+                      Row{"stored below minus the single range", Single, -3.5e38, 0.0, OutOfRange},
+                      Row{"finite of infinity", Finite, -Infinity, 0.0, OutOfRange}),
     testing::CaseName());
 
 // ---- Written as formulas ---------------------------------------------------

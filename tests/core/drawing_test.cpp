@@ -38,15 +38,14 @@ TEST_P(BlankDiameters, ShownOrRefusedAsANegativeRoot)
     EXPECT_EQ(Shown4(*d), c.shownD);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CupWithoutFlange, BlankDiameters,
-    ::testing::Values(BlankCase{"defaults", Cup, {10, 2, 10}, "21.5258"},
-                      BlankCase{"whole number", Cup, {4, 0, 3}, "8.0"},
-                      BlankCase{"nothing to draw", Cup, {0, 0, 25}, "0.0"},
-                      BlankCase{"large cup", Cup, {50, 5, 40}, "100.2796"},
-                      BlankCase{"zero diameter", Cup, {0, 2, 10}, nullptr},
-                      BlankCase{"corner too large", Cup, {2, 2, 0}, nullptr}),
-    testing::CaseName());
+INSTANTIATE_TEST_SUITE_P(CupWithoutFlange, BlankDiameters,
+                         ::testing::Values(BlankCase{"defaults", Cup, {10, 2, 10}, "21.5258"},
+                                           BlankCase{"whole number", Cup, {4, 0, 3}, "8.0"},
+                                           BlankCase{"nothing to draw", Cup, {0, 0, 25}, "0.0"},
+                                           BlankCase{"large cup", Cup, {50, 5, 40}, "100.2796"},
+                                           BlankCase{"zero diameter", Cup, {0, 2, 10}, nullptr},
+                                           BlankCase{"corner too large", Cup, {2, 2, 0}, nullptr}),
+                         testing::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     CupWithFlange, BlankDiameters,
@@ -56,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BlankCase{"larger bottom radius", FlangedCup, {22, 14, 1, 3, 12}, "32.4838"},
                       BlankCase{"larger flange radius", FlangedCup, {22, 14, 3, 1, 12}, "32.6215"},
                       BlankCase{"whole number", FlangedCup, {14, 14, 0, 0, 0}, "14.0"},
-                      BlankCase{"flange narrower than cup", FlangedCup, {10, 14, 2, 2, 0}, "1.9183"},
+                      BlankCase{
+                          "flange narrower than cup", FlangedCup, {10, 14, 2, 2, 0}, "1.9183"},
                       BlankCase{"negative radicand", FlangedCup, {1, 14, 2, 2, 0}, nullptr}),
     testing::CaseName());
 

@@ -102,14 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"IdeographicSpaceIsABlank", "\u30007\u3000", kFullStop, NumberTextStatus::Ok, 7},
         ReadCase{"SwedishMinus", "\u22122,5", kSwedish, NumberTextStatus::Ok, -2.5},
         ReadCase{"AsciiMinusInSwedish", "-2,5", kSwedish, NumberTextStatus::Ok, -2.5},
-        ReadCase{"UnicodeMinusWhereNotTheLocales", "\u22122.5", kFullStop, NumberTextStatus::NotANumber, 0},
-        ReadCase{"PersianMinusWithItsMark", "\u200E\u22123\u066B5", kPersian, NumberTextStatus::Ok, -3.5},
+        ReadCase{"UnicodeMinusWhereNotTheLocales", "\u22122.5", kFullStop,
+                 NumberTextStatus::NotANumber, 0},
+        ReadCase{"PersianMinusWithItsMark", "\u200E\u22123\u066B5", kPersian, NumberTextStatus::Ok,
+                 -3.5},
         ReadCase{"PersianMinusAsTyped", "\u22123\u066B5", kPersian, NumberTextStatus::Ok, -3.5},
         ReadCase{"Superscript", "10²", kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"CircledNumber", "⑫", kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"ModifierLetterE", "1ᵉ5", kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"NoBreakSpace", "\u00A05", kFullStop, NumberTextStatus::NotANumber, 0},
-        ReadCase{"InvalidUtf8", "1\xFF" "5", kFullStop, NumberTextStatus::NotANumber, 0},
+        ReadCase{"InvalidUtf8",
+                 "1\xFF"
+                 "5",
+                 kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"OverlongUtf8Digit", "\xC0\xB1", kFullStop, NumberTextStatus::NotANumber, 0},
         ReadCase{"TabAndBlanksAround", "\t  2.5 ", kFullStop, NumberTextStatus::Ok, 2.5},
         ReadCase{"FullWidthMinus", "－３", kFullStop, NumberTextStatus::Ok, -3},
@@ -122,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         // as something else.
         ReadCase{"FullStopInCommaLocale", "1.5", kComma, NumberTextStatus::NotANumber, 0},
         ReadCase{"GroupedInCommaLocale", "1.000,5", kComma, NumberTextStatus::NotANumber, 0},
-        ReadCase{"TwoCommas", "1,5,5", kComma, NumberTextStatus::NotANumber, 0}), testing::CaseName());
+        ReadCase{"TwoCommas", "1,5,5", kComma, NumberTextStatus::NotANumber, 0}),
+    testing::CaseName());
 
 // The precision a field is read in decides its rounding and its range.
 struct PrecisionCase {
@@ -148,15 +154,19 @@ TEST_P(ReadInputPrecision, RoundsAndRangesAsThePrecision)
 INSTANTIATE_TEST_SUITE_P(
     Precisions, ReadInputPrecision,
     ::testing::Values(
-        PrecisionCase{"SingleRounding", "0.1", Precision::Single, NumberTextStatus::Ok, double(0.1f)},
+        PrecisionCase{"SingleRounding", "0.1", Precision::Single, NumberTextStatus::Ok,
+                      double(0.1f)},
         PrecisionCase{"DoubleRounding", "0.1", Precision::Double, NumberTextStatus::Ok, 0.1},
-        PrecisionCase{"SingleMax", "3.4028235e38", Precision::Single, NumberTextStatus::Ok, double(3.4028235e38f)},
+        PrecisionCase{"SingleMax", "3.4028235e38", Precision::Single, NumberTextStatus::Ok,
+                      double(3.4028235e38f)},
         PrecisionCase{"SingleOverflow", "1e39", Precision::Single, NumberTextStatus::OutOfRange, 0},
         PrecisionCase{"DoubleTakesIt", "1e39", Precision::Double, NumberTextStatus::Ok, 1e39},
-        PrecisionCase{"DoubleOverflow", "1e309", Precision::Double, NumberTextStatus::OutOfRange, 0},
+        PrecisionCase{"DoubleOverflow", "1e309", Precision::Double, NumberTextStatus::OutOfRange,
+                      0},
         PrecisionCase{"SingleUnderflowToZero", "1e-50", Precision::Single, NumberTextStatus::Ok, 0},
         PrecisionCase{"SingleFullWidth", "１２．５", Precision::Single, NumberTextStatus::Ok, 12.5},
-        PrecisionCase{"SingleEmpty", "   ", Precision::Single, NumberTextStatus::Empty, 0}), testing::CaseName());
+        PrecisionCase{"SingleEmpty", "   ", Precision::Single, NumberTextStatus::Empty, 0}),
+    testing::CaseName());
 
 TEST(FormatResult, WritesTheLocalesSeparator)
 {
@@ -200,16 +210,19 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"StrayByte", "1\xFF", "L1 的输入“1<0xFF>”不是有效的数字"},
         // 39 letters and an emoji are 40 characters: nothing is cut, and the
         // emoji stays whole.
-        QuoteCase{"EmojiAtTheLimit", k39a + "\U0001F600", "L1 的输入“" + k39a + "\U0001F600”不是有效的数字"},
+        QuoteCase{"EmojiAtTheLimit", k39a + "\U0001F600",
+                  "L1 的输入“" + k39a + "\U0001F600”不是有效的数字"},
         QuoteCase{"BlanksThenALetter", std::string(45, ' ') + "x", "L1 的输入“x”不是有效的数字"},
         // A long text is cut around the first character that is not part of a
         // number, so that the user sees it.
-        QuoteCase{"LongTextCutAroundTheCulprit", std::string(60, '1') + "x" + std::string(60, '2'),
-                  "L1 的输入“…" + std::string(10, '1') + "x" + std::string(29, '2') + "…”不是有效的数字"},
+        QuoteCase{
+            "LongTextCutAroundTheCulprit", std::string(60, '1') + "x" + std::string(60, '2'),
+            "L1 的输入“…" + std::string(10, '1') + "x" + std::string(29, '2') + "…”不是有效的数字"},
         QuoteCase{"LongTextWithCulpritFirst", "x" + std::string(60, '2'),
                   "L1 的输入“x" + std::string(39, '2') + "…”不是有效的数字"},
         QuoteCase{"LongTextWithCulpritLast", std::string(60, '2') + "\U0001F600",
-                  "L1 的输入“…" + std::string(39, '2') + "\U0001F600”不是有效的数字"}), testing::CaseName());
+                  "L1 的输入“…" + std::string(39, '2') + "\U0001F600”不是有效的数字"}),
+    testing::CaseName());
 
 }  // namespace
 }  // namespace tavrisk

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         PreHoleCase{"ratio 0.05", 3.45f, 1, 0.02f, 0.4f, 0.65f, nullptr, nullptr, false},
         PreHoleCase{"R = 0", 3.45f, 1, 0, 0.4f, 0.65f, nullptr, nullptr, false},
         PreHoleCase{"ratio exactly 6.5", 50, 10, 3.25f, 0.5f, 0.65f, "33.504", "10.502", false},
-        PreHoleCase{"ratio 8", 50, 10, 4, 0.5f, 0.65f, "34.148", "10.824", false}), testing::CaseName());
+        PreHoleCase{"ratio 8", 50, 10, 4, 0.5f, 0.65f, "34.148", "10.824", false}),
+    testing::CaseName());
 
 TEST(PreHoleFlanging, WorkedExampleToSinglePrecision)
 {
@@ -128,7 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         DrawnFlangeCase{"K0 = 1, sharp corner", 10, 0, 0.5f, 20, 1, "0.1427", "9.8573", "20.0",
                         false},
         DrawnFlangeCase{"zero thickness and diameter", 10, 2, 0, 0, 0.75f, "1.1416", "10.8584",
-                        "0.0", true}), testing::CaseName());
+                        "0.0", true}),
+    testing::CaseName());
 
 TEST(DrawnFlange, WorkedExampleToSinglePrecision)
 {

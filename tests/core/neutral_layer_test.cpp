@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 #include "test_support.h"
@@ -102,7 +102,8 @@ TEST(RelativeRadius, ForTheTableStoredAsSingle)
         {0.5f, 0.0f, std::nullopt, std::nullopt, ArithmeticFailure::DivisionByZero},
         {0.5f, -0.0f, std::nullopt, std::nullopt, ArithmeticFailure::DivisionByZero},
         // The quotient fits a double but not a float: formed, not stored.
-        {3e30f, 1e-30f, double(3e30f) / double(1e-30f), std::nullopt, ArithmeticFailure::OutOfRange},
+        {3e30f, 1e-30f, double(3e30f) / double(1e-30f), std::nullopt,
+         ArithmeticFailure::OutOfRange},
     };
     for (const Case& c : cases) {
         RatioSteps steps;

@@ -62,9 +62,9 @@ TEST(ParseDecimal, AcceptedForms)
         double value;
     };
     const Case cases[] = {
-        {"10", 10},       {"0.5", 0.5},     {"+1.5", 1.5},    {"-2", -2},
-        {".5", 0.5},      {"5.", 5},        {"1e3", 1000},    {"1E+3", 1000},
-        {"1.5e-2", 0.015}, {"007", 7},       {"-0.25E1", -2.5}, {"0e99999999999999999999", 0},
+        {"10", 10},        {"0.5", 0.5}, {"+1.5", 1.5},     {"-2", -2},
+        {".5", 0.5},       {"5.", 5},    {"1e3", 1000},     {"1E+3", 1000},
+        {"1.5e-2", 0.015}, {"007", 7},   {"-0.25E1", -2.5}, {"0e99999999999999999999", 0},
     };
     for (const Case& c : cases) {
         const auto single = ParseDecimalSingle(c.text);
@@ -79,9 +79,9 @@ TEST(ParseDecimal, AcceptedForms)
 TEST(ParseDecimal, RefusedForms)
 {
     EXPECT_EQ(ParseDecimalSingle("").status, NumberTextStatus::Empty);
-    for (const char* text : {"abc", "1.2.3", "1e", "e5", "1e+", "inf", "-inf", "nan", "NaN",
-                             "infinity", "0x10", "0x1p3", "1,000", "--1", "+-1", "1 2", ".", "-",
-                             "1e2.5", "1d3", "1_000", "١٢"}) {
+    for (const char* text :
+         {"abc",   "1.2.3", "1e",  "e5",  "1e+", "inf", "-inf", "nan",   "NaN", "infinity", "0x10",
+          "0x1p3", "1,000", "--1", "+-1", "1 2", ".",   "-",    "1e2.5", "1d3", "1_000",    "١٢"}) {
         EXPECT_EQ(ParseDecimalSingle(text).status, NumberTextStatus::NotANumber) << text;
         EXPECT_EQ(ParseDecimalDouble(text).status, NumberTextStatus::NotANumber) << text;
     }
@@ -113,9 +113,10 @@ TEST(ParseDecimal, OverflowIsRefusedUnderflowIsSignedZero)
     EXPECT_TRUE(std::signbit(negativeTiny.value));
     EXPECT_EQ(ParseDecimalDouble("-1e-400").value, 0.0);
     EXPECT_TRUE(std::signbit(ParseDecimalDouble("-1e-400").value));
-    EXPECT_EQ(ParseDecimalSingle("0.00000000000000000000000000000000000000000000000001e-99999999999")
-                  .status,
-              NumberTextStatus::Ok);
+    EXPECT_EQ(
+        ParseDecimalSingle("0.00000000000000000000000000000000000000000000000001e-99999999999")
+            .status,
+        NumberTextStatus::Ok);
     // Subnormals are kept, not flushed.
     EXPECT_GT(ParseDecimalSingle("1e-45").value, 0.0f);
 }

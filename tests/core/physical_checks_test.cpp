@@ -33,15 +33,15 @@ struct SpringbackInput {
 };
 
 const SpringbackInput kSpringbackInputs[] = {
-    {9, 33.8, 0.8, 211000, 400},        // the screen's example
-    {50, 90, 2, 200000, 250},           // mild steel, large radius
-    {3, 120, 1.5, 70000, 120},          // aluminium
-    {100, 15, 0.5, 110000, 350},        // brass, thin
-    {0.5, 179.9, 3, 211000, 1200},      // tight bend in spring steel
-    {1e-3, 45, 1e-3, 2e5, 1e3},         // very small part
-    {1e4, 1e-3, 10, 2e5, 300},          // very shallow, very large
-    {7.25, 62.5, 0.3, 1.95e5, 1e-6},    // almost no yield stress
-    {12.5, 90, 1, 2.1e5, 4e3},          // radius springs back a lot
+    {9, 33.8, 0.8, 211000, 400},      // the screen's example
+    {50, 90, 2, 200000, 250},         // mild steel, large radius
+    {3, 120, 1.5, 70000, 120},        // aluminium
+    {100, 15, 0.5, 110000, 350},      // brass, thin
+    {0.5, 179.9, 3, 211000, 1200},    // tight bend in spring steel
+    {1e-3, 45, 1e-3, 2e5, 1e3},       // very small part
+    {1e4, 1e-3, 10, 2e5, 300},        // very shallow, very large
+    {7.25, 62.5, 0.3, 1.95e5, 1e-6},  // almost no yield stress
+    {12.5, 90, 1, 2.1e5, 4e3},        // radius springs back a lot
 };
 
 TEST(PhysicalSpringback, BentArcKeepsItsLength)
@@ -97,12 +97,12 @@ constexpr double kRoundingOfK = 2 * FLT_EPSILON * 0.5;
     const float kFrom = K(from);
     const float kTo = K(to);
     if (kTo < kFrom)
-        return ::testing::AssertionFailure()
-               << "K falls from " << kFrom << " to " << kTo << " between R/t " << from << " and " << to;
+        return ::testing::AssertionFailure() << "K falls from " << kFrom << " to " << kTo
+                                             << " between R/t " << from << " and " << to;
     const double allowed = SteepestSlopeAround(from, to) * (double(to) - from) + kRoundingOfK;
     if (double(kTo) - kFrom > allowed)
-        return ::testing::AssertionFailure()
-               << "K jumps from " << kFrom << " to " << kTo << " between R/t " << from << " and " << to;
+        return ::testing::AssertionFailure() << "K jumps from " << kFrom << " to " << kTo
+                                             << " between R/t " << from << " and " << to;
     return ::testing::AssertionSuccess();
 }
 
@@ -162,8 +162,8 @@ TEST(PhysicalNeutralLayer, ContinuousAtEveryTablePoint)
 
 TEST(PhysicalNeutralLayer, MidThicknessAtAndBeyondTheLastPoint)
 {
-    for (float ratio : {6.5f, std::nextafter(6.5f, 10.0f), 6.75f, 7.0f, 10.0f, 100.0f, 1e6f,
-                        FLT_MAX}) {
+    for (float ratio :
+         {6.5f, std::nextafter(6.5f, 10.0f), 6.75f, 7.0f, 10.0f, 100.0f, 1e6f, FLT_MAX}) {
         EXPECT_EQ(NeutralLayerCoefficient(ratio).regime, NeutralLayerRegime::BeyondTable)
             << "R/t " << ratio;
         EXPECT_EQ(K(ratio), 0.5f) << "R/t " << ratio;
@@ -177,11 +177,11 @@ struct Strip {
 };
 
 const Strip kStrips[] = {
-    {10, 10, 0.5f, 0.5f},     // the screen's example, ratio 1
-    {25, 40, 1.2f, 0.15f},    // ratio 0.125, steepest part of the table
-    {100, 3, 2, 5},           // ratio 2.5
-    {0, 0, 0.5f, 3.25f},      // ratio exactly 6.5, legs of nothing
-    {1000, 2500, 3, 60},      // beyond the table, long legs
+    {10, 10, 0.5f, 0.5f},         // the screen's example, ratio 1
+    {25, 40, 1.2f, 0.15f},        // ratio 0.125, steepest part of the table
+    {100, 3, 2, 5},               // ratio 2.5
+    {0, 0, 0.5f, 3.25f},          // ratio exactly 6.5, legs of nothing
+    {1000, 2500, 3, 60},          // beyond the table, long legs
     {0.25f, 0.75f, 0.5f, 0.05f},  // ratio exactly 0.1, small part
 };
 
@@ -223,10 +223,12 @@ TEST(PhysicalBend, ChannelWithOneStraightCornerIsAnLBend)
     for (const Strip& s : kStrips) {
         for (float angle : {0.0f, 45.0f, 90.0f, 150.0f}) {
             const auto l = LBendDevelopment(s.l1, s.l2, s.thickness, s.radius, angle);
-            const auto u = UBendDevelopment(s.l1, s.l2, 0, s.thickness, s.radius, s.radius, angle, 0);
+            const auto u =
+                UBendDevelopment(s.l1, s.l2, 0, s.thickness, s.radius, s.radius, angle, 0);
             ASSERT_TRUE(l.ok() && u.ok() && u->length.ok());
             EXPECT_EQ(u->coefficient1, l->coefficient);
-            EXPECT_LE(SingleSteps(*u->length, l->length), 1.0) << "R " << s.radius << " a " << angle;
+            EXPECT_LE(SingleSteps(*u->length, l->length), 1.0)
+                << "R " << s.radius << " a " << angle;
         }
     }
 }
@@ -238,12 +240,9 @@ struct FlangedCup {
 };
 
 const FlangedCup kFlangedCups[] = {
-    {22, 14, 2, 12},       // the screen's example with one radius
-    {60, 40, 3, 25},
-    {150, 100, 8, 80},
-    {12.5f, 8.4f, 0.6f, 3.3f},
-    {4.2f, 3, 0.25f, 0.7f},
-    {800, 500, 25, 300},
+    {22, 14, 2, 12},  // the screen's example with one radius
+    {60, 40, 3, 25},        {150, 100, 8, 80},   {12.5f, 8.4f, 0.6f, 3.3f},
+    {4.2f, 3, 0.25f, 0.7f}, {800, 500, 25, 300},
 };
 
 TEST(PhysicalCup, EqualCornerRadiiCancelTheirSquares)
@@ -298,7 +297,8 @@ TEST(PhysicalFlanging, HoleAtTheLargestHeightIsStretchedToTheLimit)
         ASSERT_TRUE(any.ok() && any->maxHeight.ok()) << "D " << c.diameter;
         ASSERT_EQ(any->regime, c.regime) << "D " << c.diameter;
         const float hmax = *any->maxHeight;
-        const auto atMax = PreHoleFlanging(c.diameter, hmax, c.radius, c.thickness, c.minCoefficient);
+        const auto atMax =
+            PreHoleFlanging(c.diameter, hmax, c.radius, c.thickness, c.minCoefficient);
         ASSERT_TRUE(atMax.ok() && atMax->holeDiameter.ok());
         const double limit = double(c.minCoefficient) * c.diameter;
         // d0 moves by 2 for each step of the stored Hmax; allow those steps of D's size.

@@ -15,6 +15,7 @@
 //
 // Nothing in the program is changed; the program does not know it is watched.
 
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,7 +27,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 

@@ -14,7 +14,9 @@ inline bool IsPlainDecimal(std::string_view text, std::string_view separator, in
     const bool negative = !text.empty() && text[0] == '-';
     if (negative)
         ++i;
-    const auto isDigit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    const auto isDigit = [&](std::size_t at) {
+        return at < text.size() && text[at] >= '0' && text[at] <= '9';
+    };
     const std::size_t integerStart = i;
     bool nonZero = false;
     while (isDigit(i))

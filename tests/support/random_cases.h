@@ -31,22 +31,39 @@ public:
 private:
     std::string Text(const std::string& example)
     {
-        static const char* const kOdd[] = {"", "abc", "1e39", "1e309", "-0", "0", "0.0", "1,5",
-                                           "\xEF\xBC\x91\xEF\xBC\x90", "1e-50", "3.4028235e38",
-                                           " 7 ", "--1", "1e", "\xE2\x88\x92" "1"};
+        static const char* const kOdd[] = {"",
+                                           "abc",
+                                           "1e39",
+                                           "1e309",
+                                           "-0",
+                                           "0",
+                                           "0.0",
+                                           "1,5",
+                                           "\xEF\xBC\x91\xEF\xBC\x90",
+                                           "1e-50",
+                                           "3.4028235e38",
+                                           " 7 ",
+                                           "--1",
+                                           "1e",
+                                           "\xE2\x88\x92"
+                                           "1"};
         const int kind = Uniform(0, 99);
         if (kind < 6)
             return kOdd[Uniform(0, static_cast<int>(std::size(kOdd)) - 1)];
         if (kind < 12)
             return example;
-        const double scale = std::pow(10.0, Uniform(-4, 4)) * std::uniform_real_distribution<double>(0, 10)(engine_);
+        const double scale =
+            std::pow(10.0, Uniform(-4, 4)) * std::uniform_real_distribution<double>(0, 10)(engine_);
         const double value = (kind < 20 ? -scale : scale);
         char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.*g", Uniform(1, 9), value);
         return buffer;
     }
 
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(engine_); }
+    int Uniform(int low, int high)
+    {
+        return std::uniform_int_distribution<int>(low, high)(engine_);
+    }
 
     std::mt19937_64 engine_;
 };

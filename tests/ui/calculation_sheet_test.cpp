@@ -5,8 +5,8 @@
 // through the dialogs a user sees.
 
 #include <QClipboard>
-#include <QFileDialog>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -174,7 +174,8 @@ void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet()
     QVERIFY(screen->rect().contains(button->geometry()));
     for (QWidget* other : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other != button && other->isVisible())
-            QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+            QVERIFY2(!other->geometry().intersects(button->geometry()),
+                     qPrintable(other->objectName()));
     }
     QCOMPARE(button->focusPolicy(), Qt::ClickFocus);
 
@@ -213,7 +214,8 @@ void CalculationSheetTest::ctrlPOpensTheSheetOfAnEditNotYetLeft()
     // The screen took the edit in, as leaving the field would, and so did the sheet.
     QCOMPARE(Field(screen, 6)->text(), QStringLiteral("0.48"));
     QCOMPARE(Field(screen, 7)->text(), QStringLiteral("24.304"));
-    QCOMPARE(sheet->Tsv(), QStringLiteral("L1\t10\nL2\t10\nT\t0.5\nR\t2.5\na\t90\nK\t0.48\nL\t24.304\n"));
+    QCOMPARE(sheet->Tsv(),
+             QStringLiteral("L1\t10\nL2\t10\nT\t0.5\nR\t2.5\na\t90\nK\t0.48\nL\t24.304\n"));
     QVERIFY(sheet->Text().contains(QStringLiteral("R/T = R / T = 2.5 / 0.5 = 5，存为单精度：5")));
     QCOMPARE(warnings_->count(), 0);
 }
@@ -232,12 +234,14 @@ void CalculationSheetTest::ctrlPShowsTheWarningOfThatEditFirst()
     QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
     CalculationSheet* sheet = WaitForSheet(screen);
     QVERIFY(sheet);
-    QCOMPARE(warnings_->texts(), QStringList{QStringLiteral("R/t<5,曲率半径回弹量不大,角度回弹请查有关手册")});
+    QCOMPARE(warnings_->texts(),
+             QStringList{QStringLiteral("R/t<5,曲率半径回弹量不大,角度回弹请查有关手册")});
     QVERIFY(!sheetOpenAtWarning);  // the warning came before the sheet
     QCOMPARE(Field(screen, 6)->text(), QStringLiteral("1.972"));
     const QString text = sheet->Text();
     QVERIFY(text.contains(QStringLiteral("k < 5：2.5 < 5，成立")));
-    QVERIFY(text.endsWith(QStringLiteral("\n警告：R/t<5,曲率半径回弹量不大,角度回弹请查有关手册\n")));
+    QVERIFY(
+        text.endsWith(QStringLiteral("\n警告：R/t<5,曲率半径回弹量不大,角度回弹请查有关手册\n")));
 }
 
 void CalculationSheetTest::buttonClickLeavesTheFieldFirst()
@@ -342,7 +346,8 @@ void CalculationSheetTest::typedTextIsShownAsTextNeverAsMarkup()
     QCOMPARE(warnings_->count(), 1);
     const QString shown = sheet->document()->toPlainText();
     QVERIFY2(shown.contains(typed), qPrintable(shown));
-    QVERIFY(shown.contains(QStringLiteral("D1 的输入“") + typed + QStringLiteral("”不是有效的数字")));
+    QVERIFY(
+        shown.contains(QStringLiteral("D1 的输入“") + typed + QStringLiteral("”不是有效的数字")));
     QVERIFY(sheet->document()->toHtml().count(QStringLiteral("<img")) == 1);  // the diagram only
 }
 
@@ -365,10 +370,13 @@ void CalculationSheetTest::copyPutsTheExactTextsOnTheClipboard()
         PreHoleFlangingCalculator(), texts, RunRecalculate(PreHoleFlangingCalculator(), texts),
         sheet->MadeAt().toStdString());
     QCOMPARE(copied, QString::fromStdString(expected));
-    QVERIFY(QRegularExpression(QStringLiteral("^预孔翻边展开计算 计算书\n日期：\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\n"))
-                .match(copied)
-                .hasMatch());
-    QVERIFY(copied.contains(QStringLiteral("\nd0 = 2.357\t翻边前在平板上冲出的预孔直径（长度，与其它长度同一单位，如 mm）\n")));
+    QVERIFY(
+        QRegularExpression(
+            QStringLiteral("^预孔翻边展开计算 计算书\n日期：\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\n"))
+            .match(copied)
+            .hasMatch());
+    QVERIFY(copied.contains(QStringLiteral(
+        "\nd0 = 2.357\t翻边前在平板上冲出的预孔直径（长度，与其它长度同一单位，如 mm）\n")));
 }
 
 void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
@@ -394,17 +402,20 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
                              .simplified()
                              .remove(QLatin1Char(' '));
     for (const QString& expected :
-         {QStringLiteral("L型打弯展开计算计算书"), QStringLiteral("R/T=R/T=0.5/0.5=1，存为单精度：1"),
+         {QStringLiteral("L型打弯展开计算计算书"),
+          QStringLiteral("R/T=R/T=0.5/0.5=1，存为单精度：1"),
           QStringLiteral("(0.5·0.41+0.5)·(90·3.1415926)/180=1.1074113886911974"),
-          QStringLiteral("=(1.5·0.41-1·0.41+1·0.44-1·0.44)/(1.5-1)=0.4099999964237213，存为单精度：0.41"),
+          QStringLiteral(
+              "=(1.5·0.41-1·0.41+1·0.44-1·0.44)/(1.5-1)=0.4099999964237213，存为单精度：0.41"),
           QStringLiteral("→显示K=0.41"), QStringLiteral("→显示L=21.1074"),
           QStringLiteral("中性层系数，中性层位于R+K·T处（无单位）")})
         QVERIFY2(text.contains(expected.normalized(QString::NormalizationForm_KC)),
                  qPrintable(expected + QStringLiteral(" not in: ") + text));
 
     // The Chinese font is embedded.
-    const QStringList fonts =
-        Poppler(QStringLiteral("pdffonts"), {path}).split(QLatin1Char('\n')).filter(QStringLiteral("CJK"));
+    const QStringList fonts = Poppler(QStringLiteral("pdffonts"), {path})
+                                  .split(QLatin1Char('\n'))
+                                  .filter(QStringLiteral("CJK"));
     QVERIFY2(!fonts.isEmpty(), "no CJK font in the PDF");
     for (const QString& font : fonts)
         QVERIFY2(font.split(QLatin1Char(' '), Qt::SkipEmptyParts).at(4) == QStringLiteral("yes"),
@@ -412,8 +423,9 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
 
     // And it renders: a page image, mostly white paper with the black diagram on it.
     const QString image = directory.filePath(QStringLiteral("page"));
-    Poppler(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
-                                          QStringLiteral("-singlefile"), path, image});
+    Poppler(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), path, image});
     const QImage page(image + QStringLiteral(".png"));
     QVERIFY(!page.isNull());
     QCOMPARE(page.pixelColor(2, 2), QColor(Qt::white));
@@ -441,7 +453,8 @@ void CalculationSheetTest::saveDialogProposesTitleDateAndTimeAndWritesThere()
     });
     QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("SavePdfButton")), Qt::LeftButton);
     QVERIFY(watcher.seen());
-    QVERIFY2(QRegularExpression(QStringLiteral("/圆筒型无凸缘引伸展开_\\d{4}-\\d\\d-\\d\\d_\\d{4}\\.pdf$"))
+    QVERIFY2(QRegularExpression(
+                 QStringLiteral("/圆筒型无凸缘引伸展开_\\d{4}-\\d\\d-\\d\\d_\\d{4}\\.pdf$"))
                  .match(proposed)
                  .hasMatch(),
              qPrintable(proposed));

@@ -10,19 +10,19 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScopeGuard>
-#include <QStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 
 #include "application_setup.h"
 #include "application_shell.h"
 #include "calculator_screen.h"
+#include "dark_palette.h"
 #include "input_field.h"
 #include "screens/calculator_screens.h"
-#include "dark_palette.h"
 #include "ui_test_support.h"
 
 using namespace tavrisk;

@@ -55,7 +55,8 @@ void EngineParityTest::desktopGivesTheEnginesTexts()
             const RecalculationOutcome engine = RunRecalculate(*screen->calculator, texts, format);
             const ScreenOutcome desktop = RunRecalculate(*screen, shownTexts, locale);
             for (std::size_t i = 0; i < engine.resultTexts.size(); ++i)
-                QCOMPARE(desktop.resultTexts.at(static_cast<qsizetype>(i)).toStdString(), engine.resultTexts[i]);
+                QCOMPARE(desktop.resultTexts.at(static_cast<qsizetype>(i)).toStdString(),
+                         engine.resultTexts[i]);
             QCOMPARE(desktop.warning.has_value(), engine.warning.has_value());
             if (engine.warning)
                 QCOMPARE(desktop.warning->toStdString(), *engine.warning);

@@ -89,7 +89,7 @@ void HelpTest::f1OpensTheHelpOnEveryWindow()
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
     QCOMPARE(help->text()->verticalScrollBar()->value(), 0);  // from the top
-    QVERIFY(window->isVisible());  // the window stays as it was
+    QVERIFY(window->isVisible());                             // the window stays as it was
     QCOMPARE(warnings_->count(), 0);
 
     // Escape closes it; the window behind takes the keyboard again.
@@ -102,7 +102,7 @@ void HelpTest::f1OpensTheHelpOnEveryWindow()
 
 void HelpTest::menuContextMenuOffersHelpAndAbout_data()
 {
-    QTest::addColumn<int>("downs");       // presses of Down in the context menu
+    QTest::addColumn<int>("downs");  // presses of Down in the context menu
     QTest::addColumn<bool>("atAbout");
     QTest::newRow("帮助") << 1 << false;
     QTest::newRow("关于 Tavrisk") << 2 << true;
@@ -144,7 +144,8 @@ void HelpTest::menuContextMenuOffersHelpAndAbout()
     // What the window shows: About is in view when asked for.
     QTextBrowser* browser = help->text();
     const int first = browser->cursorForPosition(QPoint(5, 5)).position();
-    const int last = browser->cursorForPosition(QPoint(5, browser->viewport()->height() - 5)).position();
+    const int last =
+        browser->cursorForPosition(QPoint(5, browser->viewport()->height() - 5)).position();
     const QString visible = browser->toPlainText().mid(first, last - first);
     QCOMPARE(visible.contains("\n关于 Tavrisk\n"), atAbout);  // the heading of About
     QList<QRect> buttonsAfter;
@@ -164,10 +165,11 @@ void HelpTest::helpSaysWhatEachCalculationDoes()
         if (button != shell_->mainMenu()->exitButton())
             QVERIFY2(text.contains(button->text()), qPrintable(button->text()));
     }
-    for (const char* warning : {"R/t<0.1,请用其它方法计算展开件的长度", "R/t<0.1,请用其它方法计算翻边预孔直径",
-                                "H>Hmax,翻边可能出现破裂", "D-d0<2R,计算结果是不正确的，请重新确定参数",
-                                "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册", "F1", "MIT",
-                                "The Tavrisk developers", "版本 " TAVRISK_VERSION})
+    for (const char* warning :
+         {"R/t<0.1,请用其它方法计算展开件的长度", "R/t<0.1,请用其它方法计算翻边预孔直径",
+          "H>Hmax,翻边可能出现破裂", "D-d0<2R,计算结果是不正确的，请重新确定参数",
+          "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册", "F1", "MIT", "The Tavrisk developers",
+          "版本 " TAVRISK_VERSION})
         QVERIFY2(text.contains(QString::fromUtf8(warning)), warning);
     // Fixed text: nothing to load, nothing to follow.
     QVERIFY(!HelpHtml().contains("<img", Qt::CaseInsensitive));

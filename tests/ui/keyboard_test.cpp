@@ -130,12 +130,15 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton_data()
 {
     QTest::addColumn<QString>("button");  // window.button
     QTest::addColumn<int>("key");
-    const QList<std::pair<const char*, int>> keys{{"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}};
+    const QList<std::pair<const char*, int>> keys{{"Return", Qt::Key_Return},
+                                                  {"Enter", Qt::Key_Enter}};
     for (const auto& [name, key] : keys) {
         for (int k = 1; k <= 8; ++k)
-            QTest::addRow("%s on Form1.Command%d", name, k) << QString("Form1.Command%1").arg(k) << key;
+            QTest::addRow("%s on Form1.Command%d", name, k)
+                << QString("Form1.Command%1").arg(k) << key;
         for (int k = 2; k <= 8; ++k)
-            QTest::addRow("%s on Form%d.Command1", name, k) << QString("Form%1.Command1").arg(k) << key;
+            QTest::addRow("%s on Form%d.Command1", name, k)
+                << QString("Form%1.Command1").arg(k) << key;
         QTest::addRow("%s on Form6.Command2", name) << QString("Form6.Command2") << key;
         QTest::addRow("%s on Form7.Command2", name) << QString("Form7.Command2") << key;
         QTest::addRow("%s on Form9.Command1_35", name) << QString("Form9.Command1_35") << key;
@@ -152,7 +155,8 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton()
     const QString window = button.section('.', 0, 0);
     const QString name = button.section('.', 1);
     const int form = window.mid(4).toInt();
-    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const Qt::KeyboardModifiers modifiers =
+        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QSignalSpy ended(shell_.get(), &ApplicationShell::ended);
 
     QWidget* expectedVisible = nullptr;

@@ -40,10 +40,14 @@ void NumberIoTest::formatOfTheLocale_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("minus");
-    QTest::newRow("zh_CN") << kChinese << "." << "-";
-    QTest::newRow("de_DE") << kGerman << "," << "-";
-    QTest::newRow("sv_SE, U+2212") << kSwedish << "," << "\u2212";
-    QTest::newRow("C") << kC << "." << "-";
+    QTest::newRow("zh_CN") << kChinese << "."
+                           << "-";
+    QTest::newRow("de_DE") << kGerman << ","
+                           << "-";
+    QTest::newRow("sv_SE, U+2212") << kSwedish << ","
+                                   << "\u2212";
+    QTest::newRow("C") << kC << "."
+                       << "-";
 }
 
 void NumberIoTest::formatOfTheLocale()
@@ -68,11 +72,16 @@ void NumberIoTest::defaultTextsFollowTheLocale_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("de_DE comma") << kGerman << "0.5" << "0,5";
-    QTest::newRow("sv_SE comma") << kSwedish << "0.5" << "0,5";
-    QTest::newRow("zh_CN as written") << kChinese << "0.5" << "0.5";
-    QTest::newRow("C as written") << kC << "0.5" << "0.5";
-    QTest::newRow("de_DE whole number") << kGerman << "211000" << "211000";
+    QTest::newRow("de_DE comma") << kGerman << "0.5"
+                                 << "0,5";
+    QTest::newRow("sv_SE comma") << kSwedish << "0.5"
+                                 << "0,5";
+    QTest::newRow("zh_CN as written") << kChinese << "0.5"
+                                      << "0.5";
+    QTest::newRow("C as written") << kC << "0.5"
+                                  << "0.5";
+    QTest::newRow("de_DE whole number") << kGerman << "211000"
+                                        << "211000";
 }
 
 void NumberIoTest::defaultTextsFollowTheLocale()

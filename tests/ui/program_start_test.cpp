@@ -48,7 +48,8 @@ void ProgramStartTest::withoutDisplaySaysWhatItNeeds_data()
     QTest::newRow("no display variables") << QStringList{};
     QTest::newRow("X11 asked for, no DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb"};
     QTest::newRow("DISPLAY without a server") << QStringList{"DISPLAY=:987"};
-    QTest::newRow("Wayland display without its socket") << QStringList{"WAYLAND_DISPLAY=wayland-987"};
+    QTest::newRow("Wayland display without its socket")
+        << QStringList{"WAYLAND_DISPLAY=wayland-987"};
     QTest::newRow("Wayland asked for, no socket")
         << QStringList{"QT_QPA_PLATFORM=wayland", "XDG_SESSION_TYPE=wayland"};
     QTest::newRow("a Wayland session without a compositor")
@@ -77,8 +78,8 @@ void ProgramStartTest::withAPlatformOfItsOwnItStarts_data()
 {
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("QT_QPA_PLATFORM=offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"}
-                                               << QStringList{};
+    QTest::newRow("QT_QPA_PLATFORM=offscreen")
+        << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{};
     QTest::newRow("-platform offscreen") << QStringList{} << QStringList{"-platform", "offscreen"};
 }
 
@@ -100,10 +101,14 @@ void ProgramStartTest::answersHelpAndVersionWithoutADisplay_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("expected");  // a line of what it prints
-    QTest::newRow("--help") << "--help" << "Usage: ";
-    QTest::newRow("-h") << "-h" << "Usage: ";
-    QTest::newRow("--version") << "--version" << "Tavrisk " TAVRISK_VERSION "\n";
-    QTest::newRow("-v") << "-v" << "Tavrisk " TAVRISK_VERSION "\n";
+    QTest::newRow("--help") << "--help"
+                            << "Usage: ";
+    QTest::newRow("-h") << "-h"
+                        << "Usage: ";
+    QTest::newRow("--version") << "--version"
+                               << "Tavrisk " TAVRISK_VERSION "\n";
+    QTest::newRow("-v") << "-v"
+                        << "Tavrisk " TAVRISK_VERSION "\n";
 }
 
 void ProgramStartTest::answersHelpAndVersionWithoutADisplay()

@@ -57,9 +57,9 @@ void RecalculationTest::defaultsReproduceTheInitialResults_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QLocale>("locale");
     for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
-        for (const QLocale& locale : {QLocale(QLocale::Chinese, QLocale::China),
-                                      QLocale(QLocale::German, QLocale::Germany),
-                                      QLocale(QLocale::Swedish, QLocale::Sweden)}) {
+        for (const QLocale& locale :
+             {QLocale(QLocale::Chinese, QLocale::China), QLocale(QLocale::German, QLocale::Germany),
+              QLocale(QLocale::Swedish, QLocale::Sweden)}) {
             QTest::addRow("%s %s", qPrintable(screen->objectName), qPrintable(locale.name()))
                 << screen->objectName << locale;
         }
@@ -85,11 +85,16 @@ void RecalculationTest::unreadableInputEmptiesResultsAndNamesTheField_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters") << 0 << "abc" << "d 的输入“abc”不是有效的数字";
-    QTest::newRow("empty") << 1 << "" << "Rg 未输入数值";
-    QTest::newRow("blanks") << 1 << "  " << "Rg 未输入数值";
-    QTest::newRow("too large") << 2 << "1e40" << "H 的数值超出范围";
-    QTest::newRow("inf") << 2 << "inf" << "H 的输入“inf”不是有效的数字";
+    QTest::newRow("letters") << 0 << "abc"
+                             << "d 的输入“abc”不是有效的数字";
+    QTest::newRow("empty") << 1 << ""
+                           << "Rg 未输入数值";
+    QTest::newRow("blanks") << 1 << "  "
+                            << "Rg 未输入数值";
+    QTest::newRow("too large") << 2 << "1e40"
+                               << "H 的数值超出范围";
+    QTest::newRow("inf") << 2 << "inf"
+                         << "H 的输入“inf”不是有效的数字";
     QTest::newRow("long paste") << 0 << QString(100, QChar('x'))
                                 << "d 的输入“" + QString(40, QChar('x')) + "…”不是有效的数字";
 }
@@ -131,9 +136,9 @@ void RecalculationTest::localeReachesTheEngine_data()
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("zh_CN full-width") << "Form4" << QLocale(QLocale::Chinese, QLocale::China)
-                                     << QStringList{"１０", "２", "１０"} << QStringList{"21.5258"}
-                                     << "";
+    QTest::newRow("zh_CN full-width")
+        << "Form4" << QLocale(QLocale::Chinese, QLocale::China) << QStringList{"１０", "２", "１０"}
+        << QStringList{"21.5258"} << "";
     QTest::newRow("de_DE comma") << "Form4" << QLocale(QLocale::German, QLocale::Germany)
                                  << QStringList{"10,5", "2", "10"} << QStringList{"22,1786"} << "";
     QTest::newRow("sv_SE minus U+2212")
@@ -141,9 +146,9 @@ void RecalculationTest::localeReachesTheEngine_data()
         << QStringList{"\u22121", "33,8", "0,8", "211000", "400"}
         << QStringList{"-1,0072", "33,5597"}  // written with the ASCII minus
         << "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册";
-    QTest::newRow("de_DE full stop refused") << "Form4" << QLocale(QLocale::German, QLocale::Germany)
-                                             << QStringList{"10.5", "2", "10"} << QStringList{""}
-                                             << "d 的输入“10.5”不是有效的数字";
+    QTest::newRow("de_DE full stop refused")
+        << "Form4" << QLocale(QLocale::German, QLocale::Germany) << QStringList{"10.5", "2", "10"}
+        << QStringList{""} << "d 的输入“10.5”不是有效的数字";
 }
 
 void RecalculationTest::localeReachesTheEngine()
@@ -167,8 +172,8 @@ void RecalculationTest::failurePolicyAsTheScreenSeesIt_data()
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("warning");
     const QString outOfRange = "无法计算：结果超出数值范围，请检查输入的参数";
-    QTest::newRow("first unreadable input only") << "Form4" << QStringList{"x", "", "y"}
-                                                 << QStringList{""} << "d 的输入“x”不是有效的数字";
+    QTest::newRow("first unreadable input only")
+        << "Form4" << QStringList{"x", "", "y"} << QStringList{""} << "d 的输入“x”不是有效的数字";
     QTest::newRow("negative root") << "Form4" << QStringList{"0", "2", "10"} << QStringList{""}
                                    << "无法计算：负数不能开平方，请检查输入的参数";
     QTest::newRow("U length too large, K1 and K2 kept")

@@ -3,12 +3,12 @@
 // driven with real key and mouse events: defaults, guard and check warnings in
 // their order, and the card shared by both flanging screens.
 
+#include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
 #include <map>
@@ -135,19 +135,19 @@ void ScreensTest::screenLooksAsDefined_data()
                            << QStringList{"L1 =", "L2 =", "T  =", "R  =", "a  =", "K  =", "L  ="}
                            << "退     出";
     QTest::newRow("Form3") << int(UBend) << "U型打弯展开计算" << QSize(527, 304)
-                           << QStringList{"L1 =", "L2 =", "L3 =", "T  =", "R1 =", "R2 =", "a1 =",
-                                          "a2 =", "K1 =", "K2 =", "L  ="}
+                           << QStringList{"L1 =", "L2 =", "L3 =", "T  =", "R1 =", "R2 =",
+                                          "a1 =", "a2 =", "K1 =", "K2 =", "L  ="}
                            << "退    出";
     QTest::newRow("Form5") << int(CupWith) << "圆筒型带凸缘引伸展开计算" << QSize(486, 292)
                            << QStringList{"D1 =", "D2 =", "R1 =", "R2 =", "H  =", "D  ="}
                            << "退     出";
     QTest::newRow("Form6") << int(PreHole) << "预孔翻边展开计算" << QSize(541, 299)
-                           << QStringList{"D   =", "H   =", "R   =", "T   =", "Kmin=", "d0  =",
-                                          "Hmax="}
+                           << QStringList{"D   =", "H   =", "R   =", "T   =",
+                                          "Kmin=", "d0  =", "Hmax="}
                            << "退     出";
     QTest::newRow("Form7") << int(DrawnFlange) << "引伸翻边展开计算" << QSize(521, 296)
-                           << QStringList{"H  =", "R  =", "T  =", "D  =", "K0 =", "h  =", "h1 =",
-                                          "d0 ="}
+                           << QStringList{"H  =", "R  =", "T  =", "D  =",
+                                          "K0 =", "h  =", "h1 =", "d0 ="}
                            << "退     出";
     QTest::newRow("Form8") << int(Springback) << "弯曲回弹展开计算" << QSize(496, 288)
                            << QStringList{"R  =", "a  =", "t  =", "E  =", "σs=", "Rp =", "ap ="}
@@ -169,7 +169,8 @@ void ScreensTest::screenLooksAsDefined()
     for (int i = 0; i < labels.size(); ++i) {
         QLineEdit* field = Field(screen, i + 1);
         QVERIFY(field);
-        auto* label = qobject_cast<QLabel*>(field->parentWidget()->findChildren<QLabel*>().value(i));
+        auto* label =
+            qobject_cast<QLabel*>(field->parentWidget()->findChildren<QLabel*>().value(i));
         QVERIFY(label);
         QCOMPARE(label->text(), labels[i]);
         QCOMPARE(label->buddy(), field);
@@ -246,9 +247,15 @@ void ScreensTest::uBendShowsOneWarningTheRightOne_data()
     QTest::addColumn<QString>("r1");
     QTest::addColumn<QString>("r2");
     QTest::addColumn<QString>("message");
-    QTest::newRow("both") << "0.04" << "0.04" << "R1/t<0.1和R2/t<0.1,请用其它方法计算展开件的长度";
-    QTest::newRow("first") << "0.04" << "0.5" << "R1/t<0.1,请用其它方法计算展开件的长度";
-    QTest::newRow("second") << "0.5" << "0.04" << "R2/t<0.1,请用其它方法计算展开件的长度";
+    QTest::newRow("both") << "0.04"
+                          << "0.04"
+                          << "R1/t<0.1和R2/t<0.1,请用其它方法计算展开件的长度";
+    QTest::newRow("first") << "0.04"
+                           << "0.5"
+                           << "R1/t<0.1,请用其它方法计算展开件的长度";
+    QTest::newRow("second") << "0.5"
+                            << "0.04"
+                            << "R2/t<0.1,请用其它方法计算展开件的长度";
 }
 
 void ScreensTest::uBendShowsOneWarningTheRightOne()
@@ -285,8 +292,9 @@ void ScreensTest::springbackWarnsAfterBothResultsAreWritten()
 {
     CalculatorScreen* screen = Open(Springback);
     QStringList resultsAtWarning;
-    warnings_->setAtOpen(
-        [&] { resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()}; });
+    warnings_->setAtOpen([&] {
+        resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()};
+    });
     warnings_->expect();
     Enter(screen, 1, "2");
     QTRY_COMPARE(warnings_->count(), 1);
@@ -339,8 +347,9 @@ void ScreensTest::preHoleGuardAndCheck()
     QTest::mouseClick(Field(screen, 2), Qt::LeftButton);
     QCOMPARE(Field(screen, 6)->text(), QString("2.357"));
     QStringList resultsAtWarning;
-    warnings_->setAtOpen(
-        [&] { resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()}; });
+    warnings_->setAtOpen([&] {
+        resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()};
+    });
     TypeInto(Field(screen, 2), "1.7");
     warnings_->expect();
     PressTab(Field(screen, 2));
@@ -365,7 +374,10 @@ void ScreensTest::drawnFlangeCheckComesAfterTheResults()
     QCOMPARE(resultsAtWarning, (QStringList{"2.7843", "9.2157", "17.0"}));
 }
 
-void ScreensTest::everyFieldSaysWhatItMeans_data() { tabbingThroughTheDefaultsChangesNothing_data(); }
+void ScreensTest::everyFieldSaysWhatItMeans_data()
+{
+    tabbingThroughTheDefaultsChangesNothing_data();
+}
 
 void ScreensTest::everyFieldSaysWhatItMeans()
 {
@@ -397,7 +409,8 @@ void ScreensTest::everyFieldSaysWhatItMeans()
 
     // Hovering shows it.
     QLineEdit* first = Field(screen, 1);
-    QHelpEvent hover(QEvent::ToolTip, first->rect().center(), first->mapToGlobal(first->rect().center()));
+    QHelpEvent hover(QEvent::ToolTip, first->rect().center(),
+                     first->mapToGlobal(first->rect().center()));
     QCoreApplication::sendEvent(first, &hover);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), first->toolTip());
@@ -560,7 +573,8 @@ void ScreensTest::cardCoefficientsUseTheLocalesSeparator()
     QFETCH(QString, locale);
     QFETCH(QStringList, coefficients);
     QLocale::setDefault(QLocale(locale));
-    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); });
+    const auto restore =
+        qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); });
     CoefficientCard card;
     auto text = [&card](const char* name) { return card.findChild<QLineEdit*>(name)->text(); };
     QCOMPARE((QStringList{text("Text6_0"), text("Text6_6"), text("Text7_5")}), coefficients);

@@ -86,7 +86,8 @@ void ShellTest::menuLayout()
     QCOMPARE(MenuButton(3)->text(), QString("圆筒型无凸缘引伸展开计算"));
     QCOMPARE(MenuButton(8)->text(), QString("退          出"));
     for (int k = 1; k <= 8; ++k) {
-        QCOMPARE(MenuButton(k)->geometry(), QRect(7, qRound((100 + 600 * (k - 1)) / 15.0), 160, 33));
+        QCOMPARE(MenuButton(k)->geometry(),
+                 QRect(7, qRound((100 + 600 * (k - 1)) / 15.0), 160, 33));
         QCOMPARE(MenuButton(k)->font().pointSizeF(), 9.0);
     }
     // Tab walks the buttons top to bottom and wraps around.
@@ -160,14 +161,14 @@ void ShellTest::closingAScreenLeavesTheEditedFieldFirst_data()
     QTest::addColumn<bool>("cardActive");  // the user works in the card when closing
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("L bend, a number") << 0 << "5100" << false
-                                      << QStringList{"0.41", "5111.1074"} << "";
-    QTest::newRow("L bend, not a number") << 0 << "abc" << false << QStringList{"", ""}
-                                          << "L1 的输入“abc”不是有效的数字";
-    QTest::newRow("pre-hole, card active") << 4 << "3.45" << true
-                                           << QStringList{"2.357", "1.057"} << "";
-    QTest::newRow("pre-hole, card active, empty") << 4 << "" << true << QStringList{"", ""}
-                                                  << "D 未输入数值";
+    QTest::newRow("L bend, a number")
+        << 0 << "5100" << false << QStringList{"0.41", "5111.1074"} << "";
+    QTest::newRow("L bend, not a number")
+        << 0 << "abc" << false << QStringList{"", ""} << "L1 的输入“abc”不是有效的数字";
+    QTest::newRow("pre-hole, card active")
+        << 4 << "3.45" << true << QStringList{"2.357", "1.057"} << "";
+    QTest::newRow("pre-hole, card active, empty")
+        << 4 << "" << true << QStringList{"", ""} << "D 未输入数值";
 }
 
 void ShellTest::closingAScreenLeavesTheEditedFieldFirst()

@@ -39,8 +39,8 @@
 #include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
-#include "plain_decimal.h"
 #include "number_io.h"
+#include "plain_decimal.h"
 #include "recalculation.h"
 #include "screens/calculator_screens.h"
 #include "ui_test_support.h"
@@ -151,21 +151,38 @@ void SoakTest::initTestCase()
 
 QString SoakTest::RandomText()
 {
-    static const QList<QString> extremes{
-        "1e38",  "3.4028235e38", "3.5e38",  "-3.5e38", "1e-45",  "1e-46",   "1e400", "-1e400",
-        "1e-400", "1e308",       "1.7976931348623157e308", "9e307", "2e-308", "4.9e-324", "1e39",
-        "0.00005", "0.00015",    "99999999999", "123456789.123456789"};
+    static const QList<QString> extremes{"1e38",
+                                         "3.4028235e38",
+                                         "3.5e38",
+                                         "-3.5e38",
+                                         "1e-45",
+                                         "1e-46",
+                                         "1e400",
+                                         "-1e400",
+                                         "1e-400",
+                                         "1e308",
+                                         "1.7976931348623157e308",
+                                         "9e307",
+                                         "2e-308",
+                                         "4.9e-324",
+                                         "1e39",
+                                         "0.00005",
+                                         "0.00015",
+                                         "99999999999",
+                                         "123456789.123456789"};
     static const QList<QString> junk{
-        "",    " ",   "abc", "1..2", "--1", "1e",   "e5",  "0x10", "inf",  "-inf", "nan",  "NaN",
-        "1,234.5", "1.234,5", "1 000", "١٢", "½",   "12a", "+",    ".",    "-.",   ",",    "e",
-        "1e+",  "1e5.5", "Ⅻ",  "１ｅ５", "−5",  "∞",   "0,0,0", "12 ", " 7.25 ", "\t3"};
-    static const QList<QString> wide{
-        "１２．５", "－０", "３４５", "０．７５", "－１２", "２２", "１４", "１．５ｅ１", "６．５"};
+        "",     " ",   "abc",   "1..2",    "--1",     "1e",    "e5",    "0x10", "inf",
+        "-inf", "nan", "NaN",   "1,234.5", "1.234,5", "1 000", "١٢",    "½",    "12a",
+        "+",    ".",   "-.",    ",",       "e",       "1e+",   "1e5.5", "Ⅻ",    "１ｅ５",
+        "−5",   "∞",   "0,0,0", "12 ",     " 7.25 ",  "\t3"};
+    static const QList<QString> wide{"１２．５", "－０", "３４５",     "０．７５", "－１２",
+                                     "２２",     "１４", "１．５ｅ１", "６．５"};
     static const QList<QString> zeros{"0", "-0", "-0.0", "0.0", "-0e5", "+0", "0,0", "-0,0", ".0"};
 
     // Mostly the locale's own decimal separator, sometimes the other one.
     const QChar localSeparator = QLocale().decimalPoint().at(0);
-    const QChar otherSeparator = localSeparator == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    const QChar otherSeparator =
+        localSeparator == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
     const QChar separator = Random(12) == 0 ? otherSeparator : localSeparator;
     switch (Random(14)) {
     case 0:
@@ -248,7 +265,8 @@ bool SoakTest::TypeIntoFocus()
         for (int i = 0; i < screen->inputCount() && nearExample; ++i) {
             if (screen->input(i) != field)
                 continue;
-            const double example = screen->definition().inputs[static_cast<std::size_t>(i)].defaultText.toDouble();
+            const double example =
+                screen->definition().inputs[static_cast<std::size_t>(i)].defaultText.toDouble();
             const double scale = Random(4) == 0 ? 1.0 : (Random(16) + 5) / 10.0;
             text = LocalizeDefaultText(QString::number(example * scale, 'g', 6));
             overtype = true;
@@ -292,12 +310,18 @@ bool SoakTest::EditFocus()
         const char* name;
     };
     static const QList<Key> keys{
-        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"}, {Qt::Key_Delete, Qt::NoModifier, "Delete"},
-        {Qt::Key_Home, Qt::NoModifier, "Home"},           {Qt::Key_End, Qt::NoModifier, "End"},
-        {Qt::Key_Left, Qt::NoModifier, "Left"},           {Qt::Key_Right, Qt::ShiftModifier, "Shift+Right"},
-        {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},       {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
-        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},       {Qt::Key_Return, Qt::NoModifier, "Return"},
-        {Qt::Key_Escape, Qt::NoModifier, "Escape"},       {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+        {Qt::Key_Home, Qt::NoModifier, "Home"},
+        {Qt::Key_End, Qt::NoModifier, "End"},
+        {Qt::Key_Left, Qt::NoModifier, "Left"},
+        {Qt::Key_Right, Qt::ShiftModifier, "Shift+Right"},
+        {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+        {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"},
+        {Qt::Key_A, Qt::ControlModifier, "Ctrl+A"},
+        {Qt::Key_Return, Qt::NoModifier, "Return"},
+        {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+        {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
     };
     const Key& key = Pick(keys);
     Log(QStringLiteral("%1 in %2").arg(key.name, Name(field)));
@@ -338,7 +362,8 @@ bool SoakTest::ClickButton()
 {
     QList<QPushButton*> buttons;
     QWidget* window = MainWindow();
-    if (CoefficientCard* card = shell_->coefficientCard(); card && card->isVisible() && Random(3) == 0)
+    if (CoefficientCard* card = shell_->coefficientCard();
+        card && card->isVisible() && Random(3) == 0)
         window = card;
     if (window == shell_->mainMenu()) {
         for (int k = 0; k < kScreens; ++k)  // never Command8: it ends the program
@@ -402,7 +427,8 @@ bool SoakTest::TypeThenClose()
         Settle();
     }
     TypeIntoFocus();
-    if (CoefficientCard* card = shell_->coefficientCard(); card && card->isVisible() && Random(3) == 0) {
+    if (CoefficientCard* card = shell_->coefficientCard();
+        card && card->isVisible() && Random(3) == 0) {
         Log(QStringLiteral("; switch to Form9"));
         Activate(card);
     }
@@ -438,9 +464,22 @@ bool SoakTest::ClickCardCell()
 bool SoakTest::Step()
 {
     // The weights of the actions; one that does not apply now is drawn again.
-    enum Action { Type, Edit, Tab, Backtab, Input, Result, Button, Space, Close, TypeClose, Switch, Cell };
+    enum Action {
+        Type,
+        Edit,
+        Tab,
+        Backtab,
+        Input,
+        Result,
+        Button,
+        Space,
+        Close,
+        TypeClose,
+        Switch,
+        Cell
+    };
     static const QList<std::pair<Action, int>> weights{
-        {Type, 30}, {Edit, 8}, {Tab, 14}, {Backtab, 6}, {Input, 12}, {Result, 4},
+        {Type, 30},   {Edit, 8},  {Tab, 14},  {Backtab, 6},   {Input, 12}, {Result, 4},
         {Button, 12}, {Space, 3}, {Close, 4}, {TypeClose, 3}, {Switch, 3}, {Cell, 2}};
     int total = 0;
     for (const auto& [action, weight] : weights)
@@ -456,18 +495,54 @@ bool SoakTest::Step()
             draw -= weight;
         }
         switch (chosen) {
-        case Type: if (TypeIntoFocus()) return true; break;
-        case Edit: if (EditFocus()) return true; break;
-        case Tab: if (PressTabOnFocus(false)) return true; break;
-        case Backtab: if (PressTabOnFocus(true)) return true; break;
-        case Input: if (ClickField(false)) return true; break;
-        case Result: if (ClickField(true)) return true; break;
-        case Button: if (ClickButton()) return true; break;
-        case Space: if (PressSpaceOnButton()) return true; break;
-        case Close: if (CloseAWindow()) return true; break;
-        case TypeClose: if (TypeThenClose()) return true; break;
-        case Switch: if (SwitchWindow()) return true; break;
-        case Cell: if (ClickCardCell()) return true; break;
+        case Type:
+            if (TypeIntoFocus())
+                return true;
+            break;
+        case Edit:
+            if (EditFocus())
+                return true;
+            break;
+        case Tab:
+            if (PressTabOnFocus(false))
+                return true;
+            break;
+        case Backtab:
+            if (PressTabOnFocus(true))
+                return true;
+            break;
+        case Input:
+            if (ClickField(false))
+                return true;
+            break;
+        case Result:
+            if (ClickField(true))
+                return true;
+            break;
+        case Button:
+            if (ClickButton())
+                return true;
+            break;
+        case Space:
+            if (PressSpaceOnButton())
+                return true;
+            break;
+        case Close:
+            if (CloseAWindow())
+                return true;
+            break;
+        case TypeClose:
+            if (TypeThenClose())
+                return true;
+            break;
+        case Switch:
+            if (SwitchWindow())
+                return true;
+            break;
+        case Cell:
+            if (ClickCardCell())
+                return true;
+            break;
         }
     }
     return false;
@@ -586,10 +661,10 @@ void SoakTest::OnRecalculated(int k)
     else
         ++recalculationsWithoutWarning_;
     if (ResultTexts(screen) != expected.resultTexts && recalculationError_.isEmpty()) {
-        recalculationError_ = QStringLiteral("%1 after Recalculate shows [%2], inputs [%3] give [%4]")
-                                  .arg(screen->objectName(), ResultTexts(screen).join(" | "),
-                                       InputTexts(screen).join(" | "),
-                                       expected.resultTexts.join(" | "));
+        recalculationError_ =
+            QStringLiteral("%1 after Recalculate shows [%2], inputs [%3] give [%4]")
+                .arg(screen->objectName(), ResultTexts(screen).join(" | "),
+                     InputTexts(screen).join(" | "), expected.resultTexts.join(" | "));
     }
 }
 
@@ -610,7 +685,9 @@ QString SoakTest::CheckPromises()
     }
     for (QWidget* window : Windows()) {
         if (instances[window->objectName()] != 1)
-            return QStringLiteral("%1 windows named %2").arg(instances[window->objectName()]).arg(window->objectName());
+            return QStringLiteral("%1 windows named %2")
+                .arg(instances[window->objectName()])
+                .arg(window->objectName());
     }
     for (int n = 1; n <= 9; ++n) {
         if (instances[QStringLiteral("Form%1").arg(n)] > 1)
@@ -637,9 +714,12 @@ QString SoakTest::CheckPromises()
         const QStringList results = ResultTexts(screen);
         for (int i = 0; i < results.size(); ++i) {
             if (!results[i].isEmpty() &&
-                !IsPlainDecimal(results[i], separator, MaxDecimals(screen->definition().results[i].pattern)))
+                !IsPlainDecimal(results[i], separator,
+                                MaxDecimals(screen->definition().results[i].pattern)))
                 return QStringLiteral("%1 result %2 shows \"%3\"")
-                    .arg(screen->objectName()).arg(i + 1).arg(results[i]);
+                    .arg(screen->objectName())
+                    .arg(i + 1)
+                    .arg(results[i]);
         }
         if (dirty_[k])
             continue;
@@ -663,9 +743,10 @@ QString SoakTest::Replay(int failedStep, const QString& why) const
     if (out.open(QIODevice::WriteOnly | QIODevice::Text))
         out.write(steps_.join(QLatin1Char('\n')).toUtf8() + '\n');
     QStringList last = steps_.mid(std::max<qsizetype>(0, steps_.size() - 40));
-    return QStringLiteral("%1\nat step %2 of the session with seed %3\n"
-                          "replay: QT_QPA_PLATFORM=offscreen TAVRISK_SOAK_SEED=%3 TAVRISK_SOAK_STEPS=%2 %4\n"
-                          "every step: %5\nthe last steps:\n  %6")
+    return QStringLiteral(
+               "%1\nat step %2 of the session with seed %3\n"
+               "replay: QT_QPA_PLATFORM=offscreen TAVRISK_SOAK_SEED=%3 TAVRISK_SOAK_STEPS=%2 %4\n"
+               "every step: %5\nthe last steps:\n  %6")
         .arg(why)
         .arg(failedStep)
         .arg(seed_)
@@ -725,14 +806,16 @@ void SoakTest::randomUseKeepsEveryPromise()
 
         QString broken = CheckPromises();
         if (broken.isEmpty() && closedScreen_ >= 0 && dirty_[closedScreen_])
-            broken = QStringLiteral("%1 was closed while an input held an edit, and was hidden "
-                                    "without leaving it: its results do not belong to its inputs")
+            broken = QStringLiteral(
+                         "%1 was closed while an input held an edit, and was hidden "
+                         "without leaving it: its results do not belong to its inputs")
                          .arg(shell_->screen(closedScreen_)->objectName());
         for (const auto& [field, text] : before) {
             if (broken.isEmpty() && field != typedField_ && field->text() != text)
                 broken = QStringLiteral("%1 changed from \"%2\" to \"%3\" without being typed into")
                              .arg(Name(field), text, field->text());
-            if (broken.isEmpty() && field == typedField_ && field->isReadOnly() && field->text() != text)
+            if (broken.isEmpty() && field == typedField_ && field->isReadOnly() &&
+                field->text() != text)
                 broken = QStringLiteral("read-only %1 changed from \"%2\" to \"%3\"")
                              .arg(Name(field), text, field->text());
         }
@@ -743,16 +826,18 @@ void SoakTest::randomUseKeepsEveryPromise()
             if (!existedBefore[k]) {
                 // A screen opened for the first time shows its worked example.
                 for (int i = 0; i < screen->inputCount() && broken.isEmpty(); ++i) {
-                    const QString expected = LocalizeDefaultText(screen->definition().inputs[i].defaultText);
+                    const QString expected =
+                        LocalizeDefaultText(screen->definition().inputs[i].defaultText);
                     if (screen->input(i)->text() != expected)
                         broken = QStringLiteral("new %1 shows \"%2\" in %3, not \"%4\"")
                                      .arg(screen->objectName(), screen->input(i)->text(),
                                           screen->input(i)->objectName(), expected);
                 }
             } else if (recalculations_[k] == 0 && ResultTexts(screen) != resultsBefore[k]) {
-                broken = QStringLiteral("%1 results changed from [%2] to [%3] without a Recalculate")
-                             .arg(screen->objectName(), resultsBefore[k].join(" | "),
-                                  ResultTexts(screen).join(" | "));
+                broken =
+                    QStringLiteral("%1 results changed from [%2] to [%3] without a Recalculate")
+                        .arg(screen->objectName(), resultsBefore[k].join(" | "),
+                             ResultTexts(screen).join(" | "));
             }
         }
         if (!broken.isEmpty())
@@ -763,11 +848,12 @@ void SoakTest::randomUseKeepsEveryPromise()
         if (out.open(QIODevice::WriteOnly | QIODevice::Text))
             out.write(steps_.join(QLatin1Char('\n')).toUtf8() + '\n');
     }
-    std::printf("soak: %d steps in %.1f s, seed %llu: %d recalculations (%d without a warning), "
-                "%d warnings answered, %d comparisons of a screen with its inputs\n",
-                std::min(step_ - 1, steps), static_cast<double>(clock.elapsed()) / 1000.0,
-                static_cast<unsigned long long>(seed_), recalculationsRun_,
-                recalculationsWithoutWarning_, warningsAnswered_, comparisonsWithScreen_);
+    std::printf(
+        "soak: %d steps in %.1f s, seed %llu: %d recalculations (%d without a warning), "
+        "%d warnings answered, %d comparisons of a screen with its inputs\n",
+        std::min(step_ - 1, steps), static_cast<double>(clock.elapsed()) / 1000.0,
+        static_cast<unsigned long long>(seed_), recalculationsRun_, recalculationsWithoutWarning_,
+        warningsAnswered_, comparisonsWithScreen_);
     std::fflush(stdout);
 }
 

@@ -34,7 +34,11 @@ public:
     // The next `boxes` warning boxes are expected.
     void expect(int boxes = 1) { expected_ += boxes; }
     void setAtOpen(std::function<void()> atOpen) { atOpen_ = std::move(atOpen); }
-    void clear() { texts_.clear(); titles_.clear(); }
+    void clear()
+    {
+        texts_.clear();
+        titles_.clear();
+    }
     int count() const { return static_cast<int>(texts_.size()); }
     QStringList titles() const { return titles_; }
     QStringList texts() const { return texts_; }
@@ -79,8 +83,7 @@ inline void TypeInto(QWidget* field, const QString& text)
 
 inline void PressTab(QWidget* from, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(from, modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab,
-                    modifiers);
+    QTest::keyClick(from, modifiers & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
 }
 
 inline QWidget* FocusWidget() { return QApplication::focusWidget(); }

@@ -89,7 +89,11 @@ long StatusKilobytes(const char* field)
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
         if (line.startsWith(field))
-            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').value(0).toLong();
+            return line.mid(static_cast<qsizetype>(std::strlen(field)))
+                .trimmed()
+                .split(' ')
+                .value(0)
+                .toLong();
     }
     return -1;
 }
@@ -223,8 +227,8 @@ void WarningTextTest::typedTextIsQuotedAsPlainText()
     QVERIFY2(labelHeight > 0 && labelHeight < 100, qPrintable(QString::number(labelHeight)));
     const long grownKb = StatusKilobytes("VmRSS:") - residentBefore;
     QVERIFY2(grownKb < 64 * 1024, qPrintable(QString("grew by %1 kB").arg(grownKb)));
-    QCOMPARE(l->text(), QString());           // the results are emptied
-    QTRY_COMPARE(l1->text(), typed);          // and what was typed stays
+    QCOMPARE(l->text(), QString());   // the results are emptied
+    QTRY_COMPARE(l1->text(), typed);  // and what was typed stays
 }
 
 QTEST_MAIN(WarningTextTest)

@@ -38,8 +38,14 @@ QString TitleBarProblem(const QWidget* window)
         !placed(frame.top(), frame.height(), area.top(), area.height()))
         return QStringLiteral("%1: frame %2,%3 %4x%5 on the area %6,%7 %8x%9")
             .arg(window->objectName())
-            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
-            .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(area.x())
+            .arg(area.y())
+            .arg(area.width())
+            .arg(area.height());
     return {};
 }
 
@@ -49,13 +55,19 @@ QString CentringProblem(const QWidget* window)
 {
     const QRect frame = window->frameGeometry();
     const QRect area = Available();
-    const bool centredX = frame.width() > area.width() ||
-                          std::abs((frame.left() - area.left()) - (area.right() - frame.right())) <= 1;
-    const bool centredY = frame.height() > area.height() ||
-                          std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= 1;
+    const bool centredX =
+        frame.width() > area.width() ||
+        std::abs((frame.left() - area.left()) - (area.right() - frame.right())) <= 1;
+    const bool centredY =
+        frame.height() > area.height() ||
+        std::abs((frame.top() - area.top()) - (area.bottom() - frame.bottom())) <= 1;
     if (!centredX || !centredY)
-        return QStringLiteral("%1: frame %2,%3 %4x%5 is not centred").arg(window->objectName())
-            .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+        return QStringLiteral("%1: frame %2,%3 %4x%5 is not centred")
+            .arg(window->objectName())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(frame.width())
+            .arg(frame.height());
     return {};
 }
 
@@ -135,9 +147,12 @@ void WindowPlacementTest::cardStandsBesideTheFlangingScreen_data()
     // small screen there is never room: centred, title bar on the screen.
     QTest::addColumn<QString>("screenAt");
     QTest::addColumn<QString>("onWideScreen");
-    QTest::newRow("screen at the left edge") << "left edge" << "right";
-    QTest::newRow("screen at the right edge") << "right edge" << "left";
-    QTest::newRow("screen centred") << "centred" << "centred";
+    QTest::newRow("screen at the left edge") << "left edge"
+                                             << "right";
+    QTest::newRow("screen at the right edge") << "right edge"
+                                              << "left";
+    QTest::newRow("screen centred") << "centred"
+                                    << "centred";
 }
 
 void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
@@ -150,7 +165,8 @@ void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
     if (screenAt == "left edge")
         screen->move(area.left(), screen->frameGeometry().top());
     else if (screenAt == "right edge")
-        screen->move(area.right() + 1 - screen->frameGeometry().width(), screen->frameGeometry().top());
+        screen->move(area.right() + 1 - screen->frameGeometry().width(),
+                     screen->frameGeometry().top());
     QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     CoefficientCard* card = shell_->coefficientCard();
     QVERIFY(QTest::qWaitForWindowActive(card));

@@ -5,8 +5,8 @@ namespace tavrisk {
 
 std::array<const ScreenDefinition*, CalculatorCount> MenuCalculatorScreens()
 {
-    return {&LBendScreen(),           &UBendScreen(),       &CupWithoutFlangeScreen(),
-            &CupWithFlangeScreen(),   &PreHoleFlangingScreen(), &DrawnFlangeScreen(),
+    return {&LBendScreen(),         &UBendScreen(),           &CupWithoutFlangeScreen(),
+            &CupWithFlangeScreen(), &PreHoleFlangingScreen(), &DrawnFlangeScreen(),
             &SpringbackScreen()};
 }
 

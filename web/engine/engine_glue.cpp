@@ -64,11 +64,9 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_recalculate(const char* id, const char*
 // The calculation sheet of the same inputs: the Recalculate above with its
 // working, plus the sheet as text for the stamp `madeAt` ("2026-12-13 14:30") and
 // the inputs and results as tab-separated rows (outcome_json.h, SheetJson).
-EMSCRIPTEN_KEEPALIVE const char* tavrisk_calculation_sheet(const char* id, const char* decimalSeparator,
-                                                           const char* minusSign,
-                                                           const char* const* texts,
-                                                           const std::size_t* lengths,
-                                                           std::size_t count, const char* madeAt)
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_calculation_sheet(
+    const char* id, const char* decimalSeparator, const char* minusSign, const char* const* texts,
+    const std::size_t* lengths, std::size_t count, const char* madeAt)
 {
     const tavrisk::Calculator* calculator = tavrisk::FindCalculator(id);
     if (!calculator)

@@ -6,7 +6,8 @@
 namespace tavrisk::web {
 namespace {
 
-void AppendMember(std::string& json, std::string_view name, std::string_view value, bool first = false)
+void AppendMember(std::string& json, std::string_view name, std::string_view value,
+                  bool first = false)
 {
     if (!first)
         json += ',';
@@ -45,11 +46,16 @@ namespace {
 std::string_view KindName(WorkingStepKind kind)
 {
     switch (kind) {
-    case WorkingStepKind::Reading: return "reading";
-    case WorkingStepKind::Step: return "step";
-    case WorkingStepKind::Guard: return "guard";
-    case WorkingStepKind::Check: return "check";
-    case WorkingStepKind::Failure: return "failure";
+    case WorkingStepKind::Reading:
+        return "reading";
+    case WorkingStepKind::Step:
+        return "step";
+    case WorkingStepKind::Guard:
+        return "guard";
+    case WorkingStepKind::Check:
+        return "check";
+    case WorkingStepKind::Failure:
+        return "failure";
     }
     return "step";
 }

@@ -70,10 +70,18 @@ public:
         const double base = std::strtod(example.c_str(), nullptr);
         double value;
         switch (Below(4)) {
-        case 0: value = base * std::exp(std::uniform_real_distribution<double>(-3.5, 3.5)(random_)); break;
-        case 1: value = base * std::uniform_real_distribution<double>(0.5, 1.5)(random_); break;
-        case 2: value = Below(1000); break;
-        default: value = std::uniform_real_distribution<double>(0.0, 400.0)(random_); break;
+        case 0:
+            value = base * std::exp(std::uniform_real_distribution<double>(-3.5, 3.5)(random_));
+            break;
+        case 1:
+            value = base * std::uniform_real_distribution<double>(0.5, 1.5)(random_);
+            break;
+        case 2:
+            value = Below(1000);
+            break;
+        default:
+            value = std::uniform_real_distribution<double>(0.0, 400.0)(random_);
+            break;
         }
         if (Chance(4))
             value = -value;
@@ -93,11 +101,39 @@ public:
     std::string Extreme(const NumberFormat& format)
     {
         static const char* const kTexts[] = {
-            "0", "-0", "0.0", "1e38", "3.4028234e38", "3.4028236e38", "-3.5e38", "1e39",
-            "1.4e-45", "7e-46", "1e-46", "-1e-50", "1e-300", "1e-400", "1e308", "1.8e308",
-            "1e400", "123456789012345678901234567890", "0.000000000000000000000000000000000000000000001",
-            "0.1", "0.05", "0.0625", "1.0625", "2.5", "6.5", "99999999", "1e-7", "5e-324",
-            "4.9406564584124654e-324", "2.4703282292062328e-324", "1e0", "1E+2", "1e-0",
+            "0",
+            "-0",
+            "0.0",
+            "1e38",
+            "3.4028234e38",
+            "3.4028236e38",
+            "-3.5e38",
+            "1e39",
+            "1.4e-45",
+            "7e-46",
+            "1e-46",
+            "-1e-50",
+            "1e-300",
+            "1e-400",
+            "1e308",
+            "1.8e308",
+            "1e400",
+            "123456789012345678901234567890",
+            "0.000000000000000000000000000000000000000000001",
+            "0.1",
+            "0.05",
+            "0.0625",
+            "1.0625",
+            "2.5",
+            "6.5",
+            "99999999",
+            "1e-7",
+            "5e-324",
+            "4.9406564584124654e-324",
+            "2.4703282292062328e-324",
+            "1e0",
+            "1E+2",
+            "1e-0",
         };
         std::string text = kTexts[Below(static_cast<int>(std::size(kTexts)))];
         if (Chance(20))
@@ -110,10 +146,11 @@ public:
     std::string Junk(const NumberFormat& format)
     {
         static const char32_t kAlphabet[] = {
-            '0', '1', '5', '9', '.', ',', 'e', 'E', '+', '-', ' ', '\t', '\n', 0, 'x', 'a',
-            '<', '>', '&', '"', '\'', '\\', '/', '=', 0x3000, 0xFF10, 0xFF15, 0xFF0E, 0xFF0C,
-            0xFF0D, 0xFF45, 0x2212, 0x00B2, 0x2460, 0x4E2D, 0x6570, 0x1F600, 0x202E, 0x200B,
-            0xFEFF, 0x00A0, 0x066B, 0x00B7, 0xFFFD, 0x7F, 0x1B,
+            '0',    '1',    '5',    '9',    '.',    ',',    'e',     'E',    '+',    '-',
+            ' ',    '\t',   '\n',   0,      'x',    'a',    '<',     '>',    '&',    '"',
+            '\'',   '\\',   '/',    '=',    0x3000, 0xFF10, 0xFF15,  0xFF0E, 0xFF0C, 0xFF0D,
+            0xFF45, 0x2212, 0x00B2, 0x2460, 0x4E2D, 0x6570, 0x1F600, 0x202E, 0x200B, 0xFEFF,
+            0x00A0, 0x066B, 0x00B7, 0xFFFD, 0x7F,   0x1B,
         };
         if (Chance(10))
             return "<img src=x onerror=alert(1)>";
@@ -133,7 +170,8 @@ private:
         const bool fullWidth = Chance(5);
         for (const char c : plain) {
             if (c == '.')
-                text += fullWidth && format.decimalSeparator == "." ? Utf8(0xFF0E) : format.decimalSeparator;
+                text += fullWidth && format.decimalSeparator == "." ? Utf8(0xFF0E)
+                                                                    : format.decimalSeparator;
             else if (c == '-')
                 text += Chance(50) ? format.minusSign : "-";
             else if (fullWidth && c >= '0' && c <= '9')
@@ -185,7 +223,8 @@ int main(int argc, char** argv)
                 else
                     texts.push_back(maker.Junk(format));
             }
-            const tavrisk::RecalculationOutcome outcome = tavrisk::RunRecalculate(*calculator, texts, format);
+            const tavrisk::RecalculationOutcome outcome =
+                tavrisk::RunRecalculate(*calculator, texts, format);
 
             line = "{\"id\":" + tavrisk::web::JsonString(calculator->id);
             line += ",\"decimalSeparator\":" + tavrisk::web::JsonString(format.decimalSeparator);
@@ -201,7 +240,8 @@ int main(int argc, char** argv)
                 // A fixed stamp: the sheet's text is compared whole.
                 constexpr std::string_view kMadeAt = "2026-12-13 14:30";
                 line += ",\"madeAt\":" + tavrisk::web::JsonString(kMadeAt);
-                line += ",\"sheet\":" + tavrisk::web::SheetJson(*calculator, texts, outcome, format, kMadeAt);
+                line += ",\"sheet\":" +
+                        tavrisk::web::SheetJson(*calculator, texts, outcome, format, kMadeAt);
             }
             line += "}\n";
             std::cout << line;

@@ -82,16 +82,20 @@ int Generate(std::uint64_t seed, long count, const char* path)
         }
         case 2:
         case 3:  // binary fractions: exact ties at the third or fourth decimal
-            value = static_cast<double>(below(1u << 30)) / static_cast<double>(1u << (1 + below(20)));
+            value =
+                static_cast<double>(below(1u << 30)) / static_cast<double>(1u << (1 + below(20)));
             break;
         case 4:  // huge
-            value = std::ldexp(1.0 + static_cast<double>(below(1u << 20)) / (1u << 20), 900 + static_cast<int>(below(124)));
+            value = std::ldexp(1.0 + static_cast<double>(below(1u << 20)) / (1u << 20),
+                               900 + static_cast<int>(below(124)));
             break;
         case 5:  // what the calculators write: floats
-            value = static_cast<float>(std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(below(80)) - 40));
+            value = static_cast<float>(
+                std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(below(80)) - 40));
             break;
         case 6:  // decimals just beside a tie, like 2.00005
-            std::snprintf(buffer, sizeof buffer, "%" PRIu64 ".%0*" PRIu64 "5", below(100000), decimals, below(10000));
+            std::snprintf(buffer, sizeof buffer, "%" PRIu64 ".%0*" PRIu64 "5", below(100000),
+                          decimals, below(10000));
             value = std::strtod(buffer, nullptr);
             break;
         case 7:
@@ -109,13 +113,15 @@ int Generate(std::uint64_t seed, long count, const char* path)
         std::string text;
         switch (below(6)) {
         case 0: {  // halfway between two floats, and a hair either side
-            const float f = static_cast<float>(std::ldexp(static_cast<double>(random() >> 40), static_cast<int>(below(250)) - 150));
+            const float f = static_cast<float>(std::ldexp(static_cast<double>(random() >> 40),
+                                                          static_cast<int>(below(250)) - 150));
             const float g = std::nextafter(f, std::numeric_limits<float>::infinity());
             text = Exact((static_cast<long double>(f) + g) / 2);
             break;
         }
         case 1: {  // halfway between two doubles
-            const double d = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(below(2000)) - 1100);
+            const double d = std::ldexp(static_cast<double>(random() >> 11),
+                                        static_cast<int>(below(2000)) - 1100);
             const double g = std::nextafter(d, std::numeric_limits<double>::infinity());
             text = Exact((static_cast<long double>(d) + g) / 2);
             break;
@@ -131,12 +137,22 @@ int Generate(std::uint64_t seed, long count, const char* path)
             break;
         }
         case 3: {  // the edges of both ranges
-            static const char* const kEdges[] = {
-                "3.4028234663852886e38", "3.4028235677973366e38", "3.4028235677973367e38",
-                "3.40282356779733661637539395458142568448e38", "1.7976931348623157e308",
-                "1.7976931348623158e308", "1.797693134862315807e308", "1.401298464324817e-45",
-                "7.006492321624085e-46", "7.006492321624086e-46", "4.9406564584124654e-324",
-                "2.4703282292062327e-324", "2.4703282292062328e-324", "1e-500", "1e500", "0e999"};
+            static const char* const kEdges[] = {"3.4028234663852886e38",
+                                                 "3.4028235677973366e38",
+                                                 "3.4028235677973367e38",
+                                                 "3.40282356779733661637539395458142568448e38",
+                                                 "1.7976931348623157e308",
+                                                 "1.7976931348623158e308",
+                                                 "1.797693134862315807e308",
+                                                 "1.401298464324817e-45",
+                                                 "7.006492321624085e-46",
+                                                 "7.006492321624086e-46",
+                                                 "4.9406564584124654e-324",
+                                                 "2.4703282292062327e-324",
+                                                 "2.4703282292062328e-324",
+                                                 "1e-500",
+                                                 "1e500",
+                                                 "0e999"};
             text = kEdges[below(std::size(kEdges))];
             break;
         }
@@ -156,10 +172,14 @@ int Generate(std::uint64_t seed, long count, const char* path)
 const char* StatusName(tavrisk::NumberTextStatus status)
 {
     switch (status) {
-    case tavrisk::NumberTextStatus::Ok: return "ok";
-    case tavrisk::NumberTextStatus::Empty: return "empty";
-    case tavrisk::NumberTextStatus::NotANumber: return "nan";
-    case tavrisk::NumberTextStatus::OutOfRange: return "range";
+    case tavrisk::NumberTextStatus::Ok:
+        return "ok";
+    case tavrisk::NumberTextStatus::Empty:
+        return "empty";
+    case tavrisk::NumberTextStatus::NotANumber:
+        return "nan";
+    case tavrisk::NumberTextStatus::OutOfRange:
+        return "range";
     }
     return "?";
 }
@@ -193,7 +213,8 @@ int Run(const char* casePath, const char* answerPath)
 int main(int argc, char** argv)
 {
     if (argc == 5 && std::strcmp(argv[1], "generate") == 0)
-        return Generate(std::strtoull(argv[2], nullptr, 10), std::strtol(argv[3], nullptr, 10), argv[4]);
+        return Generate(std::strtoull(argv[2], nullptr, 10), std::strtol(argv[3], nullptr, 10),
+                        argv[4]);
     if (argc == 4 && std::strcmp(argv[1], "run") == 0)
         return Run(argv[2], argv[3]);
     std::cerr << "usage: number_text_probe generate <seed> <count> <case file>\n"
