@@ -14,6 +14,8 @@ packages=(
   qt6-translations-l10n
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
+  # the formatting check of make test
+  clang-format
   # sanitizers and fuzzing
   clang libclang-rt-14-dev
   # a font that shows Chinese; DejaVu for the Latin letters and digits of the
