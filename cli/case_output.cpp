@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "json_text.h"
 #include "text_escaping.h"
 #include "working_text.h"
 
@@ -30,23 +31,6 @@ void AppendMember(std::string& json, std::string_view key, std::string_view valu
     AppendJsonString(json, value);
 }
 
-const char* KindName(WorkingStepKind kind)
-{
-    switch (kind) {
-    case WorkingStepKind::Reading:
-        return "reading";
-    case WorkingStepKind::Step:
-        return "step";
-    case WorkingStepKind::Guard:
-        return "guard";
-    case WorkingStepKind::Check:
-        return "check";
-    case WorkingStepKind::Failure:
-        return "failure";
-    }
-    return "step";
-}
-
 void AppendWorkingJson(std::string& json, const Calculator& calculator,
                        const RecalculationOutcome& outcome)
 {
@@ -54,7 +38,7 @@ void AppendWorkingJson(std::string& json, const Calculator& calculator,
     for (std::size_t i = 0; i < outcome.working.size(); ++i) {
         const WorkingStep& step = outcome.working[i];
         json += i > 0 ? ",{" : "{";
-        AppendMember(json, "kind", KindName(step.kind));
+        AppendMember(json, "kind", WorkingStepKindName(step.kind));
         const std::pair<const char*, const std::string*> fields[] = {
             {"title", &step.title},     {"explanation", &step.explanation},
             {"formula", &step.formula}, {"substituted", &step.substituted},

@@ -8,7 +8,7 @@
 namespace tavrisk {
 namespace {
 
-constexpr char32_t kInvalidByte = 0xFFFFFFFF;
+constexpr char32_t kInvalidByte = NotUtf8;
 
 // One code point of a UTF-8 text, or one byte that does not start a valid one.
 struct Utf8Unit {
@@ -19,35 +19,8 @@ struct Utf8Unit {
 
 Utf8Unit DecodeAt(std::string_view text, std::size_t offset)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(offset);
-    const Utf8Unit invalid{kInvalidByte, offset, 1};
-    if (lead < 0x80)
-        return {lead, offset, 1};
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;  // shorter forms of the same code point are invalid
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, codePoint = lead & 0x1Fu, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, codePoint = lead & 0x0Fu, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, codePoint = lead & 0x07u, smallest = 0x10000;
-    } else {
-        return invalid;
-    }
-    if (offset + length > text.size())
-        return invalid;
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = byte(offset + i);
-        if ((next & 0xC0u) != 0x80u)
-            return invalid;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return invalid;
-    return {codePoint, offset, length};
+    const Utf8CodePoint c = DecodeUtf8At(text, offset);
+    return {c.value == NotUtf8 ? kInvalidByte : c.value, offset, c.length};
 }
 
 std::vector<Utf8Unit> Decode(std::string_view text)
@@ -196,6 +169,37 @@ std::string WriteOut(std::string_view text, const Utf8Unit& unit)
 }
 
 }  // namespace
+
+Utf8CodePoint DecodeUtf8At(std::string_view text, std::size_t offset)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(offset);
+    if (lead < 0x80)
+        return {lead, 1};
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;  // shorter forms of the same code point are invalid
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, value = lead & 0x1Fu, smallest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, value = lead & 0x0Fu, smallest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, value = lead & 0x07u, smallest = 0x10000;
+    } else {
+        return {NotUtf8, 1};
+    }
+    if (offset + length > text.size())
+        return {NotUtf8, 1};
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = byte(offset + i);
+        if ((next & 0xC0u) != 0x80u)
+            return {NotUtf8, 1};
+        value = (value << 6) | (next & 0x3Fu);
+    }
+    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return {NotUtf8, 1};
+    return {value, length};
+}
 
 bool IsValidUtf8(std::string_view text)
 {

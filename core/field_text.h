@@ -57,7 +57,17 @@ std::string LocalizeDefaultText(std::string_view fullStopText, const NumberForma
 // that cannot belong to a number.
 std::string QuoteForMessage(std::string_view text, const NumberFormat& format = {});
 
-// The code points of a UTF-8 text; false where it is not valid UTF-8.
+// Whether a text is valid UTF-8.
 bool IsValidUtf8(std::string_view text);
+
+// One code point of a UTF-8 text, decoded at a byte offset. A byte that does not
+// start a valid sequence (overlong, surrogate, beyond U+10FFFF, cut short) comes
+// back as NotUtf8 with length 1, so a reader always moves on.
+inline constexpr char32_t NotUtf8 = 0xFFFFFFFF;
+struct Utf8CodePoint {
+    char32_t value;  // NotUtf8 for a stray byte
+    std::size_t length;
+};
+Utf8CodePoint DecodeUtf8At(std::string_view text, std::size_t offset);
 
 }  // namespace tavrisk

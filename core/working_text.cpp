@@ -263,4 +263,21 @@ std::string SheetFileName(const Calculator& calculator, std::string_view madeAt,
     return calculator.title + "_" + stamp + "." + std::string(extension);
 }
 
+std::string_view WorkingStepKindName(WorkingStepKind kind)
+{
+    switch (kind) {
+    case WorkingStepKind::Reading:
+        return "reading";
+    case WorkingStepKind::Step:
+        return "step";
+    case WorkingStepKind::Guard:
+        return "guard";
+    case WorkingStepKind::Check:
+        return "check";
+    case WorkingStepKind::Failure:
+        return "failure";
+    }
+    return "step";
+}
+
 }  // namespace tavrisk

@@ -13,6 +13,10 @@
 
 namespace tavrisk {
 
+// The kind of a step as a word for machine-readable output: "reading", "step",
+// "guard", "check" or "failure".
+std::string_view WorkingStepKindName(WorkingStepKind kind);
+
 // A value as the calculation holds it: the shortest decimal that reads back as
 // exactly this float or double (std::to_chars), so that every digit written
 // identifies the binary number the calculation used, and no more digits are

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "calculator.h"
+#include "json_text.h"
 
 namespace tavrisk {
 namespace {
@@ -223,6 +224,26 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"LongTextWithCulpritLast", std::string(60, '2') + "\U0001F600",
                   "L1 的输入“…" + std::string(39, '2') + "\U0001F600”不是有效的数字"}),
     testing::CaseName());
+
+}  // namespace
+}  // namespace tavrisk
+
+namespace tavrisk {
+namespace {
+
+// Whatever a text holds, its JSON literal keeps the document valid and reads back
+// as the text (bytes that are not UTF-8 as U+FFFD).
+TEST(JsonString, EscapesWhatWouldBreakTheDocument)
+{
+    EXPECT_EQ(JsonString("K = 0.41"), "\"K = 0.41\"");
+    EXPECT_EQ(JsonString("\"\\\n\r\t"), "\"\\\"\\\\\\n\\r\\t\"");
+    EXPECT_EQ(JsonString(std::string("a\0b\x1B", 4)), "\"a\\u0000b\\u001B\"");
+    EXPECT_EQ(JsonString("\u2028\u2029\u0085"), "\"\\u2028\\u2029\\u0085\"");
+    EXPECT_EQ(JsonString("1\xFF"
+                         "2\xC0\xB1"),
+              "\"1\\uFFFD2\\uFFFD\\uFFFD\"");
+    EXPECT_EQ(JsonString("σs 的输入“<b>”"), "\"σs 的输入“<b>”\"");
+}
 
 }  // namespace
 }  // namespace tavrisk

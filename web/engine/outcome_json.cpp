@@ -18,50 +18,6 @@ void AppendMember(std::string& json, std::string_view name, std::string_view val
 
 }  // namespace
 
-std::string JsonString(std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string json;
-    json.reserve(text.size() + 2);
-    json += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (byte < 0x20) {
-            json += "\\u00";
-            json += kHex[byte >> 4];
-            json += kHex[byte & 0xF];
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
-    return json;
-}
-
-namespace {
-
-std::string_view KindName(WorkingStepKind kind)
-{
-    switch (kind) {
-    case WorkingStepKind::Reading:
-        return "reading";
-    case WorkingStepKind::Step:
-        return "step";
-    case WorkingStepKind::Guard:
-        return "guard";
-    case WorkingStepKind::Check:
-        return "check";
-    case WorkingStepKind::Failure:
-        return "failure";
-    }
-    return "step";
-}
-
-}  // namespace
-
 std::string OutcomeJson(const RecalculationOutcome& outcome, bool withWorking)
 {
     std::string json = "{\"results\":[";
@@ -77,7 +33,7 @@ std::string OutcomeJson(const RecalculationOutcome& outcome, bool withWorking)
         for (std::size_t i = 0; i < outcome.working.size(); ++i) {
             const WorkingStep& step = outcome.working[i];
             json += i > 0 ? ",{" : "{";
-            AppendMember(json, "kind", KindName(step.kind), true);
+            AppendMember(json, "kind", WorkingStepKindName(step.kind), true);
             AppendMember(json, "text", WorkingStepText(step, ""));
             json += ",\"warns\":";
             json += step.message.empty() ? "false" : "true";

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "calculator.h"
+#include "json_text.h"
 
 namespace tavrisk::web {
 
-// A JSON string literal: quotes, backslashes and control characters escaped,
-// everything else (UTF-8 included) passed through byte for byte.
-std::string JsonString(std::string_view text);
+// JSON string literals as every front end writes them.
+using tavrisk::JsonString;
 
 // {"results":["0.41","21.1074"],"warning":null} — a result not written is "".
 // With the working, the object also carries "working" (each step's kind, its
