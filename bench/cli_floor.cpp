@@ -50,7 +50,7 @@ int main(int argc, char* argv[])
         inputOfColumn.push_back(FindInput(calculator, name).value_or(0));
         writer.Field(name);
     }
-    for (const ResultSpec& result : calculator.results)
+    for (const ResultDefinition& result : calculator.results)
         writer.Field(result.symbol);
     writer.Field("warning");
     writer.EndRecord();

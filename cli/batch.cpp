@@ -58,7 +58,7 @@ public:
     {
         for (const std::string& column : columns)
             writer_.Field(column);
-        for (const ResultSpec& result : calculator.results)
+        for (const ResultDefinition& result : calculator.results)
             writer_.Field(result.symbol);
         writer_.Field("warning");
         if (explain_)

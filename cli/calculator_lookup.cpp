@@ -16,7 +16,7 @@ std::optional<std::size_t> FindInput(const Calculator& calculator, std::string_v
 std::string InputSymbols(const Calculator& calculator)
 {
     std::string list;
-    for (const InputSpec& input : calculator.inputs) {
+    for (const InputDefinition& input : calculator.inputs) {
         if (!list.empty())
             list += ", ";
         list += input.symbol;
@@ -38,7 +38,7 @@ std::string UnknownCalculatorMessage(std::string_view id)
 
 std::string UnknownInputMessage(const Calculator& calculator, std::string_view symbol)
 {
-    for (const ResultSpec& result : calculator.results) {
+    for (const ResultDefinition& result : calculator.results) {
         if (result.symbol == symbol)
             return Quoted(symbol) + " is a result of " + calculator.id +
                    ", not an input; its inputs are " + InputSymbols(calculator);

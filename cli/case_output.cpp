@@ -121,20 +121,20 @@ std::string ListText(const NumberFormat& format)
         text += calculator->id + "  " + calculator->title + '\n';
 
         std::size_t symbolWidth = 0, defaultWidth = 0;
-        for (const InputSpec& input : calculator->inputs) {
+        for (const InputDefinition& input : calculator->inputs) {
             symbolWidth = std::max(symbolWidth, Width(input.symbol));
             defaultWidth = std::max(defaultWidth, Width(input.defaultText));
         }
-        for (const ResultSpec& result : calculator->results)
+        for (const ResultDefinition& result : calculator->results)
             symbolWidth = std::max(symbolWidth, Width(result.symbol));
-        for (const InputSpec& input : calculator->inputs) {
+        for (const InputDefinition& input : calculator->inputs) {
             text += "  input   ";
             AppendPadded(text, input.symbol, symbolWidth);
             text += " = ";
             AppendPadded(text, LocalizeDefaultText(input.defaultText, format), defaultWidth + 2);
             text += input.meaning + '\n';
         }
-        for (const ResultSpec& result : calculator->results) {
+        for (const ResultDefinition& result : calculator->results) {
             text += "  result  ";
             AppendPadded(text, result.symbol, symbolWidth + 3 + defaultWidth + 2);
             text += result.meaning + '\n';
@@ -157,7 +157,7 @@ std::string ListJson(const NumberFormat& format)
                      calculator->precision == Precision::Single ? "single" : "double");
         json += ",\"inputs\":[";
         for (std::size_t i = 0; i < calculator->inputs.size(); ++i) {
-            const InputSpec& input = calculator->inputs[i];
+            const InputDefinition& input = calculator->inputs[i];
             json += i > 0 ? ",{" : "{";
             AppendMember(json, "symbol", input.symbol);
             json += ',';
@@ -168,7 +168,7 @@ std::string ListJson(const NumberFormat& format)
         }
         json += "],\"results\":[";
         for (std::size_t i = 0; i < calculator->results.size(); ++i) {
-            const ResultSpec& result = calculator->results[i];
+            const ResultDefinition& result = calculator->results[i];
             json += i > 0 ? ",{" : "{";
             AppendMember(json, "symbol", result.symbol);
             json += ",\"decimals\":" + std::to_string(MaxDecimals(result.pattern)) + ',';

@@ -213,7 +213,7 @@ std::vector<std::string> DefaultInputTexts(const Calculator& calculator, const N
 {
     std::vector<std::string> texts;
     texts.reserve(calculator.inputs.size());
-    for (const InputSpec& input : calculator.inputs)
+    for (const InputDefinition& input : calculator.inputs)
         texts.push_back(LocalizeDefaultText(input.defaultText, format));
     return texts;
 }

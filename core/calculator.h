@@ -19,14 +19,14 @@
 
 namespace tavrisk {
 
-struct InputSpec {
+struct InputDefinition {
     std::string symbol;       // "L1", "σs": how a field is named in messages and files
     std::string caption;      // "L1 =", blanks included: the label beside the field
     std::string defaultText;  // the worked example, written with a full stop
     std::string meaning;      // what the value is and in which unit it is usually given
 };
 
-struct ResultSpec {
+struct ResultDefinition {
     std::string symbol;
     std::string caption;
     std::string defaultText;  // the worked example's result, as the screen first shows it
@@ -58,8 +58,8 @@ struct Calculator {
     std::string id;     // "l-bend": stable, used on the command line and in files
     std::string title;  // the screen's caption
     Precision precision = Precision::Single;
-    std::vector<InputSpec> inputs;    // in reading order
-    std::vector<ResultSpec> results;  // in writing order
+    std::vector<InputDefinition> inputs;    // in reading order
+    std::vector<ResultDefinition> results;  // in writing order
     void (*recalculate)(Recalculation&, const InputValues&);
     // What the calculation does and why, in engineering terms, for the calculation
     // sheet and the help.

@@ -201,7 +201,7 @@ std::string CalculationSheetText(const Calculator& calculator,
 
     text += "\n输入\n";
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
-        const InputSpec& input = calculator.inputs[i];
+        const InputDefinition& input = calculator.inputs[i];
         const std::string typed = i < inputTexts.size() ? OneLine(inputTexts[i]) : std::string();
         text += input.symbol + " = " + typed + "\t" + input.meaning + "\n";
     }
@@ -210,7 +210,7 @@ std::string CalculationSheetText(const Calculator& calculator,
 
     text += "\n结果\n";
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {
-        const ResultSpec& result = calculator.results[i];
+        const ResultDefinition& result = calculator.results[i];
         const std::string shown =
             i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
         text += result.symbol + " = " + (shown.empty() ? std::string("（空）") : shown) + "\t" +

@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> inputs;
     std::size_t start = 0;
-    for (const InputSpec& input : TheCalculator().inputs) {
+    for (const InputDefinition& input : TheCalculator().inputs) {
         if (start <= text.size()) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             inputs.push_back(text.substr(start, end - start));

@@ -200,7 +200,7 @@ TEST(Batch, ExplainAddsTheWorkingOfEachRowAsALastColumn)
         const char separator = c.decimalComma ? ';' : ',';
         std::string input = CsvRow(c.header, separator);
         std::vector<std::string> outputHeader = c.header;
-        for (const ResultSpec& result : calculator.results)
+        for (const ResultDefinition& result : calculator.results)
             outputHeader.push_back(result.symbol);
         outputHeader.push_back("warning");
         outputHeader.push_back("working");

@@ -78,7 +78,7 @@ inline std::string CorpusFixed(double value, int decimals)
 }
 
 // One input text: mostly numbers near the worked example, then every other kind.
-inline std::string CorpusInputText(std::mt19937_64& random, const InputSpec& input,
+inline std::string CorpusInputText(std::mt19937_64& random, const InputDefinition& input,
                                    bool decimalComma)
 {
     std::uniform_real_distribution<double> unit(0.0, 1.0);

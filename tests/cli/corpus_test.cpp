@@ -93,7 +93,7 @@ TEST_P(CorpusTest, EngineAndBatchGiveTheSameTexts)
         for (const std::size_t column : cases.columns)
             header.push_back(calculator.inputs[column].symbol);
         std::vector<std::string> outputHeader = header;
-        for (const ResultSpec& result : calculator.results)
+        for (const ResultDefinition& result : calculator.results)
             outputHeader.push_back(result.symbol);
         outputHeader.push_back("warning");
         input += JoinRow(header, separator, layout.crlf ? "\r\n" : "\n");

@@ -106,9 +106,9 @@ TEST(Explain, OneCasePrintsTheEnginesWorking)
         const NumberFormat format = c.decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
         std::vector<std::string> texts = DefaultInputTexts(calculator, format);
         for (const auto& [symbol, text] : c.given) {
-            const auto input =
-                std::find_if(calculator.inputs.begin(), calculator.inputs.end(),
-                             [&](const InputSpec& spec) { return spec.symbol == symbol; });
+            const auto input = std::find_if(
+                calculator.inputs.begin(), calculator.inputs.end(),
+                [&](const InputDefinition& definition) { return definition.symbol == symbol; });
             ASSERT_NE(input, calculator.inputs.end()) << symbol;
             texts[static_cast<std::size_t>(input - calculator.inputs.begin())] = text;
         }

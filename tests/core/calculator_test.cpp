@@ -41,13 +41,13 @@ TEST(Calculators, FieldsAreNamedByTheirLabelsAndUniqueWithinACalculator)
 {
     for (const Calculator* calculator : Calculators()) {
         std::set<std::string> symbols;
-        for (const InputSpec& input : calculator->inputs) {
+        for (const InputDefinition& input : calculator->inputs) {
             EXPECT_EQ(input.symbol, SymbolOfCaption(input.caption)) << calculator->id;
             EXPECT_TRUE(symbols.insert(input.symbol).second)
                 << calculator->id << " " << input.symbol;
             EXPECT_FALSE(input.meaning.empty()) << calculator->id << " " << input.symbol;
         }
-        for (const ResultSpec& result : calculator->results) {
+        for (const ResultDefinition& result : calculator->results) {
             EXPECT_EQ(result.symbol, SymbolOfCaption(result.caption)) << calculator->id;
             EXPECT_TRUE(symbols.insert(result.symbol).second)
                 << calculator->id << " " << result.symbol;

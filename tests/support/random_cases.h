@@ -23,7 +23,7 @@ public:
     std::vector<std::string> Next(const Calculator& calculator)
     {
         std::vector<std::string> texts;
-        for (const InputSpec& input : calculator.inputs)
+        for (const InputDefinition& input : calculator.inputs)
             texts.push_back(Text(input.defaultText));
         return texts;
     }

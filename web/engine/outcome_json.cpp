@@ -74,7 +74,7 @@ std::string CalculatorsJson()
         AppendMember(json, "introduction", calculator->introduction);
         json += ",\"inputs\":[";
         for (std::size_t i = 0; i < calculator->inputs.size(); ++i) {
-            const InputSpec& input = calculator->inputs[i];
+            const InputDefinition& input = calculator->inputs[i];
             json += i > 0 ? ",{" : "{";
             AppendMember(json, "symbol", input.symbol, true);
             AppendMember(json, "caption", input.caption);
@@ -84,7 +84,7 @@ std::string CalculatorsJson()
         }
         json += "],\"results\":[";
         for (std::size_t i = 0; i < calculator->results.size(); ++i) {
-            const ResultSpec& result = calculator->results[i];
+            const ResultDefinition& result = calculator->results[i];
             json += i > 0 ? ",{" : "{";
             AppendMember(json, "symbol", result.symbol, true);
             AppendMember(json, "caption", result.caption);

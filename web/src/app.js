@@ -197,29 +197,29 @@
       const title = element('h1', { id: prefix + '-title', className: 'title-bar', text: calculator.title });
       const fields = element('div', { className: 'fields' });
 
-      const field = (spec, index, kind) => {
+      const field = (definition, index, kind) => {
         const id = `${prefix}-${kind}${index + 1}`;
         const input = element('input', {
           id, type: 'text', className: kind === 'input' ? 'input-field' : 'result-field',
           inputMode: 'decimal', autocomplete: 'off', spellcheck: false,
-          autocapitalize: 'off', title: describe(spec), 'aria-describedby': id + '-meaning',
+          autocapitalize: 'off', title: describe(definition), 'aria-describedby': id + '-meaning',
         });
-        input.value = localize(spec.defaultText);
+        input.value = localize(definition.defaultText);
         if (kind === 'result') {
           input.readOnly = true;
           input.tabIndex = -1;
         }
-        const label = element('label', { htmlFor: id, className: 'caption', text: spec.caption });
+        const label = element('label', { htmlFor: id, className: 'caption', text: definition.caption });
         // The description a screen reader gives after the name; the tooltip says the same.
-        const meaning = element('span', { id: id + '-meaning', hidden: true, text: describe(spec) });
+        const meaning = element('span', { id: id + '-meaning', hidden: true, text: describe(definition) });
         fields.append(element('div', { className: 'field' }, [label, input, meaning]));
         return input;
       };
-      this.inputs = calculator.inputs.map((spec, i) => field(spec, i, 'input'));
+      this.inputs = calculator.inputs.map((definition, i) => field(definition, i, 'input'));
       const gap = element('div', { className: 'results-gap', 'aria-hidden': 'true' });
       gap.style.setProperty('--gap', `${look.resultsGap / 15}px`);
       fields.append(gap);
-      this.results = calculator.results.map((spec, i) => field(spec, i, 'result'));
+      this.results = calculator.results.map((definition, i) => field(definition, i, 'result'));
 
       const buttons = element('div', { className: 'screen-buttons' });
       if (look.card) {
@@ -380,8 +380,8 @@
   }
 
   // A field's tooltip and accessible description, as the desktop has them.
-  function describe(spec) {
-    return spec.symbol + '：' + spec.meaning;
+  function describe(definition) {
+    return definition.symbol + '：' + definition.meaning;
   }
 
   // ---- The coefficient card --------------------------------------------------
@@ -460,12 +460,12 @@
     let shown = null; // the outcome on the sheet, with its texts to copy
     let opener = null;
 
-    const rows = (specs, values) => element('table', { className: 'sheet-table' }, [
+    const rows = (definitions, values) => element('table', { className: 'sheet-table' }, [
       element('thead', {}, [element('tr', {}, SHEET.columns.map((c) => element('th', { scope: 'col', text: c })))]),
-      element('tbody', {}, specs.map((spec, i) => element('tr', {}, [
-        element('th', { scope: 'row', text: spec.symbol }),
+      element('tbody', {}, definitions.map((definition, i) => element('tr', {}, [
+        element('th', { scope: 'row', text: definition.symbol }),
         element('td', { text: values[i] }),
-        element('td', { text: spec.meaning }),
+        element('td', { text: definition.meaning }),
       ]))),
     ]);
 

@@ -341,9 +341,9 @@ describe('field meanings and the calculation sheet', () => {
         title: input.title,
         description: input.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '),
       })));
-      const specs = [...calculator.inputs, ...calculator.results];
-      assert.deepEqual(fields, specs.map((spec) => ({ title: `${spec.symbol}：${spec.meaning}`, description: `${spec.symbol}：${spec.meaning}` })));
-      assert.ok(specs.every((spec) => spec.meaning.length > 0), calculator.id);
+      const definitions = [...calculator.inputs, ...calculator.results];
+      assert.deepEqual(fields, definitions.map((definition) => ({ title: `${definition.symbol}：${definition.meaning}`, description: `${definition.symbol}：${definition.meaning}` })));
+      assert.ok(definitions.every((definition) => definition.meaning.length > 0), calculator.id);
       await page.locator(`#screen-${calculator.id} button.exit`).click();
     }
     // What a screen reader is told about a field.
