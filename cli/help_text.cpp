@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "help_text.h"
 
-namespace tavrisk::cli {
+#include <string_view>
 
-const char* HelpText()
-{
-    return R"(Usage: tavrisk-calc [--json] [--decimal-comma] [--explain] CALCULATOR
+#include "calculator.h"
+
+namespace tavrisk::cli {
+namespace {
+
+constexpr std::string_view kHelpTemplate =
+    R"(Usage: tavrisk-calc [--json] [--decimal-comma] [--explain] CALCULATOR
                     [SYMBOL=VALUE]...
        tavrisk-calc [--decimal-comma] [--explain] batch CALCULATOR FILE
        tavrisk-calc [--json] [--decimal-comma] list
@@ -19,8 +23,7 @@ one case from the arguments, or a CSV file of cases.
   tavrisk-calc batch l-bend parts.csv    every row of parts.csv, as CSV on stdout
   tavrisk-calc list                      the calculators, their inputs and results
 
-CALCULATOR is one of l-bend, u-bend, cup, flanged-cup, pre-hole-flanging,
-drawn-flange, springback. Inputs and results are named by their symbols exactly
+@CALCULATORS@ Inputs and results are named by their symbols exactly
 as the screens label them (L1, T, σs, Kmin, K0 ...; case matters).
 
 One case prints one result a line ("K = 0.41"; "K =" where there is none), then
@@ -56,6 +59,33 @@ Exit status:
      be read, a missing or bad header, or output that cannot be written
   2  some case got a warning, could not be computed, or was a malformed row
 )";
+
+// "CALCULATOR is one of l-bend, u-bend, …", from the engine's own list in menu
+// order, wrapped at 80 columns like the rest of the text.
+std::string CalculatorSentence()
+{
+    std::string text, line = "CALCULATOR is one of";
+    const auto& all = Calculators();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const std::string word = all[i]->id + (i + 1 < all.size() ? "," : ".");
+        if (line.size() + 1 + word.size() > 80) {
+            text += line + '\n';
+            line = word;
+        } else {
+            line += ' ' + word;
+        }
+    }
+    return text + line;
+}
+
+}  // namespace
+
+std::string HelpText()
+{
+    std::string text(kHelpTemplate);
+    const std::string_view marker = "@CALCULATORS@";
+    text.replace(text.find(marker), marker.size(), CalculatorSentence());
+    return text;
 }
 
 }  // namespace tavrisk::cli

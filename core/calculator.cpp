@@ -195,9 +195,10 @@ RecalculationOutcome RunRecalculate(const Calculator& calculator,
 const std::array<const Calculator*, CalculatorCount>& Calculators()
 {
     static const std::array<const Calculator*, CalculatorCount> all{
-        &LBendCalculator(),      &UBendCalculator(),           &CupCalculator(),
-        &FlangedCupCalculator(), &PreHoleFlangingCalculator(), &DrawnFlangeCalculator(),
-        &SpringbackCalculator()};
+        &LBendCalculator(),        &UBendCalculator(),           &CupCalculator(),
+        &FlangedCupCalculator(),   &PreHoleFlangingCalculator(), &DrawnFlangeCalculator(),
+        &SpringbackCalculator(),   &BlankingForceCalculator(),   &BendingForceCalculator(),
+        &DrawingForceCalculator(), &DrawingStagesCalculator()};
     return all;
 }
 

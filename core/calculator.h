@@ -32,6 +32,9 @@ struct ResultDefinition {
     std::string defaultText;  // the worked example's result, as the screen first shows it
     ResultPattern pattern;
     std::string meaning;
+    // Written only where it applies, so it may stay empty without a warning: the
+    // fields of the draws after the last one a cup needs.
+    bool writtenWhereItApplies = false;
 };
 
 class Recalculation;
@@ -180,8 +183,8 @@ std::string UnreadableInputMessage(std::string_view symbol, std::string_view tex
                                    NumberTextStatus status, const NumberFormat& format = {});
 std::string ArithmeticFailureMessage(ArithmeticFailure failure);
 
-// The seven calculators, in the main menu's order.
-inline constexpr std::size_t CalculatorCount = 7;
+// Every calculator, in the main menu's order (its groups one after the other).
+inline constexpr std::size_t CalculatorCount = 11;
 const std::array<const Calculator*, CalculatorCount>& Calculators();
 const Calculator* FindCalculator(std::string_view id);
 
@@ -192,6 +195,10 @@ const Calculator& FlangedCupCalculator();       // flanged-cup
 const Calculator& PreHoleFlangingCalculator();  // pre-hole-flanging
 const Calculator& DrawnFlangeCalculator();      // drawn-flange
 const Calculator& SpringbackCalculator();       // springback
+const Calculator& BlankingForceCalculator();    // blanking-force
+const Calculator& BendingForceCalculator();     // bending-force
+const Calculator& DrawingForceCalculator();     // drawing-force
+const Calculator& DrawingStagesCalculator();    // drawing-stages
 
 // The input texts of the worked example (each calculator's defaults), in a format.
 std::vector<std::string> DefaultInputTexts(const Calculator& calculator,

@@ -28,3 +28,20 @@ void ExplainCoefficient(Recalculation& run, const std::string& coefficient,
 WorkingStep BelowTableGuard(Recalculation& run, const std::string& ratio, float ratioValue);
 
 }  // namespace tavrisk
+
+namespace tavrisk {
+
+// A value of a double-precision calculator, formed as its step says: on success the
+// step is explained with the value and the value is returned; on failure the step
+// is the one that could not be done, the run warns why and nothing is returned.
+std::optional<double> FormValue(Recalculation& run, WorkingStep step, const Checked<double>& value);
+
+// Guards of the double-precision calculators, tested in reading order: an input
+// that must be greater than zero, or may not be negative, for the formulas to mean
+// anything. On the first that fails the run warns with `message` and false comes back.
+bool RequirePositive(Recalculation& run, const std::string& symbol, double value,
+                     const std::string& message);
+bool RequireNotNegative(Recalculation& run, const std::string& symbol, double value,
+                        const std::string& message);
+
+}  // namespace tavrisk

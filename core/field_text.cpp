@@ -227,7 +227,9 @@ InputValue ReadInput(std::string_view text, Precision precision, const NumberFor
 
 std::string FormatResult(double value, ResultPattern pattern, const NumberFormat& format)
 {
-    const std::string text = FormatFixed(value, MaxDecimals(pattern));
+    std::string text = FormatFixed(value, MaxDecimals(pattern));
+    if (pattern == ResultPattern::WholeNumber && text.ends_with(".0"))
+        text.resize(text.size() - 2);  // a count has no decimals to show
     return LocalizeDefaultText(text, format);
 }
 

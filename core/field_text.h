@@ -16,12 +16,21 @@ namespace tavrisk {
 
 enum class Precision { Single, Double };
 
-// "0.0##" shows one to three decimals, "0.0###" one to four.
-enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals };
+// "0.0##" shows one to three decimals, "0.0###" one to four; a whole number (a
+// count, such as the number of draws) is shown without a decimal separator.
+enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals, WholeNumber };
 
 constexpr int MaxDecimals(ResultPattern pattern)
 {
-    return pattern == ResultPattern::UpToThreeDecimals ? 3 : 4;
+    switch (pattern) {
+    case ResultPattern::UpToThreeDecimals:
+        return 3;
+    case ResultPattern::UpToFourDecimals:
+        return 4;
+    case ResultPattern::WholeNumber:
+        break;
+    }
+    return 0;
 }
 
 // The two signs of a number that depend on the user's locale, in UTF-8.

@@ -17,7 +17,7 @@
 #include "working_text.h"
 
 #ifndef TAVRISK_FUZZ_CALCULATOR
-#error "TAVRISK_FUZZ_CALCULATOR selects the calculator: 0 (L bend) ... 6 (springback)"
+#error "TAVRISK_FUZZ_CALCULATOR selects the calculator by its place in the menu, 0 for the L bend"
 #endif
 
 namespace {
@@ -45,7 +45,9 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
         const std::string where =
             Describe(inputs, format) + ": result " + std::to_string(i) + " \"" + text + "\"";
         if (text.empty()) {
-            TAVRISK_FUZZ_CHECK(outcome.warning.has_value(), where + " empty without a warning");
+            TAVRISK_FUZZ_CHECK(
+                outcome.warning.has_value() || TheCalculator().results[i].writtenWhereItApplies,
+                where + " empty without a warning");
             continue;
         }
         TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, format.format.decimalSeparator,

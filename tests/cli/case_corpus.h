@@ -128,10 +128,25 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         std::shuffle(file.columns.begin(), file.columns.end(), random);
     if (!layout.everyColumn)
         file.columns.resize(2 + random() % (file.columns.size() - 1));
+    std::uniform_real_distribution<double> nearby(0.6, 1.4);
     for (std::size_t row = 0; row < rowCount; ++row) {
         std::vector<std::string> texts = DefaultInputTexts(calculator, format);
-        for (const std::size_t column : file.columns)
-            texts[column] = CorpusInputText(random, calculator.inputs[column], layout.decimalComma);
+        // Some rows keep every input near its worked example, so that calculators
+        // whose inputs must agree (coefficients below 1, a cup narrower than its
+        // blank) are computed often enough, not only refused.
+        const bool nearExample = random() % 10 < 3;
+        for (const std::size_t column : file.columns) {
+            const InputDefinition& input = calculator.inputs[column];
+            if (nearExample && random() % 10 > 0) {
+                std::string text = CorpusFixed(
+                    std::atof(input.defaultText.c_str()) * nearby(random), int(1 + random() % 4));
+                if (layout.decimalComma)
+                    std::replace(text.begin(), text.end(), '.', ',');
+                texts[column] = text;
+            } else {
+                texts[column] = CorpusInputText(random, input, layout.decimalComma);
+            }
+        }
         file.rows.push_back(std::move(texts));
     }
     return file;

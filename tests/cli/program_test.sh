@@ -120,13 +120,14 @@ checks=$((checks + 1))
   "$calc" --json drawn-flange K0=0.85
   "$calc" --json springback "σs=abc\"x\\y"
   "$calc" --json cup "d=$(printf '\x01\xff\x7f\xc2\x9b')" "H=$(printf 'a\nb\u2028')"
+  "$calc" --json drawing-stages
   "$calc" list --json
 } >"$work/json-lines"
 "$python" - "$work/json-lines" <<'PY' || fail "the JSON output is not as expected: $(cat "$work/json-lines")"
 import json, sys
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
-assert len(lines) == 7, lines
-cases = [json.loads(line) for line in lines[:6]]
+assert len(lines) == 8, lines
+cases = [json.loads(line) for line in lines[:7]]
 for case in cases:
     assert set(case) == {"calculator", "inputs", "results", "warning"}, case
 assert cases[0]["results"] == {"K": "0.41", "L": "21.1074"} and cases[0]["warning"] is None
@@ -138,9 +139,14 @@ assert cases[3]["results"] == {"h": "2.7843", "h1": "9.2157", "d0": "17.0"}, cas
 assert cases[4]["inputs"]["σs"] == 'abc"x\\y', cases[4]
 assert cases[5]["inputs"]["d"] == "\x01\ufffd\x7f\x9b", cases[5]
 assert cases[5]["inputs"]["H"] == "a\nb\u2028", cases[5]
-calculators = json.loads(lines[6])
+# The draws a cup does not need stay empty, without a warning.
+assert cases[6]["results"]["n"] == "4" and cases[6]["results"]["d4"] == "30.0", cases[6]
+assert cases[6]["results"]["m5'"] == "" and cases[6]["warning"] is None, cases[6]
+calculators = json.loads(lines[7])
 assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cup",
-                                          "pre-hole-flanging", "drawn-flange", "springback"]
+                                          "pre-hole-flanging", "drawn-flange", "springback",
+                                          "blanking-force", "bending-force", "drawing-force",
+                                          "drawing-stages"]
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
 PY
 

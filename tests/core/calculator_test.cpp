@@ -4,6 +4,7 @@
 // screen first shows, and the failure policy.
 
 #include "calculator.h"
+#include "catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,27 @@ TEST(Calculators, StableIdsInMenuOrder)
     for (const Calculator* calculator : Calculators())
         ids.push_back(calculator->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"l-bend", "u-bend", "cup", "flanged-cup",
-                                             "pre-hole-flanging", "drawn-flange", "springback"}));
+                                             "pre-hole-flanging", "drawn-flange", "springback",
+                                             "blanking-force", "bending-force", "drawing-force",
+                                             "drawing-stages"}));
     EXPECT_EQ(FindCalculator("cup"), &CupCalculator());
     EXPECT_EQ(FindCalculator("Cup"), nullptr);
+}
+
+// The menu's groups, one after the other, hold every calculator once, in the
+// engine's order: a front end that builds its menu from the groups misses none.
+TEST(Calculators, MenuGroupsHoldEveryCalculatorInOrder)
+{
+    std::vector<const Calculator*> inMenu;
+    for (const MenuGroup& group : MainMenuTexts().groups) {
+        EXPECT_FALSE(group.key.empty());
+        for (const MenuEntry& entry : group.entries) {
+            inMenu.push_back(entry.calculator);
+            EXPECT_EQ(MenuCaption(*entry.calculator), entry.caption);
+        }
+    }
+    EXPECT_EQ(inMenu, std::vector<const Calculator*>(Calculators().begin(), Calculators().end()));
+    EXPECT_EQ(MainMenuTexts().groups.front().entries.size(), 7u);
 }
 
 TEST(Calculators, FieldsAreNamedByTheirLabelsAndUniqueWithinACalculator)

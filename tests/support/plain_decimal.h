@@ -2,7 +2,8 @@
 #pragma once
 // The shape every result text must have, shared by the fuzz targets and the soak
 // test: -?[0-9]+<separator>[0-9]{1,maxDecimals}, so no exponent, no grouping, no
-// "inf" or "nan", and never a negative zero ("-0.0").
+// "inf" or "nan", and never a negative zero ("-0.0"). A whole number (maxDecimals
+// 0, a count) is -?[0-9]+ without a separator, and never "-0".
 
 #include <string_view>
 
@@ -21,7 +22,11 @@ inline bool IsPlainDecimal(std::string_view text, std::string_view separator, in
     bool nonZero = false;
     while (isDigit(i))
         nonZero |= text[i++] != '0';
-    if (i == integerStart || text.substr(i, separator.size()) != separator)
+    if (i == integerStart)
+        return false;
+    if (maxDecimals == 0)
+        return i == text.size() && (!negative || nonZero);
+    if (text.substr(i, separator.size()) != separator)
         return false;
     i += separator.size();
     const std::size_t decimalsStart = i;

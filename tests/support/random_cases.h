@@ -3,10 +3,14 @@
 // Seeded random input texts for a calculator, the same on every run and every
 // front end: mostly numbers of every magnitude and sign near the worked example,
 // some zeros, extremes, full-width forms and texts that are no numbers at all.
+// Some cases keep every input near its worked example (within ±40 %), so that
+// calculators whose inputs must agree with each other (coefficients below 1, a cup
+// narrower than its blank) are computed often enough, not only refused.
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <string>
@@ -23,12 +27,23 @@ public:
     std::vector<std::string> Next(const Calculator& calculator)
     {
         std::vector<std::string> texts;
+        const bool nearExample = Uniform(0, 99) < 30;
         for (const InputDefinition& input : calculator.inputs)
-            texts.push_back(Text(input.defaultText));
+            texts.push_back(nearExample && Uniform(0, 9) > 0 ? Near(input.defaultText)
+                                                             : Text(input.defaultText));
         return texts;
     }
 
 private:
+    std::string Near(const std::string& example)
+    {
+        const double value = std::strtod(example.c_str(), nullptr) *
+                             std::uniform_real_distribution<double>(0.6, 1.4)(engine_);
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*g", Uniform(2, 6), value);
+        return buffer;
+    }
+
     std::string Text(const std::string& example)
     {
         static const char* const kOdd[] = {"",

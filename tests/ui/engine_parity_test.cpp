@@ -24,7 +24,7 @@ private slots:
 
 void EngineParityTest::menuScreensAreTheEnginesCalculatorsInOrder()
 {
-    for (std::size_t i = 0; i < CalculatorCount; ++i) {
+    for (std::size_t i = 0; i < MenuCalculatorScreens().size(); ++i) {
         const ScreenDefinition* screen = MenuCalculatorScreens()[i];
         QVERIFY(screen != nullptr);
         QCOMPARE(screen->calculator, Calculators()[i]);

@@ -17,6 +17,6 @@ const ScreenDefinition& DrawnFlangeScreen();       // Form7
 const ScreenDefinition& SpringbackScreen();        // Form8
 
 // The screens behind the menu buttons Command1 ... Command7, in that order.
-std::array<const ScreenDefinition*, CalculatorCount> MenuCalculatorScreens();
+std::array<const ScreenDefinition*, 7> MenuCalculatorScreens();
 
 }  // namespace tavrisk

@@ -3,7 +3,7 @@
 
 namespace tavrisk {
 
-std::array<const ScreenDefinition*, CalculatorCount> MenuCalculatorScreens()
+std::array<const ScreenDefinition*, 7> MenuCalculatorScreens()
 {
     return {&LBendScreen(),         &UBendScreen(),           &CupWithoutFlangeScreen(),
             &CupWithFlangeScreen(), &PreHoleFlangingScreen(), &DrawnFlangeScreen(),

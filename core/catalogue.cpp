@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue.h"
+
+namespace tavrisk {
+
+const MainMenuCatalogue& MainMenuTexts()
+{
+    static const MainMenuCatalogue menu{
+        .groups = {{.key = "development",
+                    .caption = "",
+                    .entries = {{&LBendCalculator(), "L型打弯展开计算"},
+                                {&UBendCalculator(), "U型打弯展开计算"},
+                                {&CupCalculator(), "圆筒型无凸缘引伸展开计算"},
+                                {&FlangedCupCalculator(), "圆筒型带凸缘引伸展开计算"},
+                                {&PreHoleFlangingCalculator(), "预孔翻边展开计算"},
+                                {&DrawnFlangeCalculator(), "引伸翻边展开计算"},
+                                {&SpringbackCalculator(), "弯曲回弹展开计算"}}},
+                   {.key = "press-planning",
+                    .caption = "冲压力与拉深工序",
+                    .entries = {{&BlankingForceCalculator(), "冲裁力计算"},
+                                {&BendingForceCalculator(), "弯曲力计算"},
+                                {&DrawingForceCalculator(), "拉深力与压边力计算"},
+                                {&DrawingStagesCalculator(), "多次拉深工序计算"}}}},
+        .exitCaption = "退          出",
+    };
+    return menu;
+}
+
+std::string_view MenuCaption(const Calculator& calculator)
+{
+    for (const MenuGroup& group : MainMenuTexts().groups)
+        for (const MenuEntry& entry : group.entries)
+            if (entry.calculator == &calculator)
+                return entry.caption;
+    return calculator.title;
+}
+
+const FlangingCard& FlangingCoefficientCard()
+{
+    static const FlangingCard card{
+        .title = "各种材料的一次翻边系数",
+        .materialHeading = "材料名称",
+        .coefficientHeading = "翻边系数",
+        .k0Heading = "K0",
+        .k0minHeading = "K0min",
+        .rows = {{"白铁皮", "0.70", "0.65"},
+                 {"软钢t=0.25～2mm", "0.72", "0.68"},
+                 {"软钢t=2～4mm", "0.78", "0.75"},
+                 {"黄铜H62 t=0.5～4mm", "0.68", "0.62"},
+                 {"铝t=0.5～5mm", "0.70", "0.64"},
+                 {"硬铝合金", "0.89", "0.80"},
+                 {"钛合金 TAl(冷态)", "0.64～0.68", "0.55"},
+                 {"钛合金 TAl(加热300～400度)", "0.40～0.50", "0.45"},
+                 {"钛合金 TA5(冷态)", "0.85～0.90", "0.75"},
+                 {"钛合金 TA5(加热500～600度)", "0.70～0.65", "0.55"}},
+        .note = "注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。",
+        .exitCaption = "退      出",
+    };
+    return card;
+}
+
+const SheetTexts& CalculationSheetTexts()
+{
+    static const SheetTexts texts{
+        .button = "计算书",
+        .titleSuffix = " 计算书",
+        .date = "日期：",
+        .introduction = "说明",
+        .inputs = "输入",
+        .working = "计算过程",
+        .results = "结果",
+        .symbolColumn = "符号",
+        .valueColumn = "数值",
+        .meaningColumn = "含义",
+        .empty = "（空）",
+        .warning = "警告：",
+        .note =
+            "计算过程中的数值是计算实际保存的数值：写出的是能读回同一个二进制数的最短十进制数，"
+            "单精度值按单精度写，双精度值按双精度写；结果框按规定的小数位数显示。",
+        .copyText = "复制全文",
+        .copyTextTip = "把整份计算书作为文本复制到剪贴板",
+        .copyTsv = "复制数据",
+        .copyTsvTip = "把输入和结果按“符号<Tab>数值”逐行复制，可粘贴到电子表格",
+        .print = "打印…",
+        .printTip = "打印计算书",
+        .close = "关闭",
+    };
+    return texts;
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: MIT
+// Multi-stage drawing: how many draws take a blank of diameter D down to a cup of
+// diameter d, and each draw's coefficient, diameter and height. Double precision
+// throughout; lengths on the mid-line of the wall and the mid-surface of the
+// bottom, as on the cup screens.
+//
+// The limiting drawing coefficients m1 … m5 depend on the material and on the
+// relative thickness 100·t/D; they are inputs, read by the engineer from the
+// handbook, with the worked example as defaults.
+
+#include <cmath>
+#include <string>
+
+#include "calculator.h"
+#include "calculator_working.h"
+
+namespace tavrisk {
+namespace {
+
+constexpr std::size_t kMaxDraws = 5;
+constexpr std::size_t kRelativeThicknessResult = 0;
+constexpr std::size_t kDrawCountResult = 1;
+// The results of draw i (0-based) follow the two above, three per draw.
+constexpr std::size_t CoefficientResult(std::size_t draw) { return 2 + 3 * draw; }
+constexpr std::size_t DiameterResult(std::size_t draw) { return 3 + 3 * draw; }
+constexpr std::size_t HeightResult(std::size_t draw) { return 4 + 3 * draw; }
+
+std::string Numbered(const char* symbol, std::size_t draw, const char* suffix = "")
+{
+    return symbol + std::to_string(draw + 1) + suffix;
+}
+
+bool RequireCoefficient(Recalculation& run, std::size_t draw, double m)
+{
+    if (m > 0.0 && m < 1.0)
+        return true;
+    const std::string symbol = Numbered("m", draw);
+    run.Guard({.title = symbol + " 不在 0 与 1 之间",
+               .formula = "0 < " + symbol + " < 1 不成立",
+               .substituted = run.Substitute(symbol + " = {}", m)},
+              "拉深系数 " + symbol + " 必须大于 0 且小于 1");
+    return false;
+}
+
+void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
+{
+    const double blank = in.Double(0), d = in.Double(1), r = in.Double(2), t = in.Double(3);
+    double limits[kMaxDraws];
+    for (std::size_t i = 0; i < kMaxDraws; ++i)
+        limits[i] = in.Double(4 + i);
+
+    if (!RequirePositive(run, "D", blank, "毛坯直径 D 必须大于零") ||
+        !RequirePositive(run, "d", d, "拉深件直径 d 必须大于零") ||
+        !RequireNotNegative(run, "r", r, "圆角半径 r 不能为负数") ||
+        !RequirePositive(run, "t", t, "板厚 t 必须大于零"))
+        return;
+    for (std::size_t i = 0; i < kMaxDraws; ++i)
+        if (!RequireCoefficient(run, i, limits[i]))
+            return;
+    if (d >= blank) {
+        run.Guard({.title = "拉深件直径不小于毛坯直径",
+                   .formula = "d ≥ D",
+                   .substituted = run.Substitute("{} ≥ {}", d, blank)},
+                  "拉深件直径 d 不小于毛坯直径 D，无须拉深");
+        return;
+    }
+
+    const std::optional<double> relativeThickness =
+        FormValue(run,
+                  {.title = "毛坯的相对厚度 100t/D",
+                   .explanation = "按它和材料从手册中查取各次的极限拉深系数",
+                   .formula = "100t/D = 100·t / D",
+                   .substituted = run.Substitute("100·{} / {}", t, blank),
+                   .result = kRelativeThicknessResult},
+                  Checked<double>(100.0) * t / blank);
+    if (!relativeThickness)
+        return;
+    run.Write(kRelativeThicknessResult, *relativeThickness);
+
+    // The smallest diameter each draw could reach at its limiting coefficient.
+    std::size_t draws = 0;
+    Checked<double> reach = blank;
+    for (std::size_t i = 0; i < kMaxDraws && draws == 0; ++i) {
+        const std::string symbol = Numbered("m", i);
+        const std::optional<double> reached =
+            FormValue(run,
+                      {.title = "按极限拉深系数第 " + std::to_string(i + 1) + " 次拉深可达的直径",
+                       .formula = i == 0 ? "D·m1" : "D·m1·…·" + symbol,
+                       .substituted = run.Substitute("{}·{}", *reach, limits[i])},
+                      reach * limits[i]);
+        if (!reached)
+            return;
+        reach = *reached;
+        const bool reachesCup = *reached <= d;
+        run.Explain({.kind = WorkingStepKind::Check,
+                     .title = "第 " + std::to_string(i + 1) + " 次拉深是否已达到 d",
+                     .formula = (i == 0 ? std::string("D·m1") : "D·m1·…·" + symbol) + " ≤ d",
+                     .substituted = run.Substitute("{} ≤ {}", *reached, d),
+                     .value = reachesCup ? "成立" : "不成立"});
+        if (reachesCup)
+            draws = i + 1;
+    }
+    if (draws == 0) {
+        run.Check({.title = "五次拉深仍达不到拉深件直径",
+                   .formula = "D·m1·…·m5 > d",
+                   .substituted = run.Substitute("{} > {}", *reach, d)},
+                  true,
+                  "按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，"
+                  "或复核所取的拉深系数");
+        return;
+    }
+    run.Explain({.title = "拉深次数 n",
+                 .explanation = "D·m1·…·mi 不大于 d 的最小 i",
+                 .formula = "n",
+                 .value = std::to_string(draws),
+                 .result = kDrawCountResult});
+    run.Write(kDrawCountResult, static_cast<double>(draws));
+
+    // The limiting coefficients overshoot d; each draw is made equally gentler.
+    const std::optional<double> ratio =
+        FormValue(run,
+                  {.title = "要求的总拉深系数与按极限系数所得之比",
+                   .formula = "d / (D·m1·…·mn)",
+                   .substituted = run.Substitute("{} / {}", d, *reach)},
+                  Checked<double>(d) / *reach);
+    if (!ratio)
+        return;
+    const double root = 1.0 / static_cast<double>(draws);
+    const std::optional<double> k =
+        FormValue(run,
+                  {.title = "各次拉深系数的放大倍数 k",
+                   .explanation = "把余量平均分到每一次拉深，使 m1'·…·mn' = d/D",
+                   .formula = "k = (d / (D·m1·…·mn))^(1/n)",
+                   .substituted = run.Substitute("{}^(1/{})", *ratio, static_cast<double>(draws))},
+                  FiniteDouble(std::pow(*ratio, root)));
+    if (!k)
+        return;
+
+    double diameter = blank;
+    for (std::size_t i = 0; i < draws; ++i) {
+        const std::string m = Numbered("m", i), used = Numbered("m", i, "'"), di = Numbered("d", i),
+                          hi = Numbered("h", i);
+        const std::optional<double> coefficient =
+            FormValue(run,
+                      {.title = "第 " + std::to_string(i + 1) + " 次拉深所用的拉深系数 " + used,
+                       .formula = used + " = k·" + m,
+                       .substituted = run.Substitute("{}·{}", *k, limits[i]),
+                       .result = CoefficientResult(i)},
+                      Checked<double>(*k) * limits[i]);
+        if (!coefficient)
+            return;
+        run.Write(CoefficientResult(i), *coefficient);
+
+        const bool last = i + 1 == draws;
+        WorkingStep diameterStep{
+            .title = "第 " + std::to_string(i + 1) + " 次拉深后的直径 " + di,
+            .formula = last ? di + " = d"
+                            : di + " = " + (i == 0 ? "D" : Numbered("d", i - 1)) + "·" + used,
+            .substituted =
+                last ? run.Substitute("{}", d) : run.Substitute("{}·{}", diameter, *coefficient),
+            .result = DiameterResult(i)};
+        if (last)
+            diameterStep.explanation = "最后一次拉深正好达到拉深件直径";
+        const std::optional<double> formed = FormValue(
+            run, std::move(diameterStep), last ? Checked<double>(d) : diameter * *coefficient);
+        if (!formed)
+            return;
+        diameter = *formed;
+        run.Write(DiameterResult(i), diameter);
+
+        const std::optional<double> height = FormValue(
+            run,
+            {.title = "第 " + std::to_string(i + 1) + " 次拉深后的高度 " + hi,
+             .explanation = "直径 " + di + "、圆角半径 r 的圆筒与毛坯面积相等时的高度",
+             .formula = hi + " = (D² - " + di + "² + 1.72·r·" + di + " + 0.56·r²) / (4·" + di + ")",
+             .substituted = run.Substitute("({}² - {}² + 1.72·{}·{} + 0.56·{}²) / (4·{})", blank,
+                                           diameter, r, diameter, r, diameter),
+             .result = HeightResult(i)},
+            (Checked<double>(blank) * blank - Checked<double>(diameter) * diameter +
+             Checked<double>(1.72) * r * diameter + Checked<double>(0.56) * r * r) /
+                (Checked<double>(4.0) * diameter));
+        if (!height)
+            return;
+        run.Write(HeightResult(i), *height);
+    }
+}
+
+std::vector<ResultDefinition> StageResults()
+{
+    // The worked example: D = 100 drawn to d = 30 in four draws.
+    static constexpr const char* kExample[kMaxDraws][3] = {{"0.559", "55.886", "32.075"},
+                                                           {"0.793", "44.2932", "46.6872"},
+                                                           {"0.813", "36.0054", "61.7577"},
+                                                           {"0.833", "30.0", "77.1653"},
+                                                           {"", "", ""}};
+    std::vector<ResultDefinition> results{
+        {"100t/D", "100t/D =", "0.8", ResultPattern::UpToThreeDecimals,
+         "毛坯的相对厚度 100·t/D（无单位），查极限拉深系数时用"},
+        {"n", "n =", "4", ResultPattern::WholeNumber, "所需的拉深次数"}};
+    for (std::size_t i = 0; i < kMaxDraws; ++i) {
+        const std::string draw = "第 " + std::to_string(i + 1) + " 次拉深";
+        const std::string m = Numbered("m", i, "'"), di = Numbered("d", i), hi = Numbered("h", i);
+        // A draw after the n-th does not exist: its fields stay empty.
+        const bool onlyIfDrawn = i > 0;
+        results.push_back({m, m + " =", kExample[i][0], ResultPattern::UpToThreeDecimals,
+                           draw + "实际所用的拉深系数（无单位），不小于极限拉深系数", onlyIfDrawn});
+        results.push_back({di, di + " =", kExample[i][1], ResultPattern::UpToFourDecimals,
+                           draw + "后的圆筒直径，按筒壁中线计（mm）", onlyIfDrawn});
+        results.push_back({hi, hi + " =", kExample[i][2], ResultPattern::UpToFourDecimals,
+                           draw + "后的高度，自筒底中面至上缘（mm）", onlyIfDrawn});
+    }
+    return results;
+}
+
+std::vector<InputDefinition> StageInputs()
+{
+    std::vector<InputDefinition> inputs{
+        {"D", "D  =", "100", "毛坯直径（mm），可由圆筒型引伸展开计算求得"},
+        {"d", "d  =", "30", "拉深件（最后一次拉深后）的直径，按筒壁中线计（mm）"},
+        {"r", "r  =", "3", "筒底与筒壁之间的圆角半径，按料厚中面计，各次拉深相同（mm）"},
+        {"t", "t  =", "0.8", "板厚（mm），用于毛坯的相对厚度 100t/D，据以查取拉深系数"}};
+    static constexpr const char* kDefaults[kMaxDraws] = {"0.55", "0.78", "0.80", "0.82", "0.85"};
+    for (std::size_t i = 0; i < kMaxDraws; ++i) {
+        const std::string m = Numbered("m", i);
+        inputs.push_back(
+            {m, m + " =", kDefaults[i],
+             "第 " + std::to_string(i + 1) +
+                 " 次拉深的极限拉深系数（无单位），按材料和相对厚度查冲模设计手册" +
+                 (i == 0 ? "（首次拉深一般约 0.5～0.6）" : "（以后各次一般约 0.73～0.85）")});
+    }
+    return inputs;
+}
+
+}  // namespace
+
+const Calculator& DrawingStagesCalculator()
+{
+    static const Calculator calculator{
+        .id = "drawing-stages",
+        .title = "多次拉深工序计算",
+        .precision = Precision::Double,
+        .inputs = StageInputs(),
+        .results = StageResults(),
+        .recalculate = RecalculateDrawingStages,
+        .introduction =
+            "每次拉深能把直径缩小的程度受材料限制：第 i 次拉深后的直径与拉深前直径之比 mi "
+            "（拉深系数）不能小于手册给出的极限拉深系数，它随材料和毛坯的相对厚度 100·t/D 而定"
+            "（首次一般约 0.5～0.6，以后各次约 0.73～0.85）。按极限系数依次拉深，"
+            "D·m1·…·mi 第一次不大于拉深件直径 d 时的 i 就是拉深次数 n。按极限系数会比 d "
+            "拉得更小，所以把余量平均分到各次：k = (d / (D·m1·…·mn))^(1/n)，mi' = k·mi，"
+            "使 m1'·…·mn' = d/D，每次都比极限略为缓和。各次直径 di = D·m1'·…·mi'，最后一次 "
+            "dn = d；各次高度按毛坯面积不变求得：hi = (D² - di² + 1.72·r·di + 0.56·r²) / (4·di)，"
+            "即圆筒型无凸缘引伸展开的毛坯公式对高度的解，最后一次的高度就是给出毛坯直径 D 的"
+            "那个高度。五次拉深仍达不到 d 时，需要在工序间增加中间退火，或复核所取的拉深系数。"
+            "长度按板厚中线计（mm），全部按双精度计算。",
+    };
+    return calculator;
+}
+
+}  // namespace tavrisk
