@@ -105,36 +105,139 @@
 
   // ---- The engine ------------------------------------------------------------
 
-  let engine = null;
-  const engineReady = loadEngine();
+  // Nothing on a screen may pretend to compute without the engine: when it cannot
+  // be loaded, the page says so at once, and why, and every result stays empty.
+  const ENGINE_FAILED = '计算引擎无法载入';
+  const ENGINE_ADVICE_SITE = '本页现在不能计算。请重新载入本页；如仍不行，请打开单个文件 tavrisk.html。';
+  const ENGINE_ADVICE_SINGLE = '本页现在不能计算。请重新载入本页；如仍不行，请重新取得完整的 tavrisk.html 文件再打开。';
+  const CALCULATION_FAILED = '无法完成计算';
+  const RESULTS_EMPTIED = '结果已清空，请检查输入后再试。';
+
+  // Always on the page, above the menu and the screens; shown only without an engine.
+  const engineStatus = element('p', { id: 'engine-status', className: 'engine-status', role: 'alert', hidden: true });
+  document.body.prepend(engineStatus);
+
+  let engine = null; // the module ready for calls, or null while it loads
+  let engineFailure = null; // why the engine cannot be loaded, or null
+  let wasmModule = null; // the compiled module, compiled once, instantiated anew as needed
+  let engineReady = createEngine();
 
   // The menu does not wait for the engine: the single file carries the module's
   // bytes after this script, so they are read once the page is parsed.
-  function loadEngine() {
-    if (typeof createTavriskEngine !== 'function') return new Promise(() => {});
-    if (document.readyState === 'loading') {
-      return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
-        .then(instantiateEngine);
-    }
-    return instantiateEngine();
+  function parsed() {
+    if (document.readyState !== 'loading') return Promise.resolve();
+    return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
   }
 
-  function instantiateEngine() {
-    const options = {};
-    const embedded = document.getElementById('engine-wasm');
-    if (embedded) {
-      // The single-file page carries the module's bytes; nothing is fetched.
-      const text = atob(embedded.textContent.trim());
-      const bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
-      options.wasmBinary = bytes;
+  // A failure to load, with the cause in words a user can act on.
+  function loadFailure(cause, error) {
+    const failure = new Error(cause);
+    failure.detail = error && error.message ? String(error.message) : '';
+    return failure;
+  }
+
+  function compileModule() {
+    if (pageData.engine === 'embedded') {
+      const embedded = document.getElementById('engine-wasm');
+      let bytes = null;
+      try {
+        // The single-file page carries the module's bytes; nothing is fetched.
+        const text = atob(embedded ? embedded.textContent.trim() : '');
+        bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+      } catch (error) {
+        return Promise.reject(loadFailure('本文件中的计算引擎数据不完整或已损坏', error));
+      }
+      return WebAssembly.compile(bytes).catch((error) => {
+        throw loadFailure('本文件中的计算引擎数据不完整或已损坏', error);
+      });
     }
-    return TavriskEngine.loadEngine(createTavriskEngine, options).then((loaded) => {
+    return fetch('engine.wasm').then((response) => {
+      if (!response.ok) throw loadFailure(`取不到 engine.wasm（HTTP ${response.status}）`);
+      return response.arrayBuffer();
+    }, (error) => { throw loadFailure('取不到 engine.wasm', error); })
+      .then((bytes) => WebAssembly.compile(bytes).catch((error) => {
+        throw loadFailure('engine.wasm 不完整或已损坏', error);
+      }));
+  }
+
+  // A new module from the compiled one, ready for calls.
+  function instantiate() {
+    return parsed().then(() => {
+      if (typeof createTavriskEngine !== 'function') throw loadFailure('未能载入 engine.js');
+      if (!wasmModule) wasmModule = compileModule();
+      return wasmModule;
+    }).then((compiled) => new Promise((resolve, reject) => {
+      const options = {
+        // The module's own complaints go to the console as warnings; the page
+        // tells the user itself.
+        printErr: (text) => console.warn(text),
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)).catch(reject);
+          return {};
+        },
+      };
+      TavriskEngine.loadEngine(createTavriskEngine, options).then(resolve, reject);
+    })).catch((error) => {
+      throw error && error.detail !== undefined ? error : loadFailure('计算引擎无法启动', error);
+    });
+  }
+
+  // The promise settles with the engine in use once it can be called, or with
+  // null once the engine has failed to load (the page then says so).
+  function createEngine() {
+    return instantiate().then((loaded) => {
       engine = loaded;
+      engineFailure = null;
       document.documentElement.dataset.engine = 'ready';
       performance.mark('tavrisk-engine-ready');
       return loaded;
+    }, (failure) => {
+      engine = null;
+      wasmModule = null;
+      engineFailure = failure;
+      showEngineFailure(failure);
+      return null;
     });
+  }
+
+  // The message that stays on the page while there is no engine.
+  function engineFailureText(failure) {
+    const advice = pageData.engine === 'embedded' ? ENGINE_ADVICE_SINGLE : ENGINE_ADVICE_SITE;
+    return `${ENGINE_FAILED}：${failure.message}${failure.detail ? `（${failure.detail}）` : ''}。${advice}`;
+  }
+
+  function showEngineFailure(failure) {
+    engineStatus.textContent = engineFailureText(failure);
+    engineStatus.hidden = false;
+    document.documentElement.dataset.engine = 'failed';
+    for (const screen of screens.values()) screen.writeResults(null);
+  }
+
+  // Runs `run` with the engine once it is there; without an engine there is
+  // nothing to run, and `otherwise` says so (its results stay empty).
+  function withEngine(run, otherwise) {
+    if (engine) { run(); return; }
+    if (engineFailure) { if (otherwise) otherwise(); return; }
+    engineReady.then((loaded) => {
+      if (loaded) run();
+      else if (otherwise) otherwise();
+    });
+  }
+
+  // A call into the engine that failed (an exception, an abort, memory run
+  // out): its module cannot be trusted to go on, so a new one replaces it.
+  function engineBroke() {
+    engine = null;
+    engineReady = createEngine();
+  }
+
+  // The warning of a call that failed: what went wrong, in words.
+  function calculationFailedText(error) {
+    const text = error && error.message ? String(error.message) : String(error);
+    const cause = /OOM|memory|内存|Array buffer allocation/i.test(text) || error instanceof RangeError
+      ? '内存不足' : `计算引擎出错（${text}）`;
+    return `${CALCULATION_FAILED}：${cause}。${RESULTS_EMPTIED}`;
   }
 
   // ---- The warning box -------------------------------------------------------
@@ -284,6 +387,8 @@
       this.diagramInfo = diagramInfo;
       // The inputs of the results on screen: the worked example's at first.
       this.recalculatedTexts = this.inputTexts();
+      // Without an engine no result stands, not even the worked example's.
+      if (engineFailure) this.writeResults(null);
     }
 
     // Inputs in number order, then the exit button, then the card button, then
@@ -322,8 +427,17 @@
         });
         if (!warned) next();
       };
-      if (engine) run();
-      else engineReady.then(run);
+      this.whenEngine(run);
+    }
+
+    // Runs `run` with the engine; while it loads, the results of the inputs on
+    // screen are not known yet, and without an engine they never are.
+    whenEngine(run, otherwise) {
+      if (!engine) {
+        this.recalculatedTexts = this.inputTexts();
+        this.writeResults(null);
+      }
+      withEngine(run, otherwise);
     }
 
     inputTexts() {
@@ -332,16 +446,32 @@
 
     // Reads every input afresh, writes every result (empty where the engine wrote
     // none) and shows the warning, if any. Returns whether it warned.
+    // A call into the engine that fails empties the results and warns that the
+    // calculation could not be done.
     recalculate(warn) {
       this.recalculatedTexts = this.inputTexts();
-      const outcome = engine.recalculate(this.calculator.id, this.recalculatedTexts, format);
-      outcome.results.forEach((text, i) => {
-        // An unchanged text is not written again: nothing to lay out anew.
-        if (this.results[i].value !== text) this.results[i].value = text;
-      });
+      let outcome;
+      try {
+        outcome = engine.recalculate(this.calculator.id, this.recalculatedTexts, format);
+      } catch (error) {
+        engineBroke();
+        this.writeResults(null);
+        warn(calculationFailedText(error), true);
+        return true;
+      }
+      this.writeResults(outcome.results);
       if (outcome.warning === null) return false;
       warn(outcome.warning);
       return true;
+    }
+
+    // Writes every result: `texts`, or nothing at all for null.
+    writeResults(texts) {
+      this.results.forEach((field, i) => {
+        const text = texts ? texts[i] : '';
+        // An unchanged text is not written again: nothing to lay out anew.
+        if (field.value !== text) field.value = text;
+      });
     }
 
     // The sheet always belongs to the inputs on screen: an edit not yet left is
@@ -349,16 +479,18 @@
     // sheet opens. `from` gets the focus back when the sheet closes.
     openSheet(from) {
       const open = () => {
-        if (warning.box.open) { whenWarningAnswered(open); return; }
+        if (warning.box.open) { whenWarningAnswered(() => this.openSheet(from)); return; }
         const texts = this.inputTexts();
         if (texts.some((text, i) => text !== this.recalculatedTexts[i])) {
-          const warned = this.recalculate((message) => showWarning(message, open));
+          // After a failed calculation there is no sheet to show.
+          const warned = this.recalculate((message, failed) =>
+            showWarning(message, failed ? null : () => this.openSheet(from)));
           if (warned) return;
         }
         sheet.open(this, from);
       };
-      if (engine) open();
-      else engineReady.then(open);
+      // Without an engine there is no sheet: the warning says why.
+      this.whenEngine(open, () => showWarning(engineFailureText(engineFailure)));
     }
 
     show() {
@@ -551,7 +683,14 @@
       open(screen, from) {
         const texts = screen.inputTexts();
         const madeAt = TavriskEngine.sheetStamp(new Date());
-        shown = engine.calculationSheet(screen.calculator.id, texts, format, madeAt);
+        try {
+          shown = engine.calculationSheet(screen.calculator.id, texts, format, madeAt);
+        } catch (error) {
+          engineBroke();
+          screen.writeResults(null);
+          showWarning(calculationFailedText(error));
+          return;
+        }
         fill(screen, texts, shown, madeAt);
         status.textContent = '';
         opener = from;

@@ -25,8 +25,10 @@ after(async () => { await browser.close(); });
 
 // ---- Helpers -----------------------------------------------------------------
 
+// `init`: a script run in the page before its own.
 async function openApp(options = {}) {
   const opened = await openPage(browser, { allowed: onlyFile, ...options });
+  if (options.init) await opened.page.addInitScript(options.init);
   await opened.page.goto(options.url || singleFileUrl);
   await opened.page.waitForSelector('html[data-engine="ready"]');
   return opened;
@@ -728,3 +730,134 @@ describe('delivery', () => {
     await context.close();
   });
 });
+
+// ---- Whatever fails, no stale result -------------------------------------------
+
+// Before the page's scripts: every module the page instantiates is noted with its
+// memory, and its Recalculate and calculation sheet are wrapped so that a test can
+// time them or make the next call fail as a module does: 'abort' through the
+// module's own abort (what running out of memory ends in), 'exception' as a
+// JavaScript error thrown from inside a call.
+const ENGINE_PROBE = () => {
+  window.__engine = { memories: [], calls: [], failNext: null };
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async function (source, imports) {
+    const result = await instantiate.call(WebAssembly, source, imports);
+    const instance = result instanceof WebAssembly.Instance ? result : result.instance;
+    const abort = Object.values(imports).flatMap((group) => Object.values(group))
+      .find((f) => typeof f === 'function' && /abort\(/.test(String(f)));
+    const exports = {};
+    for (const [name, value] of Object.entries(instance.exports)) {
+      if (value instanceof WebAssembly.Memory) window.__engine.memories.push(value);
+      // The Recalculate takes six arguments, the sheet seven.
+      if (typeof value !== 'function' || (value.length !== 6 && value.length !== 7)) { exports[name] = value; continue; }
+      exports[name] = function (...args) {
+        const failure = window.__engine.failNext;
+        window.__engine.failNext = null;
+        if (failure === 'abort') abort();
+        if (failure === 'exception') throw new TypeError('a call that went wrong');
+        const start = performance.now();
+        try { return value(...args); } finally { window.__engine.calls.push(performance.now() - start); }
+      };
+    }
+    const wrapped = { exports };
+    return result instanceof WebAssembly.Instance ? wrapped : { instance: wrapped, module: result.module };
+  };
+};
+
+const liveMemory = (page) => page.evaluate(() => {
+  const memories = window.__engine.memories;
+  return { modules: memories.length, bytes: memories[memories.length - 1].buffer.byteLength };
+});
+
+async function warningAnswered(page) {
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.deepEqual(await openWarnings(page), []);
+}
+
+describe('whatever fails, no stale result', () => {
+  test('an engine that cannot be loaded is said at once, and no screen pretends to compute', async () => {
+    const server = await serveSite();
+    // The single file cut short in the middle of the module's bytes.
+    const whole = fs.readFileSync(path.join(webDir, 'tavrisk.html'), 'utf8');
+    const cutAt = whole.indexOf('id="engine-wasm">') + 100000;
+    const cutFile = path.join(fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'tavrisk-')), 'tavrisk.html');
+    fs.writeFileSync(cutFile, whole.slice(0, cutAt));
+    const cases = [
+      { what: 'the site without engine.wasm', url: server.url, allowed: (url) => url.startsWith(server.url) && !url.endsWith('/engine.wasm'),
+        cause: /engine\.wasm/, advice: /请打开单个文件 tavrisk\.html/ },
+      { what: 'the site without engine.js', url: server.url, allowed: (url) => url.startsWith(server.url) && !url.endsWith('/engine.js'),
+        cause: /engine\.js/, advice: /请打开单个文件 tavrisk\.html/ },
+      { what: 'the single file cut short', url: require('node:url').pathToFileURL(cutFile).href, allowed: onlyFile,
+        cause: /本文件中的计算引擎数据不完整或已损坏/, advice: /请重新取得完整的 tavrisk\.html/ },
+    ];
+    try {
+      for (const { what, url, allowed, cause, advice } of cases) {
+        const { context, page } = await openPage(browser, { allowed });
+        await page.goto(url);
+        await page.waitForSelector('html[data-engine="failed"]', { timeout: 10000 });
+        const status = page.locator('#engine-status');
+        assert.equal(await status.isVisible(), true, `${what}: the message is on the menu`);
+        assert.equal(await status.getAttribute('role'), 'alert', what);
+        const message = await status.textContent();
+        assert.match(message, /^计算引擎无法载入：/, what);
+        assert.match(message, cause, what);
+        assert.match(message, /请重新载入本页/, what);
+        assert.match(message, advice, what);
+
+        await openScreen(page, 'l-bend');
+        assert.equal(await status.isVisible(), true, `${what}: the message stays on the screen`);
+        assert.deepEqual(await values(page, resultsOf('l-bend')), ['', ''], `${what}: no result without an engine`);
+        await page.keyboard.type('20');
+        await page.keyboard.press('Tab');
+        await settle(page);
+        assert.deepEqual(await values(page, resultsOf('l-bend')), ['', ''], what);
+        assert.equal(await page.inputValue('#l-bend-input1'), '20');
+        // The sheet cannot be made: the warning says why instead.
+        await page.getByRole('button', { name: '计算书', exact: true }).click();
+        assert.deepEqual(await openWarnings(page), [message], what);
+        assert.equal(await page.locator('#sheet').evaluate((box) => box.open), false, what);
+        await warningAnswered(page);
+        await context.close();
+      }
+    } finally {
+      await server.close();
+      fs.rmSync(path.dirname(cutFile), { recursive: true, force: true });
+    }
+  });
+
+  test('a call into the engine that fails empties the results, warns, and a new module carries on', async () => {
+    const { context, page, log } = await openApp({ init: ENGINE_PROBE });
+    await openScreen(page, 'l-bend');
+    for (const failure of ['abort', 'exception']) {
+      const before = (await liveMemory(page)).modules;
+      await page.evaluate((f) => { window.__engine.failNext = f; }, failure);
+      await page.keyboard.type('20');
+      await page.keyboard.press('Tab');
+      const [message] = await openWarnings(page);
+      assert.match(message, /^无法完成计算：/, failure);
+      assert.match(message, /结果已清空/, failure);
+      assert.deepEqual(await values(page, resultsOf('l-bend')), ['', ''], `${failure}: no stale result`);
+      await warningAnswered(page);
+      await page.waitForFunction((n) => window.__engine.memories.length > n, before);
+      // The next Recalculate goes through the new module.
+      await page.keyboard.press('Tab');
+      assert.deepEqual(await openWarnings(page), []);
+      assert.deepEqual(await values(page, resultsOf('l-bend')), ['0.41', '31.1074'], failure);
+      await page.locator('#l-bend-input1').focus();
+      await page.keyboard.press('Control+A');
+    }
+    // The sheet's call failing: no sheet, the warning, empty results.
+    await page.evaluate(() => { window.__engine.failNext = 'exception'; });
+    await page.getByRole('button', { name: '计算书', exact: true }).click();
+    assert.match((await openWarnings(page))[0], /^无法完成计算：/);
+    assert.equal(await page.locator('#sheet').evaluate((box) => box.open), false);
+    assert.deepEqual(await values(page, resultsOf('l-bend')), ['', '']);
+    await warningAnswered(page);
+    assert.deepEqual(log.errors, [], 'nothing uncaught');
+    await context.close();
+  });
+
+});
+

@@ -51,9 +51,12 @@ function diagrams() {
   });
 }
 
-function dataBlock(calculators, diagramList, urlOf) {
+// `engine`: 'embedded' where the page carries the module's bytes itself,
+// 'engine.wasm' where it loads them from beside itself.
+function dataBlock(calculators, diagramList, urlOf, engine) {
   const data = {
     calculators,
+    engine,
     diagrams: Object.fromEntries(diagramList.map((d) => [d.file, { url: urlOf(d), width: d.width, height: d.height }])),
   };
   // '<' escaped: the block can never end early, whatever a text holds.
@@ -94,7 +97,7 @@ async function main() {
     csp: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
       "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'",
     style: '<link rel="stylesheet" href="tavrisk.css">',
-    data: dataBlock(calculators, diagramList, (d) => 'diagrams/' + d.file),
+    data: dataBlock(calculators, diagramList, (d) => 'diagrams/' + d.file, 'engine.wasm'),
     scripts: '<script src="engine.js"></script>\n<script src="tavrisk.js"></script>',
   }));
 
@@ -111,7 +114,7 @@ async function main() {
         `style-src ${sha256(style)}; img-src data:; base-uri 'none'; form-action 'none'`,
       style: `<style>${style}</style>`,
       data: dataBlock(calculators, diagramList,
-        (d) => 'data:image/svg+xml;base64,' + Buffer.from(d.svg, 'utf8').toString('base64')),
+        (d) => 'data:image/svg+xml;base64,' + Buffer.from(d.svg, 'utf8').toString('base64'), 'embedded'),
       scripts: `<script>${script}</script>`,
       tail: wasmBlock,
     });
