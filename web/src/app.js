@@ -85,6 +85,8 @@
   };
 
   const WARNING_TITLE = 'Tavrisk';
+  // The most characters an input field holds, as on the desktop.
+  const INPUT_LIMIT = 4194304;
   const ENDED = '已退出。重新载入本页即可再次使用。';
   const OK = '确定';
 
@@ -112,6 +114,8 @@
   const ENGINE_ADVICE_SINGLE = '本页现在不能计算。请重新载入本页；如仍不行，请重新取得完整的 tavrisk.html 文件再打开。';
   const CALCULATION_FAILED = '无法完成计算';
   const RESULTS_EMPTIED = '结果已清空，请检查输入后再试。';
+  // Past this size the module's memory is given back: a new module replaces it.
+  const ENGINE_MEMORY_KEPT = 32 * 1024 * 1024;
 
   // Always on the page, above the menu and the screens; shown only without an engine.
   const engineStatus = element('p', { id: 'engine-status', className: 'engine-status', role: 'alert', hidden: true });
@@ -232,6 +236,17 @@
     engineReady = createEngine();
   }
 
+  // After a call that grew the module's memory far, a new module takes over once
+  // it is ready, so that the old one's memory goes back; the old one serves until then.
+  let renewing = false;
+  function keepEngineSmall() {
+    if (!engine || renewing || engine.memoryBytes() <= ENGINE_MEMORY_KEPT) return;
+    const old = engine;
+    renewing = true;
+    instantiate().then((fresh) => { if (engine === old) engine = fresh; }, () => {})
+      .then(() => { renewing = false; });
+  }
+
   // The warning of a call that failed: what went wrong, in words.
   function calculationFailedText(error) {
     const text = error && error.message ? String(error.message) : String(error);
@@ -311,6 +326,9 @@
         if (kind === 'result') {
           input.readOnly = true;
           input.tabIndex = -1;
+        } else {
+          // The desktop field's limit: no longer text can be typed or pasted.
+          input.maxLength = INPUT_LIMIT;
         }
         const label = element('label', { htmlFor: id, className: 'caption', text: definition.caption });
         // The description a screen reader gives after the name; the tooltip says the same.
@@ -460,6 +478,7 @@
         return true;
       }
       this.writeResults(outcome.results);
+      keepEngineSmall();
       if (outcome.warning === null) return false;
       warn(outcome.warning);
       return true;

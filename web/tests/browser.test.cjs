@@ -859,5 +859,37 @@ describe('whatever fails, no stale result', () => {
     await context.close();
   });
 
+  test('a text as long as a field holds is refused fast and the memory goes back', async () => {
+    const { context, page } = await openApp({ init: ENGINE_PROBE });
+    await openScreen(page, 'l-bend');
+    assert.deepEqual(await page.$$eval('#screen-l-bend .input-field', (inputs) => inputs.map((i) => i.maxLength)),
+      [4194304, 4194304, 4194304, 4194304, 4194304], 'the desktop field\'s limit');
+    const limit = 4194304;
+    for (const letter of ['x', '1']) {
+      await page.locator('#l-bend-input1').focus();
+      await page.keyboard.press('Control+A');
+      // Pasted or typed, no more than the limit gets in.
+      await page.keyboard.insertText(letter.repeat(limit + 1000));
+      assert.equal(await page.evaluate(() => document.getElementById('l-bend-input1').value.length), limit);
+      await page.evaluate(() => { window.__engine.calls = []; });
+      await page.keyboard.press('Tab');
+      assert.equal((await openWarnings(page)).length, 1, letter);
+      assert.deepEqual(await values(page, resultsOf('l-bend')), ['', '']);
+      const [engineTime] = await page.evaluate(() => window.__engine.calls);
+      assert.ok(engineTime < 50, `${letter}: read and refused in ${engineTime.toFixed(1)} ms in the page's engine`);
+      await warningAnswered(page);
+      // The memory the long text took is given back.
+      await page.waitForFunction(() => {
+        const m = window.__engine.memories;
+        return m[m.length - 1].buffer.byteLength <= 32 * 1024 * 1024;
+      });
+    }
+    await page.locator('#l-bend-input1').focus();
+    await page.keyboard.press('Control+A');
+    await page.keyboard.type('20');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await values(page, resultsOf('l-bend')), ['0.41', '31.1074']);
+    await context.close();
+  });
 });
 
