@@ -428,6 +428,8 @@
     // leaves the window (another application, a new tab) does not leave the field.
     leftInput(k, event) {
       if (document.activeElement === this.inputs[k]) return;
+      // A screen that is no longer shown has been left already (see leave()).
+      if (this.root.hidden || current !== this) return;
       // A warning box or the sheet opening over the screen takes the focus away
       // from the field; that is not leaving it.
       if (warning.box.open || sheet.box.open) return;
@@ -456,6 +458,19 @@
         this.writeResults(null);
       }
       withEngine(run, otherwise);
+    }
+
+    // Leaving the screen (its exit or the browser's Back): an edit not yet left
+    // is taken in as leaving its field would, with its warning, while the screen
+    // is still shown; then `then` shows what comes next.
+    leave(then) {
+      if (warning.box.open) { whenWarningAnswered(then); return; }
+      if (!this.inputs.includes(document.activeElement)) { then(); return; }
+      this.whenEngine(() => {
+        if (warning.box.open) { whenWarningAnswered(then); return; }
+        const warned = this.recalculate((message) => showWarning(message, then));
+        if (!warned) then();
+      });
     }
 
     inputTexts() {
@@ -777,12 +792,15 @@
 
   let ended = false;
 
+  // Back (or Forward) is a screen's way out, like its exit button: the screen
+  // shown is left first, while it is still shown, then the entry's view appears.
   window.addEventListener('popstate', (event) => {
     if (ended) return;
-    if (sheet.box.open) sheet.box.close();
     const id = event.state && event.state.screen;
-    if (id && calculators.has(id)) showScreen(id);
-    else showMenu();
+    const next = id && calculators.has(id) ? () => showScreen(id) : showMenu;
+    if (sheet.box.open) sheet.box.close();
+    if (current && !(id && screens.get(id) === current)) current.leave(next);
+    else next();
   });
 
   // A page cannot end the browser; it ends what it can: the window where the

@@ -893,3 +893,46 @@ describe('whatever fails, no stale result', () => {
   });
 });
 
+describe('leaving by the browser\'s history', () => {
+  test('Back from a screen takes in an edit not yet left, warning over the screen, then shows the menu', async () => {
+    const { context, page } = await openApp();
+    const cases = [
+      { what: 'a wrong text', setup: async () => { await page.keyboard.type('abc'); },
+        warning: 'L1 的输入“abc”不是有效的数字', results: ['', ''] },
+      { what: 'a warning already open', setup: async () => {
+        await page.keyboard.type('abc');
+        await page.keyboard.press('Tab');
+        assert.equal((await openWarnings(page)).length, 1);
+      }, warning: 'L1 的输入“abc”不是有效的数字', results: ['', ''] },
+      { what: 'a number', setup: async () => { await page.keyboard.type('20'); }, warning: null, results: ['0.41', '31.1074'] },
+    ];
+    for (const { what, setup, warning, results } of cases) {
+      await openScreen(page, 'l-bend');
+      await page.locator('#l-bend-input1').focus();
+      // Leaving the field the screen was left in warns while L1 is wrong.
+      if ((await openWarnings(page)).length) await warningAnswered(page);
+      await page.keyboard.press('Control+A');
+      await setup();
+      await page.goBack();
+      await settle(page);
+      if (warning !== null) {
+        assert.deepEqual(await openWarnings(page), [warning], what);
+        assert.equal(await page.locator('#screen-l-bend').isVisible(), true, `${what}: the warning stands over its screen`);
+        assert.equal(await page.locator('#menu').isVisible(), false, what);
+        await page.keyboard.press('Enter');
+        await settle(page);
+      }
+      await page.waitForSelector('#menu:not([hidden])');
+      assert.deepEqual(await openWarnings(page), [], what);
+      assert.equal(await page.locator('#screen-l-bend').isVisible(), false, what);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'L型打弯展开计算',
+        `${what}: the focus on the menu's button of the screen left`);
+      assert.deepEqual(await values(page, resultsOf('l-bend')), results, what);
+      await page.waitForTimeout(50);
+      assert.deepEqual(await openWarnings(page), [], `${what}: no warning comes later over the menu`);
+    }
+    await context.close();
+  });
+
+});
+
