@@ -818,19 +818,22 @@
   }
 
   // A link may name a screen (tavrisk.html#cup); anything else in the address,
-  // malformed escapes included, just leads to the menu.
-  let start = '';
-  try {
-    start = decodeURIComponent(location.hash.slice(1));
-  } catch (error) {
-    start = '';
-  }
-  history.replaceState(null, '', location.pathname + location.search);
-  if (calculators.has(start)) {
+  // malformed escapes included, just leads to the menu. A reload keeps the
+  // history as it is: the entry of its screen, with the menu's below it.
+  const restored = history.state && history.state.screen;
+  if (typeof restored === 'string' && calculators.has(restored)) {
     showMenu();
-    openScreen(start, true);
+    showScreen(restored);
   } else {
+    let start = '';
+    try {
+      start = decodeURIComponent(location.hash.slice(1));
+    } catch (error) {
+      start = '';
+    }
+    history.replaceState(null, '', location.pathname + location.search);
     showMenu();
+    if (calculators.has(start)) openScreen(start, true);
   }
   document.documentElement.dataset.menu = 'ready';
   performance.mark('tavrisk-menu-ready');

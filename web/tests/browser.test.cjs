@@ -934,5 +934,23 @@ describe('leaving by the browser\'s history', () => {
     await context.close();
   });
 
+  test('a reload keeps the history as it was', async () => {
+    const { context, page } = await openApp({ url: singleFileUrl + '#cup' });
+    await page.waitForSelector('#screen-cup:not([hidden])');
+    const length = await page.evaluate(() => history.length);
+    for (let i = 0; i < 2; i += 1) {
+      await page.reload();
+      await page.waitForSelector('html[data-engine="ready"]');
+      await page.waitForSelector('#screen-cup:not([hidden])');
+      assert.equal(await page.evaluate(() => history.length), length, `reload ${i + 1}`);
+    }
+    // One Back to the menu, the next one out of the page.
+    await page.goBack();
+    await page.waitForSelector('#menu:not([hidden])');
+    assert.equal(await page.evaluate(() => location.hash), '');
+    await page.goBack();
+    assert.equal(page.url(), 'about:blank');
+    await context.close();
+  });
 });
 
