@@ -87,6 +87,8 @@
   const WARNING_TITLE = 'Tavrisk';
   // The most characters an input field holds, as on the desktop.
   const INPUT_LIMIT = 4194304;
+  // What a screen reader hears of a result that was emptied: "L 已清空".
+  const EMPTIED = '已清空';
   const ENDED = '已退出。重新载入本页即可再次使用。';
   const OK = '确定';
 
@@ -341,6 +343,8 @@
       gap.style.setProperty('--gap', `${look.resultsGap / 15}px`);
       fields.append(gap);
       this.results = calculator.results.map((definition, i) => field(definition, i, 'result'));
+      // The results of each Recalculate, said politely once written.
+      this.announcer = element('p', { className: 'announcer', role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
 
       const buttons = element('div', { className: 'screen-buttons' });
       if (look.card) {
@@ -374,7 +378,8 @@
 
       this.root = element('section', {
         id: 'screen-' + prefix, className: 'window screen', 'aria-labelledby': title.id, hidden: true,
-      }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram])])]);
+      }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram])]),
+        this.announcer]);
       document.getElementById('app').append(this.root);
 
       this.inputs.forEach((input, k) => {
@@ -499,13 +504,19 @@
       return true;
     }
 
-    // Writes every result: `texts`, or nothing at all for null.
+    // Writes every result (`texts`, or nothing at all for null) and tells a
+    // screen reader what changed: "L = 31.1074", or "L 已清空".
     writeResults(texts) {
+      const said = [];
       this.results.forEach((field, i) => {
         const text = texts ? texts[i] : '';
         // An unchanged text is not written again: nothing to lay out anew.
-        if (field.value !== text) field.value = text;
+        if (field.value === text) return;
+        field.value = text;
+        const symbol = this.calculator.results[i].symbol;
+        said.push(text === '' ? `${symbol} ${EMPTIED}` : `${symbol} = ${text}`);
       });
+      if (said.length > 0) this.announcer.textContent = said.join('，');
     }
 
     // The sheet always belongs to the inputs on screen: an edit not yet left is

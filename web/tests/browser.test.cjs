@@ -954,3 +954,31 @@ describe('leaving by the browser\'s history', () => {
   });
 });
 
+describe('what a screen reader hears', () => {
+  test('each Recalculate says its new results, or their emptying, politely', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'l-bend');
+    // In the accessibility tree, though not seen.
+    const live = page.locator('#screen-l-bend').getByRole('status');
+    assert.equal(await live.count(), 1);
+    assert.equal(await live.getAttribute('aria-live'), 'polite');
+    assert.equal(await live.getAttribute('aria-atomic'), 'true');
+    const steps = [
+      { type: '20', said: 'L = 31.1074' },
+      { type: 'abc', said: 'K 已清空，L 已清空' },
+      { type: '10', said: 'K = 0.41，L = 21.1074' },
+    ];
+    for (const { type, said } of steps) {
+      await page.locator('#l-bend-input1').focus();
+      // Leaving the field before warns again while L1 is wrong.
+      if ((await openWarnings(page)).length) await warningAnswered(page);
+      assert.equal(await activeId(page), 'l-bend-input1');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(type);
+      await page.keyboard.press('Tab');
+      if ((await openWarnings(page)).length) await warningAnswered(page);
+      assert.equal(await live.textContent(), said, type);
+    }
+    await context.close();
+  });
+});
