@@ -865,9 +865,15 @@ describe('whatever fails, no stale result', () => {
     assert.deepEqual(await page.$$eval('#screen-l-bend .input-field', (inputs) => inputs.map((i) => i.maxLength)),
       [4194304, 4194304, 4194304, 4194304, 4194304], 'the desktop field\'s limit');
     const limit = 4194304;
-    for (const letter of ['x', '1']) {
+    const backToL1 = async () => {
       await page.locator('#l-bend-input1').focus();
+      // Leaving the field the last warning sent the focus to warns again.
+      if ((await openWarnings(page)).length) await warningAnswered(page);
+      assert.equal(await activeId(page), 'l-bend-input1');
       await page.keyboard.press('Control+A');
+    };
+    for (const letter of ['x', '1']) {
+      await backToL1();
       // Pasted or typed, no more than the limit gets in.
       await page.keyboard.insertText(letter.repeat(limit + 1000));
       assert.equal(await page.evaluate(() => document.getElementById('l-bend-input1').value.length), limit);
@@ -884,8 +890,7 @@ describe('whatever fails, no stale result', () => {
         return m[m.length - 1].buffer.byteLength <= 32 * 1024 * 1024;
       });
     }
-    await page.locator('#l-bend-input1').focus();
-    await page.keyboard.press('Control+A');
+    await backToL1();
     await page.keyboard.type('20');
     await page.keyboard.press('Tab');
     assert.deepEqual(await values(page, resultsOf('l-bend')), ['0.41', '31.1074']);
