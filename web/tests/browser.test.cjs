@@ -523,6 +523,26 @@ describe('field meanings and the calculation sheet', () => {
     await page.emulateMedia({ media: 'screen' });
     await context.close();
   });
+
+  test('the printed sheet carries no focus frame', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'cup');
+    // Reached by the keyboard, the sheet's page shows its focus frame.
+    await page.keyboard.press('Control+P');
+    await page.waitForSelector('#sheet[open]');
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Tab');
+    const frame = () => page.evaluate(() => {
+      const focused = document.activeElement;
+      return { focused: focused.className, outline: getComputedStyle(focused).outlineStyle };
+    });
+    assert.deepEqual(await frame(), { focused: 'sheet-page', outline: 'solid' }, 'on screen');
+    await page.emulateMedia({ media: 'print' });
+    assert.deepEqual(await frame(), { focused: 'sheet-page', outline: 'none' }, 'on paper');
+    const pdf = await page.pdf({ format: 'A4' });
+    assert.ok(pdf.length > 1000);
+    await context.close();
+  });
 });
 
 // ---- Moving between screens --------------------------------------------------
