@@ -596,6 +596,20 @@
       box.close();
       if (opener && focusable(opener)) opener.focus();
     };
+    // Beside the screen where there is room; where it would cover a field (a
+    // small window, a large zoom) it goes below the screen instead, in the page.
+    // A phone shows it over the whole screen, as a window of its own.
+    const phone = window.matchMedia('(max-width: 600px)');
+    const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const place = () => {
+      box.classList.remove('card-below');
+      if (!box.open || phone.matches) return;
+      const area = box.getBoundingClientRect();
+      const fields = current ? [...current.root.querySelectorAll('.field, .screen-buttons')] : [];
+      const covers = fields.some((field) => overlaps(field.getBoundingClientRect(), area));
+      if (covers) box.classList.add('card-below');
+    };
+    window.addEventListener('resize', place);
     exit.addEventListener('click', close);
     box.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') { event.preventDefault(); close(); }
@@ -606,7 +620,10 @@
       open(from) {
         opener = from;
         if (!box.open) box.show();
-        tableBox.focus();
+        place();
+        // Its title in view with it.
+        box.scrollIntoView({ block: 'nearest' });
+        tableBox.focus({ preventScroll: true });
       },
     };
   }

@@ -608,6 +608,33 @@ describe('menu and screens', () => {
     await context.close();
   });
 
+  test('at 200% zoom the card covers no field and keeps its title in view', async () => {
+    // A 1280×720 window at 200%: 640×360 CSS pixels, two device pixels each.
+    const { context, page } = await openApp({ viewport: { width: 640, height: 360 }, deviceScaleFactor: 2 });
+    await openScreen(page, 'drawn-flange');
+    for (let i = 0; i < 6; i += 1) await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.locator('#card').waitFor({ state: 'visible' });
+    const layout = await page.evaluate(() => {
+      const box = (el) => el.getBoundingClientRect().toJSON();
+      return {
+        card: box(document.getElementById('card')),
+        title: box(document.getElementById('card-title')),
+        fields: [...document.querySelectorAll('#screen-drawn-flange .field, #screen-drawn-flange .push')].map(box),
+        width: document.documentElement.clientWidth,
+        height: document.documentElement.clientHeight,
+      };
+    });
+    const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    assert.ok(layout.fields.every((field) => !overlaps(field, layout.card)), 'no field or button of the screen under the card');
+    assert.ok(layout.title.top >= 0 && layout.title.bottom <= layout.height, 'the title in view');
+    assert.ok(layout.card.right <= layout.width);
+    assert.equal(await page.evaluate(() => !!document.activeElement.closest('#card')), true);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'K0');
+    await context.close();
+  });
+
   test('the coefficient card opens from both flanging screens and closes again', async () => {
     const { context, page } = await openApp();
     // The same texts as the desktop's card.
