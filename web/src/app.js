@@ -684,9 +684,11 @@
         element('p', { className: 'sheet-introduction', text: calculator.introduction }),
         element('h3', { text: SHEET.inputs }),
         rows(calculator.inputs, texts),
-        element('figure', { className: 'sheet-diagram' }, [element('img', {
-          src: info.url, alt: calculator.title + ' 示意图', width: String(info.width), height: String(info.height),
-        })]),
+        // On screen as the screen shows it; on paper its print variant, drawn on white.
+        element('figure', { className: 'sheet-diagram' }, [['url', 'diagram-screen'], ['printUrl', 'diagram-print']].map(
+          ([url, className]) => element('img', {
+            className, src: info[url], alt: calculator.title + ' 示意图', width: String(info.width), height: String(info.height),
+          }))),
         element('h3', { text: SHEET.working }),
         element('ol', { className: 'sheet-working' }, outcome.working.map(step)),
         element('h3', { text: SHEET.results }),

@@ -500,7 +500,7 @@ describe('field meanings and the calculation sheet', () => {
     const shown = await sheetContent(page);
     assert.equal(shown.inputs[0][1], markup);
     assert.equal(shown.warning, `警告：L1 的输入“${markup}”不是有效的数字`);
-    assert.equal(await page.locator('#sheet img').count(), 1, 'the diagram is the only image');
+    assert.equal(await page.locator('#sheet img').count(), 2, 'the diagram, for the screen and for paper, is the only image');
     await page.waitForTimeout(200);
     assert.deepEqual(log.dialogs, []);
     assert.deepEqual(log.requests.filter((url) => /\/x$/.test(url)), []);
@@ -521,6 +521,41 @@ describe('field meanings and the calculation sheet', () => {
     assert.equal(await page.locator('.sheet-page').evaluate((el) => el.scrollHeight <= el.clientHeight + 1), true,
       'the whole sheet is laid out, not a scrolled part of it');
     await page.emulateMedia({ media: 'screen' });
+    await context.close();
+  });
+
+  test('on paper the sheet\'s diagram is drawn on white, on screen as the screen shows it', async () => {
+    const { context, page } = await openApp();
+    const { diagrams } = await page.evaluate(() => JSON.parse(document.getElementById('tavrisk-data').textContent));
+    const svgOf = (url) => Buffer.from(url.replace(/^data:image\/svg\+xml;base64,/, ''), 'base64').toString('utf8');
+    const colours = (svg) => new Set([...svg.matchAll(/(?:fill|stroke)="(#[0-9a-f]{6})"/gi)].map((m) => m[1].toLowerCase()));
+    for (const [file, { url, printUrl }] of Object.entries(diagrams)) {
+      const screen = svgOf(url);
+      const paper = svgOf(printUrl);
+      assert.match(screen, /<rect[^>]*fill="#000000"/, `${file}: black on screen`);
+      assert.match(paper, /<rect[^>]*fill="#ffffff"/, `${file}: white on paper`);
+      // Every line in a colour that reads on white: a relative luminance well
+      // under white's (yellow, lime and cyan lie at 0.79 and over).
+      const luminance = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255)
+        .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4))
+        .reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+      const lines = colours(paper.replace(/<rect[^>]*fill="#ffffff"[^>]*>/, ''));
+      for (const colour of lines) assert.ok(luminance(colour) < 0.3, `${file}: ${colour} on paper`);
+      // The same drawing, text included, with other colours only.
+      const shape = (svg) => svg.replace(/#[0-9a-f]{6}/gi, '#').replace(/\b(?:black|white|yellow|red|lime|cyan|aqua|blue)\b/g, '#');
+      assert.equal(shape(paper), shape(screen), `${file}: only colours differ`);
+    }
+    await openScreen(page, 'l-bend');
+    await page.keyboard.press('Control+P');
+    await page.waitForSelector('#sheet[open]');
+    const shown = () => page.$$eval('.sheet-diagram img', (imgs) => imgs.filter((img) => img.getClientRects().length > 0)
+      .map((img) => ({ className: img.className, loaded: img.complete && img.naturalWidth > 0 })));
+    assert.deepEqual(await shown(), [{ className: 'diagram-screen', loaded: true }], 'on screen');
+    await page.emulateMedia({ media: 'print' });
+    assert.deepEqual(await shown(), [{ className: 'diagram-print', loaded: true }], 'on paper');
+    assert.ok((await page.pdf({ format: 'A4' })).length > 1000);
+    await page.emulateMedia({ media: 'screen' });
+    assert.deepEqual(await shown(), [{ className: 'diagram-screen', loaded: true }], 'on screen again');
     await context.close();
   });
 
