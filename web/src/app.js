@@ -471,11 +471,12 @@
     leave(then) {
       if (warning.box.open) { whenWarningAnswered(then); return; }
       if (!this.inputs.includes(document.activeElement)) { then(); return; }
+      // Without an engine there is nothing to take in: the screen is left as it is.
       this.whenEngine(() => {
         if (warning.box.open) { whenWarningAnswered(then); return; }
         const warned = this.recalculate((message) => showWarning(message, then));
         if (!warned) then();
-      });
+      }, then);
     }
 
     inputTexts() {

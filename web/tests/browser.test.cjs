@@ -901,6 +901,12 @@ describe('whatever fails, no stale result', () => {
         assert.deepEqual(await openWarnings(page), [message], what);
         assert.equal(await page.locator('#sheet').evaluate((box) => box.open), false, what);
         await warningAnswered(page);
+        // Back still leads out of the screen, an edit not yet left or not.
+        await page.locator('#l-bend-input1').focus();
+        await page.keyboard.type('5');
+        await page.goBack();
+        await page.waitForSelector('#menu:not([hidden])');
+        assert.equal(await page.locator('#screen-l-bend').isVisible(), false, what);
         await context.close();
       }
     } finally {
