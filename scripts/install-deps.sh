@@ -23,6 +23,9 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core
   # the calculation sheet's PDF read back in the tests (pdftotext, pdffonts, pdftoppm)
   poppler-utils
+  # what a screen reader is told, tested on a virtual X display with the
+  # accessibility bus (tests/ui/with_accessibility_bus.sh)
+  xvfb xauth at-spi2-core dbus
   # packaging checks
   dpkg-dev desktop-file-utils appstream file lintian
   # the Web edition: Emscripten (it runs on Node), the two libraries that stand in

@@ -4,15 +4,18 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -32,15 +35,41 @@ const QUrl kDiagramUrl(QStringLiteral("tavrisk-sheet:diagram"));
 // Engine text, and above all what the user typed, is data: escaped, never markup.
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
-// The diagram as the screen shows it, at three times its natural size so that it
-// stays sharp on paper and on high-DPI screens; its natural size in pixels.
-QImage RenderDiagram(const QString& resource, QSize* natural)
+// The diagrams' colours on paper (assets/diagram_print_colours.txt): a colour as
+// the screen draws it (#rrggbb in lower case, or a CSS name) to the one printed.
+QHash<QString, QString> PrintColours()
 {
-    QSvgRenderer renderer(resource);
+    QHash<QString, QString> colours;
+    QFile file(QStringLiteral(":/diagrams/diagram_print_colours.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return colours;
+    static const QRegularExpression entry(
+        QStringLiteral("^(#[0-9a-fA-F]{6}|[a-zA-Z]+)\\s+(#[0-9a-fA-F]{6})\\b"));
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = entry.match(line.trimmed());
+        if (!line.startsWith(QLatin1Char(';')) && match.hasMatch())
+            colours.insert(match.captured(1).toLower(), match.captured(2).toLower());
+    }
+    return colours;
+}
+
+// The diagram as the screen shows it or, `forPaper`, drawn on white, at three
+// times its natural size so that it stays sharp on paper and on high-DPI
+// screens; its natural size in pixels.
+QImage RenderDiagram(const QString& resource, QSize* natural, bool forPaper = false)
+{
+    QSvgRenderer renderer;
+    if (forPaper) {
+        QFile file(resource);
+        if (file.open(QIODevice::ReadOnly))
+            renderer.load(DiagramForPaper(file.readAll()));
+    } else {
+        renderer.load(resource);
+    }
     *natural = renderer.defaultSize();
     constexpr int kScale = 3;
     QImage image(*natural * kScale, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    image.fill(forPaper ? Qt::white : Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
@@ -76,6 +105,28 @@ QString RowsHtml(const std::vector<std::tuple<std::string, std::string, std::str
 }
 
 }  // namespace
+
+QByteArray DiagramForPaper(const QByteArray& svg)
+{
+    const QHash<QString, QString> colours = PrintColours();
+    static const QRegularExpression colour(
+        QStringLiteral("\\b(fill|stroke|stop-color|color)(\\s*=\\s*\"|\\s*:\\s*)(#[0-9a-fA-F]{6}"
+                       "\\b|#[0-9a-fA-F]{3}\\b|[a-zA-Z]+)"));
+    const QString text = QString::fromUtf8(svg);
+    QString paper;
+    qsizetype copied = 0;
+    for (QRegularExpressionMatchIterator it = colour.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString key = match.captured(3).toLower();
+        if (key.size() == 4 && key.startsWith(QLatin1Char('#')))
+            key = QStringLiteral("#%1%1%2%2%3%3").arg(key[1]).arg(key[2]).arg(key[3]);
+        paper += text.mid(copied, match.capturedStart(3) - copied);
+        paper += colours.value(key, match.captured(3));
+        copied = match.capturedEnd(3);
+    }
+    paper += text.mid(copied);
+    return paper.toUtf8();
+}
 
 QFont SheetFont()
 {
@@ -249,7 +300,7 @@ bool CalculationSheet::SavePdf(const QString& path)
     printer.setDocName(windowTitle());
     printer.setCreator(QStringLiteral("Tavrisk"));
     QFile::remove(path);  // the dialog has asked before a file is replaced
-    document()->print(&printer);
+    PrintOn(&printer);
     return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0;
 }
 
@@ -273,7 +324,21 @@ void CalculationSheet::Print()
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("打印计算书"));
     if (dialog.exec() == QDialog::Accepted)
-        document()->print(&printer);
+        PrintOn(&printer);
+}
+
+void CalculationSheet::PrintOn(QPrinter* printer)
+{
+    // Paper gets the diagram drawn on white, not half a page of black toner; the
+    // window keeps the screen's.
+    QTextDocument* document = view_->document();
+    if (paperDiagram_.isNull()) {
+        QSize natural;
+        paperDiagram_ = RenderDiagram(content_.diagramResource, &natural, true);
+    }
+    document->addResource(QTextDocument::ImageResource, kDiagramUrl, paperDiagram_);
+    document->print(printer);
+    document->addResource(QTextDocument::ImageResource, kDiagramUrl, diagram_);
 }
 
 void CalculationSheet::SaveAsPdf()

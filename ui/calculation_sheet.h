@@ -20,6 +20,7 @@
 
 #include "calculator.h"
 
+class QPrinter;
 class QTextBrowser;
 class QTextDocument;
 
@@ -53,7 +54,8 @@ public:
     QString DefaultPdfFileName() const;
 
     // Writes the sheet as it is to `path` as PDF: A4, its text as text, its fonts
-    // embedded. Returns false when the file could not be written.
+    // embedded, its diagram drawn on white. Returns false when the file could not
+    // be written.
     bool SavePdf(const QString& path);
 
 public slots:
@@ -65,12 +67,14 @@ public slots:
 private:
     void Build(SheetContent content);
     QString Html() const;
+    void PrintOn(QPrinter* printer);  // on paper, the diagram drawn on white
 
     Source source_;
     SheetContent content_;
     QDateTime madeAt_;
-    QImage diagram_;     // rendered once, at three times its natural size
-    QSize diagramSize_;  // natural, in pixels
+    QImage diagram_;       // rendered once, at three times its natural size
+    QSize diagramSize_;    // natural, in pixels
+    QImage paperDiagram_;  // the same, drawn on white for paper
     QTextBrowser* view_ = nullptr;
 };
 
@@ -79,5 +83,10 @@ private:
 // loses the text of digits set in Noto CJK, so a PDF in that face alone would show
 // the numbers but not let them be found, copied or read back.
 QFont SheetFont();
+
+// A diagram's SVG text as paper gets it: every colour of a fill, stroke or style
+// swapped by assets/diagram_print_colours.txt (the black background for white,
+// dark lines for white and yellow ones), the drawing itself untouched.
+QByteArray DiagramForPaper(const QByteArray& svg);
 
 }  // namespace tavrisk

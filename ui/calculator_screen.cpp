@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculator_screen.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QLabel>
@@ -19,6 +20,17 @@
 
 namespace tavrisk {
 namespace {
+
+// A result that changed is told to assistive tools (AT-SPI, so Orca) as a value
+// change with the new text, as the Web edition's live region says it. QLineEdit's
+// setText tells them of the text removed and inserted, not of a new value.
+void TellAssistiveTools(QWidget* field, const QString& now)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent value(field, now);
+    QAccessible::updateAccessibility(&value);
+}
 
 constexpr int kLabelWidth = 500;
 constexpr int kFieldWidth = 1000;
@@ -128,8 +140,14 @@ bool CalculatorScreen::Recalculate()
     const QStringList texts = InputTexts();
     const ScreenOutcome outcome = RunRecalculate(definition_, texts);
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        results_[i]->setText(outcome.resultTexts[static_cast<qsizetype>(i)]);
-        results_[i]->setCursorPosition(0);
+        // An unchanged result is not written again: nothing to tell anyone.
+        ResultField* field = results_[i];
+        const QString& now = outcome.resultTexts[static_cast<qsizetype>(i)];
+        if (field->text() != now) {
+            field->setText(now);
+            TellAssistiveTools(field, now);
+        }
+        field->setCursorPosition(0);
     }
     recalculatedTexts_ = texts;
     emit recalculated();

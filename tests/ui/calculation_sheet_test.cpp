@@ -4,8 +4,12 @@
 // copied to the clipboard, saved as PDF (read back with poppler-utils) and printed
 // through the dialogs a user sees.
 
+#include <cmath>
+
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -94,6 +98,7 @@ private slots:
     void typedTextIsShownAsTextNeverAsMarkup();
     void copyPutsTheExactTextsOnTheClipboard();
     void pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont();
+    void paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn();
     void saveDialogProposesTitleDateAndTimeAndWritesThere();
     void printOpensThePrintDialog();
     void endingTheProgramClosesTheSheets();
@@ -421,7 +426,8 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
         QVERIFY2(font.split(QLatin1Char(' '), Qt::SkipEmptyParts).at(4) == QStringLiteral("yes"),
                  qPrintable(font));
 
-    // And it renders: a page image, mostly white paper with the black diagram on it.
+    // And it renders: a page image, white paper with the diagram drawn on it in
+    // coloured lines, not as a black block (half a page of toner).
     const QString image = directory.filePath(QStringLiteral("page"));
     Poppler(QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
@@ -430,10 +436,82 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
     QVERIFY(!page.isNull());
     QCOMPARE(page.pixelColor(2, 2), QColor(Qt::white));
     int dark = 0;
+    int coloured = 0;
     for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x)
-            dark += page.pixelColor(x, y).lightness() < 40;
-    QVERIFY2(dark > page.width() * page.height() / 50, "no diagram on the page");
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            dark += pixel.lightness() < 40;
+            coloured += pixel.hsvSaturation() > 100 && pixel.value() > 60;
+        }
+    const QString counts = QStringLiteral("%1 dark and %2 coloured pixels of %3")
+                               .arg(dark)
+                               .arg(coloured)
+                               .arg(page.width() * page.height());
+    QVERIFY2(dark < page.width() * page.height() / 100, qPrintable(counts));
+    QVERIFY2(coloured > 100, qPrintable(QStringLiteral("no diagram on the page: ") + counts));
+}
+
+namespace {
+
+// The relative luminance of a colour (0 black, 1 white): yellow, lime and cyan lie
+// at 0.79 and over and do not read on white.
+double RelativeLuminance(const QColor& colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+}  // namespace
+
+void CalculationSheetTest::paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn()
+{
+    // Every diagram, as paper gets it: the same drawing, other colours only, and
+    // none of them a light one that would not read on white.
+    const QDir diagrams(QStringLiteral(":/diagrams"));
+    const QStringList files = diagrams.entryList({QStringLiteral("diagram_*.svg")});
+    QVERIFY(files.size() >= 7);
+    static const QRegularExpression hex(QStringLiteral("#[0-9a-fA-F]{6}"));
+    for (const QString& name : files) {
+        QFile file(diagrams.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString screen = QString::fromUtf8(file.readAll());
+        const QString paper = QString::fromUtf8(DiagramForPaper(screen.toUtf8()));
+        QVERIFY2(screen.contains(QStringLiteral("fill=\"#000000\"")), qPrintable(name));
+        QVERIFY2(!paper.contains(QStringLiteral("fill=\"#000000\"")), qPrintable(name));
+        QCOMPARE(QString(paper).replace(hex, QStringLiteral("#")),
+                 QString(screen).replace(hex, QStringLiteral("#")));
+        for (QRegularExpressionMatchIterator it = hex.globalMatch(paper); it.hasNext();) {
+            const QString colour = it.next().captured().toLower();
+            if (colour == QStringLiteral("#ffffff"))
+                continue;  // the background
+            QVERIFY2(RelativeLuminance(QColor::fromString(colour)) < 0.3,
+                     qPrintable(name + colour));
+        }
+    }
+    // Three-digit colours and names are swapped too; a colour not in the table stays.
+    QCOMPARE(
+        DiagramForPaper(
+            R"(<g stroke="#FF0" fill="white" style="stroke: yellow"><path stroke="#123456"/></g>)"),
+        QByteArray(
+            R"(<g stroke="#6b5500" fill="#000000" style="stroke: #6b5500"><path stroke="#123456"/></g>)"));
+
+    // The PDF written, the window shows the screen's diagram still: black.
+    CalculatorScreen* screen = Open(LBend);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    QVERIFY(sheet->SavePdf(directory.filePath(QStringLiteral("sheet.pdf"))));
+    const QImage shown =
+        sheet->document()
+            ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("tavrisk-sheet:diagram")))
+            .value<QImage>();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::black));
 }
 
 void CalculationSheetTest::saveDialogProposesTitleDateAndTimeAndWritesThere()

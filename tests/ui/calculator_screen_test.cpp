@@ -3,6 +3,7 @@
 // real key and mouse events: focus order, recalculation on leaving a field,
 // selection of the next field, locked results, warnings.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -51,6 +52,7 @@ private slots:
     void editThenClickExitRecalculatesFirst();
     void closeBoxAsksToExit();
     void fieldsAreNamedForAssistiveTools();
+    void resultWritesAreToldToAssistiveTools();
     void commaLocaleShowsAndReadsItsDefaults();
     void qtsOwnTextsAreChinese();
     void resultIsReadableUnderADarkTheme();
@@ -356,6 +358,86 @@ void CalculatorScreenTest::fieldsAreNamedForAssistiveTools()
     QCOMPARE(screen_->size(), QSize(431, 229));
     QCOMPARE(Field("Text4")->palette().color(QPalette::Base), QColor(192, 255, 255));
     QCOMPARE(Field("Text4")->geometry(), QRect(40, 167, 67, 18));
+}
+
+namespace {
+
+// What a screen reader's bridge (AT-SPI under Orca) is told about the result
+// field: its text removed, inserted or updated, and its value with the new text.
+struct Told {
+    QAccessible::Event type;
+    QString value;  // of a value change; empty for the text events
+    bool operator==(const Told&) const = default;
+};
+QObject* watched = nullptr;
+QList<Told>* told = nullptr;
+
+void Note(QAccessibleEvent* event)
+{
+    if (event->object() != watched)
+        return;
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+        told->append({QAccessible::TextUpdated, QString()});
+        break;
+    case QAccessible::ValueChanged:
+        told->append(
+            {event->type(), static_cast<QAccessibleValueChangeEvent*>(event)->value().toString()});
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+// Needs a platform whose accessibility is on: ctest runs it once more on a
+// virtual X display with the accessibility bus up
+// (calculator_screen_accessibility_test, tests/ui/with_accessibility_bus.sh); on
+// the offscreen platform, which has none, it is skipped.
+void CalculatorScreenTest::resultWritesAreToldToAssistiveTools()
+{
+    Open();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QAccessible::isActive() || QGuiApplication::platformName() == QStringLiteral("offscreen"),
+        5000);
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility on this platform: see calculator_screen_accessibility_test");
+    QList<Told> events;
+    watched = Field("Text4");
+    told = &events;
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(Note);
+    const auto restore = qScopeGuard([&] {
+        QAccessible::installUpdateHandler(before);
+        watched = nullptr;
+        told = nullptr;
+    });
+
+    // A new result, the result emptied by a warning, the result back: each write
+    // is told as a change of its text and of its value, with the new text.
+    struct Step {
+        const char* typed;
+        QString result;
+    };
+    for (const Step& step : {Step{"50", "65.7705"}, Step{"abc", ""}, Step{"10", "21.5258"}}) {
+        const int warnings = step.result.isEmpty() ? 1 : 0;
+        events.clear();
+        TypeInto(Field("Text1"), step.typed);
+        warnings_->expect(warnings);
+        PressTab(Field("Text1"));
+        QCOMPARE(Field("Text4")->text(), step.result);
+        QVERIFY2(events.contains(Told{QAccessible::TextUpdated, QString()}), step.typed);
+        QVERIFY2(events.contains(Told{QAccessible::ValueChanged, step.result}), step.typed);
+        warnings_->expect(warnings);  // leaving Text2 warns again while Text1 is wrong
+        QTest::mouseClick(Field("Text1"), Qt::LeftButton);
+        QTRY_COMPARE(FocusWidget(), Field("Text1"));
+    }
+    // A Recalculate that changes nothing tells nothing.
+    events.clear();
+    PressTab(Field("Text1"));
+    QCOMPARE(events, QList<Told>{});
 }
 
 void CalculatorScreenTest::commaLocaleShowsAndReadsItsDefaults()

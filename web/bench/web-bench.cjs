@@ -28,6 +28,7 @@ const WEIGHT_LIMIT = 250 * 1024;
 
 const gzipped = (text) => zlib.gzipSync(Buffer.from(text), { level: 9 }).length;
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
+const bytes = (count) => count.toLocaleString('en-US');
 const ms = (value) => value.toFixed(3) + ' ms';
 
 function quantile(values, q) {
@@ -40,6 +41,7 @@ function quantile(values, q) {
 const median = (values) => quantile(values, 0.5);
 const mean = (values) => values.reduce((a, b) => a + b, 0) / values.length;
 const spread = (values) => `${ms(median(values))} [${ms(quantile(values, 0.25))}–${ms(quantile(values, 0.75))}]`;
+const p99 = (values) => quantile(values, 0.99);
 
 function weight() {
   const html = fs.readFileSync(singleFile, 'utf8');
@@ -53,6 +55,8 @@ function weight() {
   const total = gzipped(html);
   console.log('Weight of the single file (gzip -9)');
   console.log(`  total              ${kb(total)} (raw ${kb(Buffer.byteLength(html))}), limit ${kb(WEIGHT_LIMIT)}: ${total <= WEIGHT_LIMIT ? 'met' : 'MISSED'}`);
+  // The figure README.md and docs/benchmarks.md quote, byte for byte.
+  console.log(`  tavrisk.html       ${bytes(Buffer.byteLength(html))} B raw, ${bytes(total)} B gzipped (gzip -9)`);
   console.log(`  module (base64)    ${kb(gzipped(parts.module))}`);
   console.log(`  scripts            ${kb(gzipped(parts.script))}`);
   console.log(`  style              ${kb(gzipped(parts.style))}`);
@@ -100,6 +104,17 @@ async function navigation(browser) {
 // after it has finished.
 const INSTRUMENT = () => {
   window.__leaving = { written: [], focused: [] };
+  // Every module's memory, to see whether it stays flat.
+  window.__memories = [];
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async function (...args) {
+    const result = await instantiate.apply(WebAssembly, args);
+    const instance = result instanceof WebAssembly.Instance ? result : result.instance;
+    for (const value of Object.values(instance.exports)) {
+      if (value instanceof WebAssembly.Memory) window.__memories.push(value);
+    }
+    return result;
+  };
   let start = null;
   window.addEventListener('blur', (event) => {
     if (event.target instanceof HTMLInputElement) start = performance.now();
@@ -156,12 +171,78 @@ async function leaving(browser) {
   return worst < 1;
 }
 
+// One screen left by Tab many times over: the median and the 99th percentile of
+// blur to results written, and the module's memory before and after.
+async function manyTabs(browser, id, tabs) {
+  const { context, page } = await openPage(browser, { allowed: onlyFile });
+  await page.addInitScript(INSTRUMENT);
+  await page.goto(singleFileUrl);
+  await page.waitForSelector('html[data-engine="ready"]');
+  await page.click(`#menu button[data-calculator="${id}"]`);
+  for (let i = 0; i < 50; i += 1) await page.keyboard.press('Tab');
+  const memory = () => page.evaluate(() => {
+    const m = window.__memories;
+    return { modules: m.length, bytes: m[m.length - 1].buffer.byteLength };
+  });
+  const before = await memory();
+  await page.evaluate(() => { window.__leaving = { written: [], focused: [] }; });
+  let left = 0;
+  while (left < tabs) {
+    await page.keyboard.press('Tab');
+    left = await page.evaluate(() => window.__leaving.written.length);
+  }
+  const written = await page.evaluate(() => window.__leaving.written);
+  const after = await memory();
+  await context.close();
+  console.log(`Leaving a field of ${id} by Tab, ${written.length} Recalculates: blur to results written`);
+  console.log(`  median ${ms(median(written))}, p99 ${ms(p99(written))}, max ${ms(Math.max(...written))}, limit median under 0.3 ms: ` +
+    `${median(written) < 0.3 ? 'met' : 'MISSED'}`);
+  console.log(`  module memory ${(before.bytes / 1048576).toFixed(1)} MiB before, ${(after.bytes / 1048576).toFixed(1)} MiB after` +
+    ` (${after.modules - before.modules} new modules)`);
+  return median(written) < 0.3;
+}
+
+// The longest text a field holds, refused: from the blur to the warning shown.
+async function longText(browser) {
+  const { context, page } = await openPage(browser, { allowed: onlyFile });
+  await page.addInitScript(INSTRUMENT);
+  await page.goto(singleFileUrl);
+  await page.waitForSelector('html[data-engine="ready"]');
+  await page.click('#menu button[data-calculator="l-bend"]');
+  const times = [];
+  for (let i = 0; i < 5; i += 1) {
+    await page.locator('#l-bend-input1').focus();
+    if (await page.locator('#warning[open]').count()) await page.keyboard.press('Enter');
+    await page.locator('#l-bend-input1').focus();
+    await page.evaluate(() => {
+      document.getElementById('l-bend-input1').value = 'x'.repeat(4194304);
+      // From the blur of the field to the warning box open.
+      window.__refused = new Promise((resolve) => {
+        let start = null;
+        window.addEventListener('blur', () => { start = performance.now(); }, { capture: true, once: true });
+        const box = document.getElementById('warning');
+        const watch = new MutationObserver(() => {
+          if (box.open) { watch.disconnect(); resolve(performance.now() - start); }
+        });
+        watch.observe(box, { attributes: true });
+      });
+    });
+    await page.keyboard.press('Tab');
+    times.push(await page.evaluate(() => window.__refused));
+    await page.keyboard.press('Enter');
+  }
+  await context.close();
+  console.log(`A 4 MiB text (4,194,304 x) in L1 refused: blur to the warning open, median ${ms(median(times))} of 5`);
+}
+
 async function main() {
   let met = weight();
   const browser = await launchBrowser();
   try {
     met = (await navigation(browser)) && met;
     met = (await leaving(browser)) && met;
+    met = (await manyTabs(browser, 'u-bend', 10000)) && met;
+    await longText(browser);
   } finally {
     await browser.close();
   }

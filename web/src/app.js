@@ -85,6 +85,10 @@
   };
 
   const WARNING_TITLE = 'Tavrisk';
+  // The most characters an input field holds, as on the desktop.
+  const INPUT_LIMIT = 4194304;
+  // What a screen reader hears of a result that was emptied: "L 已清空".
+  const EMPTIED = '已清空';
   const ENDED = '已退出。重新载入本页即可再次使用。';
   const OK = '确定';
 
@@ -105,36 +109,152 @@
 
   // ---- The engine ------------------------------------------------------------
 
-  let engine = null;
-  const engineReady = loadEngine();
+  // Nothing on a screen may pretend to compute without the engine: when it cannot
+  // be loaded, the page says so at once, and why, and every result stays empty.
+  const ENGINE_FAILED = '计算引擎无法载入';
+  const ENGINE_ADVICE_SITE = '本页现在不能计算。请重新载入本页；如仍不行，请打开单个文件 tavrisk.html。';
+  const ENGINE_ADVICE_SINGLE = '本页现在不能计算。请重新载入本页；如仍不行，请重新取得完整的 tavrisk.html 文件再打开。';
+  const CALCULATION_FAILED = '无法完成计算';
+  const RESULTS_EMPTIED = '结果已清空，请检查输入后再试。';
+  // Past this size the module's memory is given back: a new module replaces it.
+  const ENGINE_MEMORY_KEPT = 32 * 1024 * 1024;
+
+  // Always on the page, above the menu and the screens; shown only without an engine.
+  const engineStatus = element('p', { id: 'engine-status', className: 'engine-status', role: 'alert', hidden: true });
+  document.body.prepend(engineStatus);
+
+  let engine = null; // the module ready for calls, or null while it loads
+  let engineFailure = null; // why the engine cannot be loaded, or null
+  let wasmModule = null; // the compiled module, compiled once, instantiated anew as needed
+  let engineReady = createEngine();
 
   // The menu does not wait for the engine: the single file carries the module's
   // bytes after this script, so they are read once the page is parsed.
-  function loadEngine() {
-    if (typeof createTavriskEngine !== 'function') return new Promise(() => {});
-    if (document.readyState === 'loading') {
-      return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }))
-        .then(instantiateEngine);
-    }
-    return instantiateEngine();
+  function parsed() {
+    if (document.readyState !== 'loading') return Promise.resolve();
+    return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
   }
 
-  function instantiateEngine() {
-    const options = {};
-    const embedded = document.getElementById('engine-wasm');
-    if (embedded) {
-      // The single-file page carries the module's bytes; nothing is fetched.
-      const text = atob(embedded.textContent.trim());
-      const bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
-      options.wasmBinary = bytes;
+  // A failure to load, with the cause in words a user can act on.
+  function loadFailure(cause, error) {
+    const failure = new Error(cause);
+    failure.detail = error && error.message ? String(error.message) : '';
+    return failure;
+  }
+
+  function compileModule() {
+    if (pageData.engine === 'embedded') {
+      const embedded = document.getElementById('engine-wasm');
+      let bytes = null;
+      try {
+        // The single-file page carries the module's bytes; nothing is fetched.
+        const text = atob(embedded ? embedded.textContent.trim() : '');
+        bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+      } catch (error) {
+        return Promise.reject(loadFailure('本文件中的计算引擎数据不完整或已损坏', error));
+      }
+      return WebAssembly.compile(bytes).catch((error) => {
+        throw loadFailure('本文件中的计算引擎数据不完整或已损坏', error);
+      });
     }
-    return TavriskEngine.loadEngine(createTavriskEngine, options).then((loaded) => {
+    return fetch('engine.wasm').then((response) => {
+      if (!response.ok) throw loadFailure(`取不到 engine.wasm（HTTP ${response.status}）`);
+      return response.arrayBuffer();
+    }, (error) => { throw loadFailure('取不到 engine.wasm', error); })
+      .then((bytes) => WebAssembly.compile(bytes).catch((error) => {
+        throw loadFailure('engine.wasm 不完整或已损坏', error);
+      }));
+  }
+
+  // A new module from the compiled one, ready for calls.
+  function instantiate() {
+    return parsed().then(() => {
+      if (typeof createTavriskEngine !== 'function') throw loadFailure('未能载入 engine.js');
+      if (!wasmModule) wasmModule = compileModule();
+      return wasmModule;
+    }).then((compiled) => new Promise((resolve, reject) => {
+      const options = {
+        // The module's own complaints go to the console as warnings; the page
+        // tells the user itself.
+        printErr: (text) => console.warn(text),
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)).catch(reject);
+          return {};
+        },
+      };
+      TavriskEngine.loadEngine(createTavriskEngine, options).then(resolve, reject);
+    })).catch((error) => {
+      throw error && error.detail !== undefined ? error : loadFailure('计算引擎无法启动', error);
+    });
+  }
+
+  // The promise settles with the engine in use once it can be called, or with
+  // null once the engine has failed to load (the page then says so).
+  function createEngine() {
+    return instantiate().then((loaded) => {
       engine = loaded;
+      engineFailure = null;
       document.documentElement.dataset.engine = 'ready';
       performance.mark('tavrisk-engine-ready');
       return loaded;
+    }, (failure) => {
+      engine = null;
+      wasmModule = null;
+      engineFailure = failure;
+      showEngineFailure(failure);
+      return null;
     });
+  }
+
+  // The message that stays on the page while there is no engine.
+  function engineFailureText(failure) {
+    const advice = pageData.engine === 'embedded' ? ENGINE_ADVICE_SINGLE : ENGINE_ADVICE_SITE;
+    return `${ENGINE_FAILED}：${failure.message}${failure.detail ? `（${failure.detail}）` : ''}。${advice}`;
+  }
+
+  function showEngineFailure(failure) {
+    engineStatus.textContent = engineFailureText(failure);
+    engineStatus.hidden = false;
+    document.documentElement.dataset.engine = 'failed';
+    for (const screen of screens.values()) screen.writeResults(null);
+  }
+
+  // Runs `run` with the engine once it is there; without an engine there is
+  // nothing to run, and `otherwise` says so (its results stay empty).
+  function withEngine(run, otherwise) {
+    if (engine) { run(); return; }
+    if (engineFailure) { if (otherwise) otherwise(); return; }
+    engineReady.then((loaded) => {
+      if (loaded) run();
+      else if (otherwise) otherwise();
+    });
+  }
+
+  // A call into the engine that failed (an exception, an abort, memory run
+  // out): its module cannot be trusted to go on, so a new one replaces it.
+  function engineBroke() {
+    engine = null;
+    engineReady = createEngine();
+  }
+
+  // After a call that grew the module's memory far, a new module takes over once
+  // it is ready, so that the old one's memory goes back; the old one serves until then.
+  let renewing = false;
+  function keepEngineSmall() {
+    if (!engine || renewing || engine.memoryBytes() <= ENGINE_MEMORY_KEPT) return;
+    const old = engine;
+    renewing = true;
+    instantiate().then((fresh) => { if (engine === old) engine = fresh; }, () => {})
+      .then(() => { renewing = false; });
+  }
+
+  // The warning of a call that failed: what went wrong, in words.
+  function calculationFailedText(error) {
+    const text = error && error.message ? String(error.message) : String(error);
+    const cause = /OOM|memory|内存|Array buffer allocation/i.test(text) || error instanceof RangeError
+      ? '内存不足' : `计算引擎出错（${text}）`;
+    return `${CALCULATION_FAILED}：${cause}。${RESULTS_EMPTIED}`;
   }
 
   // ---- The warning box -------------------------------------------------------
@@ -208,6 +328,9 @@
         if (kind === 'result') {
           input.readOnly = true;
           input.tabIndex = -1;
+        } else {
+          // The desktop field's limit: no longer text can be typed or pasted.
+          input.maxLength = INPUT_LIMIT;
         }
         const label = element('label', { htmlFor: id, className: 'caption', text: definition.caption });
         // The description a screen reader gives after the name; the tooltip says the same.
@@ -220,6 +343,8 @@
       gap.style.setProperty('--gap', `${look.resultsGap / 15}px`);
       fields.append(gap);
       this.results = calculator.results.map((definition, i) => field(definition, i, 'result'));
+      // The results of each Recalculate, said politely once written.
+      this.announcer = element('p', { className: 'announcer', role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
 
       const buttons = element('div', { className: 'screen-buttons' });
       if (look.card) {
@@ -253,7 +378,8 @@
 
       this.root = element('section', {
         id: 'screen-' + prefix, className: 'window screen', 'aria-labelledby': title.id, hidden: true,
-      }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram])])]);
+      }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram])]),
+        this.announcer]);
       document.getElementById('app').append(this.root);
 
       this.inputs.forEach((input, k) => {
@@ -284,6 +410,8 @@
       this.diagramInfo = diagramInfo;
       // The inputs of the results on screen: the worked example's at first.
       this.recalculatedTexts = this.inputTexts();
+      // Without an engine no result stands, not even the worked example's.
+      if (engineFailure) this.writeResults(null);
     }
 
     // Inputs in number order, then the exit button, then the card button, then
@@ -305,6 +433,8 @@
     // leaves the window (another application, a new tab) does not leave the field.
     leftInput(k, event) {
       if (document.activeElement === this.inputs[k]) return;
+      // A screen that is no longer shown has been left already (see leave()).
+      if (this.root.hidden || current !== this) return;
       // A warning box or the sheet opening over the screen takes the focus away
       // from the field; that is not leaving it.
       if (warning.box.open || sheet.box.open) return;
@@ -322,8 +452,31 @@
         });
         if (!warned) next();
       };
-      if (engine) run();
-      else engineReady.then(run);
+      this.whenEngine(run);
+    }
+
+    // Runs `run` with the engine; while it loads, the results of the inputs on
+    // screen are not known yet, and without an engine they never are.
+    whenEngine(run, otherwise) {
+      if (!engine) {
+        this.recalculatedTexts = this.inputTexts();
+        this.writeResults(null);
+      }
+      withEngine(run, otherwise);
+    }
+
+    // Leaving the screen (its exit or the browser's Back): an edit not yet left
+    // is taken in as leaving its field would, with its warning, while the screen
+    // is still shown; then `then` shows what comes next.
+    leave(then) {
+      if (warning.box.open) { whenWarningAnswered(then); return; }
+      if (!this.inputs.includes(document.activeElement)) { then(); return; }
+      // Without an engine there is nothing to take in: the screen is left as it is.
+      this.whenEngine(() => {
+        if (warning.box.open) { whenWarningAnswered(then); return; }
+        const warned = this.recalculate((message) => showWarning(message, then));
+        if (!warned) then();
+      }, then);
     }
 
     inputTexts() {
@@ -332,16 +485,39 @@
 
     // Reads every input afresh, writes every result (empty where the engine wrote
     // none) and shows the warning, if any. Returns whether it warned.
+    // A call into the engine that fails empties the results and warns that the
+    // calculation could not be done.
     recalculate(warn) {
       this.recalculatedTexts = this.inputTexts();
-      const outcome = engine.recalculate(this.calculator.id, this.recalculatedTexts, format);
-      outcome.results.forEach((text, i) => {
-        // An unchanged text is not written again: nothing to lay out anew.
-        if (this.results[i].value !== text) this.results[i].value = text;
-      });
+      let outcome;
+      try {
+        outcome = engine.recalculate(this.calculator.id, this.recalculatedTexts, format);
+      } catch (error) {
+        engineBroke();
+        this.writeResults(null);
+        warn(calculationFailedText(error), true);
+        return true;
+      }
+      this.writeResults(outcome.results);
+      keepEngineSmall();
       if (outcome.warning === null) return false;
       warn(outcome.warning);
       return true;
+    }
+
+    // Writes every result (`texts`, or nothing at all for null) and tells a
+    // screen reader what changed: "L = 31.1074", or "L 已清空".
+    writeResults(texts) {
+      const said = [];
+      this.results.forEach((field, i) => {
+        const text = texts ? texts[i] : '';
+        // An unchanged text is not written again: nothing to lay out anew.
+        if (field.value === text) return;
+        field.value = text;
+        const symbol = this.calculator.results[i].symbol;
+        said.push(text === '' ? `${symbol} ${EMPTIED}` : `${symbol} = ${text}`);
+      });
+      if (said.length > 0) this.announcer.textContent = said.join('，');
     }
 
     // The sheet always belongs to the inputs on screen: an edit not yet left is
@@ -349,16 +525,18 @@
     // sheet opens. `from` gets the focus back when the sheet closes.
     openSheet(from) {
       const open = () => {
-        if (warning.box.open) { whenWarningAnswered(open); return; }
+        if (warning.box.open) { whenWarningAnswered(() => this.openSheet(from)); return; }
         const texts = this.inputTexts();
         if (texts.some((text, i) => text !== this.recalculatedTexts[i])) {
-          const warned = this.recalculate((message) => showWarning(message, open));
+          // After a failed calculation there is no sheet to show.
+          const warned = this.recalculate((message, failed) =>
+            showWarning(message, failed ? null : () => this.openSheet(from)));
           if (warned) return;
         }
         sheet.open(this, from);
       };
-      if (engine) open();
-      else engineReady.then(open);
+      // Without an engine there is no sheet: the warning says why.
+      this.whenEngine(open, () => showWarning(engineFailureText(engineFailure)));
     }
 
     show() {
@@ -419,6 +597,20 @@
       box.close();
       if (opener && focusable(opener)) opener.focus();
     };
+    // Beside the screen where there is room; where it would cover a field (a
+    // small window, a large zoom) it goes below the screen instead, in the page.
+    // A phone shows it over the whole screen, as a window of its own.
+    const phone = window.matchMedia('(max-width: 600px)');
+    const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const place = () => {
+      box.classList.remove('card-below');
+      if (!box.open || phone.matches) return;
+      const area = box.getBoundingClientRect();
+      const fields = current ? [...current.root.querySelectorAll('.field, .screen-buttons')] : [];
+      const covers = fields.some((field) => overlaps(field.getBoundingClientRect(), area));
+      if (covers) box.classList.add('card-below');
+    };
+    window.addEventListener('resize', place);
     exit.addEventListener('click', close);
     box.addEventListener('keydown', (event) => {
       if (event.key === 'Escape') { event.preventDefault(); close(); }
@@ -429,7 +621,10 @@
       open(from) {
         opener = from;
         if (!box.open) box.show();
-        tableBox.focus();
+        place();
+        // Its title in view with it.
+        box.scrollIntoView({ block: 'nearest' });
+        tableBox.focus({ preventScroll: true });
       },
     };
   }
@@ -490,9 +685,11 @@
         element('p', { className: 'sheet-introduction', text: calculator.introduction }),
         element('h3', { text: SHEET.inputs }),
         rows(calculator.inputs, texts),
-        element('figure', { className: 'sheet-diagram' }, [element('img', {
-          src: info.url, alt: calculator.title + ' 示意图', width: String(info.width), height: String(info.height),
-        })]),
+        // On screen as the screen shows it; on paper its print variant, drawn on white.
+        element('figure', { className: 'sheet-diagram' }, [['url', 'diagram-screen'], ['printUrl', 'diagram-print']].map(
+          ([url, className]) => element('img', {
+            className, src: info[url], alt: calculator.title + ' 示意图', width: String(info.width), height: String(info.height),
+          }))),
         element('h3', { text: SHEET.working }),
         element('ol', { className: 'sheet-working' }, outcome.working.map(step)),
         element('h3', { text: SHEET.results }),
@@ -551,7 +748,14 @@
       open(screen, from) {
         const texts = screen.inputTexts();
         const madeAt = TavriskEngine.sheetStamp(new Date());
-        shown = engine.calculationSheet(screen.calculator.id, texts, format, madeAt);
+        try {
+          shown = engine.calculationSheet(screen.calculator.id, texts, format, madeAt);
+        } catch (error) {
+          engineBroke();
+          screen.writeResults(null);
+          showWarning(calculationFailedText(error));
+          return;
+        }
         fill(screen, texts, shown, madeAt);
         status.textContent = '';
         opener = from;
@@ -619,12 +823,15 @@
 
   let ended = false;
 
+  // Back (or Forward) is a screen's way out, like its exit button: the screen
+  // shown is left first, while it is still shown, then the entry's view appears.
   window.addEventListener('popstate', (event) => {
     if (ended) return;
-    if (sheet.box.open) sheet.box.close();
     const id = event.state && event.state.screen;
-    if (id && calculators.has(id)) showScreen(id);
-    else showMenu();
+    const next = id && calculators.has(id) ? () => showScreen(id) : showMenu;
+    if (sheet.box.open) sheet.box.close();
+    if (current && !(id && screens.get(id) === current)) current.leave(next);
+    else next();
   });
 
   // A page cannot end the browser; it ends what it can: the window where the
@@ -642,19 +849,22 @@
   }
 
   // A link may name a screen (tavrisk.html#cup); anything else in the address,
-  // malformed escapes included, just leads to the menu.
-  let start = '';
-  try {
-    start = decodeURIComponent(location.hash.slice(1));
-  } catch (error) {
-    start = '';
-  }
-  history.replaceState(null, '', location.pathname + location.search);
-  if (calculators.has(start)) {
+  // malformed escapes included, just leads to the menu. A reload keeps the
+  // history as it is: the entry of its screen, with the menu's below it.
+  const restored = history.state && history.state.screen;
+  if (typeof restored === 'string' && calculators.has(restored)) {
     showMenu();
-    openScreen(start, true);
+    showScreen(restored);
   } else {
+    let start = '';
+    try {
+      start = decodeURIComponent(location.hash.slice(1));
+    } catch (error) {
+      start = '';
+    }
+    history.replaceState(null, '', location.pathname + location.search);
     showMenu();
+    if (calculators.has(start)) openScreen(start, true);
   }
   document.documentElement.dataset.menu = 'ready';
   performance.mark('tavrisk-menu-ready');

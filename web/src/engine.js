@@ -70,8 +70,7 @@
   }
 
   function readAnswer(module, address) {
-    let end = address;
-    while (module.HEAPU8[end] !== 0) end += 1;
+    const end = module.HEAPU8.indexOf(0, address);
     return JSON.parse(decoder.decode(module.HEAPU8.subarray(address, end)));
   }
 
@@ -112,6 +111,11 @@
       },
       calculationSheet(id, inputTexts, format, madeAt) {
         return call(module._tavrisk_calculation_sheet, id, inputTexts, format, madeAt);
+      },
+      // The bytes the module's memory holds now; it never shrinks while the
+      // module lives.
+      memoryBytes() {
+        return module.HEAPU8.length;
       },
     };
   }

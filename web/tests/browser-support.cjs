@@ -29,8 +29,8 @@ function launchBrowser() {
 // A page that may load only what `allowed(url)` accepts; everything else is
 // aborted and noted. Notes too every request, script dialog, page error and
 // console error (a Content-Security-Policy refusal is one).
-async function openPage(browser, { locale = 'zh-CN', viewport = { width: 1000, height: 760 }, allowed } = {}) {
-  const context = await browser.newContext({ locale, viewport });
+async function openPage(browser, { locale = 'zh-CN', viewport = { width: 1000, height: 760 }, deviceScaleFactor = 1, allowed } = {}) {
+  const context = await browser.newContext({ locale, viewport, deviceScaleFactor });
   const log = { requests: [], blocked: [], dialogs: [], errors: [] };
   await context.route('**/*', (route) => {
     const url = route.request().url();

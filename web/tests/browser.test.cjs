@@ -25,8 +25,10 @@ after(async () => { await browser.close(); });
 
 // ---- Helpers -----------------------------------------------------------------
 
+// `init`: a script run in the page before its own.
 async function openApp(options = {}) {
   const opened = await openPage(browser, { allowed: onlyFile, ...options });
+  if (options.init) await opened.page.addInitScript(options.init);
   await opened.page.goto(options.url || singleFileUrl);
   await opened.page.waitForSelector('html[data-engine="ready"]');
   return opened;
@@ -498,7 +500,7 @@ describe('field meanings and the calculation sheet', () => {
     const shown = await sheetContent(page);
     assert.equal(shown.inputs[0][1], markup);
     assert.equal(shown.warning, `警告：L1 的输入“${markup}”不是有效的数字`);
-    assert.equal(await page.locator('#sheet img').count(), 1, 'the diagram is the only image');
+    assert.equal(await page.locator('#sheet img').count(), 2, 'the diagram, for the screen and for paper, is the only image');
     await page.waitForTimeout(200);
     assert.deepEqual(log.dialogs, []);
     assert.deepEqual(log.requests.filter((url) => /\/x$/.test(url)), []);
@@ -519,6 +521,61 @@ describe('field meanings and the calculation sheet', () => {
     assert.equal(await page.locator('.sheet-page').evaluate((el) => el.scrollHeight <= el.clientHeight + 1), true,
       'the whole sheet is laid out, not a scrolled part of it');
     await page.emulateMedia({ media: 'screen' });
+    await context.close();
+  });
+
+  test('on paper the sheet\'s diagram is drawn on white, on screen as the screen shows it', async () => {
+    const { context, page } = await openApp();
+    const { diagrams } = await page.evaluate(() => JSON.parse(document.getElementById('tavrisk-data').textContent));
+    const svgOf = (url) => Buffer.from(url.replace(/^data:image\/svg\+xml;base64,/, ''), 'base64').toString('utf8');
+    const colours = (svg) => new Set([...svg.matchAll(/(?:fill|stroke)="(#[0-9a-f]{6})"/gi)].map((m) => m[1].toLowerCase()));
+    for (const [file, { url, printUrl }] of Object.entries(diagrams)) {
+      const screen = svgOf(url);
+      const paper = svgOf(printUrl);
+      assert.match(screen, /<rect[^>]*fill="#000000"/, `${file}: black on screen`);
+      assert.match(paper, /<rect[^>]*fill="#ffffff"/, `${file}: white on paper`);
+      // Every line in a colour that reads on white: a relative luminance well
+      // under white's (yellow, lime and cyan lie at 0.79 and over).
+      const luminance = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255)
+        .map((c) => (c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4))
+        .reduce((sum, c, i) => sum + c * [0.2126, 0.7152, 0.0722][i], 0);
+      const lines = colours(paper.replace(/<rect[^>]*fill="#ffffff"[^>]*>/, ''));
+      for (const colour of lines) assert.ok(luminance(colour) < 0.3, `${file}: ${colour} on paper`);
+      // The same drawing, text included, with other colours only.
+      const shape = (svg) => svg.replace(/#[0-9a-f]{6}/gi, '#').replace(/\b(?:black|white|yellow|red|lime|cyan|aqua|blue)\b/g, '#');
+      assert.equal(shape(paper), shape(screen), `${file}: only colours differ`);
+    }
+    await openScreen(page, 'l-bend');
+    await page.keyboard.press('Control+P');
+    await page.waitForSelector('#sheet[open]');
+    const shown = () => page.$$eval('.sheet-diagram img', (imgs) => imgs.filter((img) => img.getClientRects().length > 0)
+      .map((img) => ({ className: img.className, loaded: img.complete && img.naturalWidth > 0 })));
+    assert.deepEqual(await shown(), [{ className: 'diagram-screen', loaded: true }], 'on screen');
+    await page.emulateMedia({ media: 'print' });
+    assert.deepEqual(await shown(), [{ className: 'diagram-print', loaded: true }], 'on paper');
+    assert.ok((await page.pdf({ format: 'A4' })).length > 1000);
+    await page.emulateMedia({ media: 'screen' });
+    assert.deepEqual(await shown(), [{ className: 'diagram-screen', loaded: true }], 'on screen again');
+    await context.close();
+  });
+
+  test('the printed sheet carries no focus frame', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'cup');
+    // Reached by the keyboard, the sheet's page shows its focus frame.
+    await page.keyboard.press('Control+P');
+    await page.waitForSelector('#sheet[open]');
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Tab');
+    const frame = () => page.evaluate(() => {
+      const focused = document.activeElement;
+      return { focused: focused.className, outline: getComputedStyle(focused).outlineStyle };
+    });
+    assert.deepEqual(await frame(), { focused: 'sheet-page', outline: 'solid' }, 'on screen');
+    await page.emulateMedia({ media: 'print' });
+    assert.deepEqual(await frame(), { focused: 'sheet-page', outline: 'none' }, 'on paper');
+    const pdf = await page.pdf({ format: 'A4' });
+    assert.ok(pdf.length > 1000);
     await context.close();
   });
 });
@@ -583,6 +640,33 @@ describe('menu and screens', () => {
     assert.deepEqual(await values(page, resultsOf('drawn-flange')), ['3.2843', '8.7157', '12.0']);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), '退     出',
       'the focus is where it was when the screen was left');
+    await context.close();
+  });
+
+  test('at 200% zoom the card covers no field and keeps its title in view', async () => {
+    // A 1280×720 window at 200%: 640×360 CSS pixels, two device pixels each.
+    const { context, page } = await openApp({ viewport: { width: 640, height: 360 }, deviceScaleFactor: 2 });
+    await openScreen(page, 'drawn-flange');
+    for (let i = 0; i < 6; i += 1) await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.locator('#card').waitFor({ state: 'visible' });
+    const layout = await page.evaluate(() => {
+      const box = (el) => el.getBoundingClientRect().toJSON();
+      return {
+        card: box(document.getElementById('card')),
+        title: box(document.getElementById('card-title')),
+        fields: [...document.querySelectorAll('#screen-drawn-flange .field, #screen-drawn-flange .push')].map(box),
+        width: document.documentElement.clientWidth,
+        height: document.documentElement.clientHeight,
+      };
+    });
+    const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    assert.ok(layout.fields.every((field) => !overlaps(field, layout.card)), 'no field or button of the screen under the card');
+    assert.ok(layout.title.top >= 0 && layout.title.bottom <= layout.height, 'the title in view');
+    assert.ok(layout.card.right <= layout.width);
+    assert.equal(await page.evaluate(() => !!document.activeElement.closest('#card')), true);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'K0');
     await context.close();
   });
 
@@ -725,6 +809,269 @@ describe('delivery', () => {
       return { left: r.left, right: r.right, scroll: page.scrollWidth <= page.clientWidth };
     });
     assert.ok(sheetBox.left >= 0 && sheetBox.right <= 360 && sheetBox.scroll, 'sheet: within the width');
+    await context.close();
+  });
+});
+
+// ---- Whatever fails, no stale result -------------------------------------------
+
+// Before the page's scripts: every module the page instantiates is noted with its
+// memory, and its Recalculate and calculation sheet are wrapped so that a test can
+// time them or make the next call fail as a module does: 'abort' through the
+// module's own abort (what running out of memory ends in), 'exception' as a
+// JavaScript error thrown from inside a call.
+const ENGINE_PROBE = () => {
+  window.__engine = { memories: [], calls: [], failNext: null };
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async function (source, imports) {
+    const result = await instantiate.call(WebAssembly, source, imports);
+    const instance = result instanceof WebAssembly.Instance ? result : result.instance;
+    const abort = Object.values(imports).flatMap((group) => Object.values(group))
+      .find((f) => typeof f === 'function' && /abort\(/.test(String(f)));
+    const exports = {};
+    for (const [name, value] of Object.entries(instance.exports)) {
+      if (value instanceof WebAssembly.Memory) window.__engine.memories.push(value);
+      // The Recalculate takes six arguments, the sheet seven.
+      if (typeof value !== 'function' || (value.length !== 6 && value.length !== 7)) { exports[name] = value; continue; }
+      exports[name] = function (...args) {
+        const failure = window.__engine.failNext;
+        window.__engine.failNext = null;
+        if (failure === 'abort') abort();
+        if (failure === 'exception') throw new TypeError('a call that went wrong');
+        const start = performance.now();
+        try { return value(...args); } finally { window.__engine.calls.push(performance.now() - start); }
+      };
+    }
+    const wrapped = { exports };
+    return result instanceof WebAssembly.Instance ? wrapped : { instance: wrapped, module: result.module };
+  };
+};
+
+const liveMemory = (page) => page.evaluate(() => {
+  const memories = window.__engine.memories;
+  return { modules: memories.length, bytes: memories[memories.length - 1].buffer.byteLength };
+});
+
+async function warningAnswered(page) {
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.deepEqual(await openWarnings(page), []);
+}
+
+describe('whatever fails, no stale result', () => {
+  test('an engine that cannot be loaded is said at once, and no screen pretends to compute', async () => {
+    const server = await serveSite();
+    // The single file cut short in the middle of the module's bytes.
+    const whole = fs.readFileSync(path.join(webDir, 'tavrisk.html'), 'utf8');
+    const cutAt = whole.indexOf('id="engine-wasm">') + 100000;
+    const cutFile = path.join(fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'tavrisk-')), 'tavrisk.html');
+    fs.writeFileSync(cutFile, whole.slice(0, cutAt));
+    const cases = [
+      { what: 'the site without engine.wasm', url: server.url, allowed: (url) => url.startsWith(server.url) && !url.endsWith('/engine.wasm'),
+        cause: /engine\.wasm/, advice: /请打开单个文件 tavrisk\.html/ },
+      { what: 'the site without engine.js', url: server.url, allowed: (url) => url.startsWith(server.url) && !url.endsWith('/engine.js'),
+        cause: /engine\.js/, advice: /请打开单个文件 tavrisk\.html/ },
+      { what: 'the single file cut short', url: require('node:url').pathToFileURL(cutFile).href, allowed: onlyFile,
+        cause: /本文件中的计算引擎数据不完整或已损坏/, advice: /请重新取得完整的 tavrisk\.html/ },
+    ];
+    try {
+      for (const { what, url, allowed, cause, advice } of cases) {
+        const { context, page } = await openPage(browser, { allowed });
+        await page.goto(url);
+        await page.waitForSelector('html[data-engine="failed"]', { timeout: 10000 });
+        const status = page.locator('#engine-status');
+        assert.equal(await status.isVisible(), true, `${what}: the message is on the menu`);
+        assert.equal(await status.getAttribute('role'), 'alert', what);
+        const message = await status.textContent();
+        assert.match(message, /^计算引擎无法载入：/, what);
+        assert.match(message, cause, what);
+        assert.match(message, /请重新载入本页/, what);
+        assert.match(message, advice, what);
+
+        await openScreen(page, 'l-bend');
+        assert.equal(await status.isVisible(), true, `${what}: the message stays on the screen`);
+        assert.deepEqual(await values(page, resultsOf('l-bend')), ['', ''], `${what}: no result without an engine`);
+        await page.keyboard.type('20');
+        await page.keyboard.press('Tab');
+        await settle(page);
+        assert.deepEqual(await values(page, resultsOf('l-bend')), ['', ''], what);
+        assert.equal(await page.inputValue('#l-bend-input1'), '20');
+        // The sheet cannot be made: the warning says why instead.
+        await page.getByRole('button', { name: '计算书', exact: true }).click();
+        assert.deepEqual(await openWarnings(page), [message], what);
+        assert.equal(await page.locator('#sheet').evaluate((box) => box.open), false, what);
+        await warningAnswered(page);
+        // Back still leads out of the screen, an edit not yet left or not.
+        await page.locator('#l-bend-input1').focus();
+        await page.keyboard.type('5');
+        await page.goBack();
+        await page.waitForSelector('#menu:not([hidden])');
+        assert.equal(await page.locator('#screen-l-bend').isVisible(), false, what);
+        await context.close();
+      }
+    } finally {
+      await server.close();
+      fs.rmSync(path.dirname(cutFile), { recursive: true, force: true });
+    }
+  });
+
+  test('a call into the engine that fails empties the results, warns, and a new module carries on', async () => {
+    const { context, page, log } = await openApp({ init: ENGINE_PROBE });
+    await openScreen(page, 'l-bend');
+    for (const failure of ['abort', 'exception']) {
+      const before = (await liveMemory(page)).modules;
+      await page.evaluate((f) => { window.__engine.failNext = f; }, failure);
+      await page.keyboard.type('20');
+      await page.keyboard.press('Tab');
+      const [message] = await openWarnings(page);
+      assert.match(message, /^无法完成计算：/, failure);
+      assert.match(message, /结果已清空/, failure);
+      assert.deepEqual(await values(page, resultsOf('l-bend')), ['', ''], `${failure}: no stale result`);
+      await warningAnswered(page);
+      await page.waitForFunction((n) => window.__engine.memories.length > n, before);
+      // The next Recalculate goes through the new module.
+      await page.keyboard.press('Tab');
+      assert.deepEqual(await openWarnings(page), []);
+      assert.deepEqual(await values(page, resultsOf('l-bend')), ['0.41', '31.1074'], failure);
+      await page.locator('#l-bend-input1').focus();
+      await page.keyboard.press('Control+A');
+    }
+    // The sheet's call failing: no sheet, the warning, empty results.
+    await page.evaluate(() => { window.__engine.failNext = 'exception'; });
+    await page.getByRole('button', { name: '计算书', exact: true }).click();
+    assert.match((await openWarnings(page))[0], /^无法完成计算：/);
+    assert.equal(await page.locator('#sheet').evaluate((box) => box.open), false);
+    assert.deepEqual(await values(page, resultsOf('l-bend')), ['', '']);
+    await warningAnswered(page);
+    assert.deepEqual(log.errors, [], 'nothing uncaught');
+    await context.close();
+  });
+
+  test('a text as long as a field holds is refused fast and the memory goes back', async () => {
+    const { context, page } = await openApp({ init: ENGINE_PROBE });
+    await openScreen(page, 'l-bend');
+    assert.deepEqual(await page.$$eval('#screen-l-bend .input-field', (inputs) => inputs.map((i) => i.maxLength)),
+      [4194304, 4194304, 4194304, 4194304, 4194304], 'the desktop field\'s limit');
+    const limit = 4194304;
+    const backToL1 = async () => {
+      await page.locator('#l-bend-input1').focus();
+      // Leaving the field the last warning sent the focus to warns again.
+      if ((await openWarnings(page)).length) await warningAnswered(page);
+      assert.equal(await activeId(page), 'l-bend-input1');
+      await page.keyboard.press('Control+A');
+    };
+    for (const letter of ['x', '1']) {
+      await backToL1();
+      // Pasted or typed, no more than the limit gets in.
+      await page.keyboard.insertText(letter.repeat(limit + 1000));
+      assert.equal(await page.evaluate(() => document.getElementById('l-bend-input1').value.length), limit);
+      await page.evaluate(() => { window.__engine.calls = []; });
+      await page.keyboard.press('Tab');
+      assert.equal((await openWarnings(page)).length, 1, letter);
+      assert.deepEqual(await values(page, resultsOf('l-bend')), ['', '']);
+      const [engineTime] = await page.evaluate(() => window.__engine.calls);
+      assert.ok(engineTime < 50, `${letter}: read and refused in ${engineTime.toFixed(1)} ms in the page's engine`);
+      await warningAnswered(page);
+      // The memory the long text took is given back.
+      await page.waitForFunction(() => {
+        const m = window.__engine.memories;
+        return m[m.length - 1].buffer.byteLength <= 32 * 1024 * 1024;
+      });
+    }
+    await backToL1();
+    await page.keyboard.type('20');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await values(page, resultsOf('l-bend')), ['0.41', '31.1074']);
+    await context.close();
+  });
+});
+
+describe('leaving by the browser\'s history', () => {
+  test('Back from a screen takes in an edit not yet left, warning over the screen, then shows the menu', async () => {
+    const { context, page } = await openApp();
+    const cases = [
+      { what: 'a wrong text', setup: async () => { await page.keyboard.type('abc'); },
+        warning: 'L1 的输入“abc”不是有效的数字', results: ['', ''] },
+      { what: 'a warning already open', setup: async () => {
+        await page.keyboard.type('abc');
+        await page.keyboard.press('Tab');
+        assert.equal((await openWarnings(page)).length, 1);
+      }, warning: 'L1 的输入“abc”不是有效的数字', results: ['', ''] },
+      { what: 'a number', setup: async () => { await page.keyboard.type('20'); }, warning: null, results: ['0.41', '31.1074'] },
+    ];
+    for (const { what, setup, warning, results } of cases) {
+      await openScreen(page, 'l-bend');
+      await page.locator('#l-bend-input1').focus();
+      // Leaving the field the screen was left in warns while L1 is wrong.
+      if ((await openWarnings(page)).length) await warningAnswered(page);
+      await page.keyboard.press('Control+A');
+      await setup();
+      await page.goBack();
+      await settle(page);
+      if (warning !== null) {
+        assert.deepEqual(await openWarnings(page), [warning], what);
+        assert.equal(await page.locator('#screen-l-bend').isVisible(), true, `${what}: the warning stands over its screen`);
+        assert.equal(await page.locator('#menu').isVisible(), false, what);
+        await page.keyboard.press('Enter');
+        await settle(page);
+      }
+      await page.waitForSelector('#menu:not([hidden])');
+      assert.deepEqual(await openWarnings(page), [], what);
+      assert.equal(await page.locator('#screen-l-bend').isVisible(), false, what);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'L型打弯展开计算',
+        `${what}: the focus on the menu's button of the screen left`);
+      assert.deepEqual(await values(page, resultsOf('l-bend')), results, what);
+      await page.waitForTimeout(50);
+      assert.deepEqual(await openWarnings(page), [], `${what}: no warning comes later over the menu`);
+    }
+    await context.close();
+  });
+
+  test('a reload keeps the history as it was', async () => {
+    const { context, page } = await openApp({ url: singleFileUrl + '#cup' });
+    await page.waitForSelector('#screen-cup:not([hidden])');
+    const length = await page.evaluate(() => history.length);
+    for (let i = 0; i < 2; i += 1) {
+      await page.reload();
+      await page.waitForSelector('html[data-engine="ready"]');
+      await page.waitForSelector('#screen-cup:not([hidden])');
+      assert.equal(await page.evaluate(() => history.length), length, `reload ${i + 1}`);
+    }
+    // One Back to the menu, the next one out of the page.
+    await page.goBack();
+    await page.waitForSelector('#menu:not([hidden])');
+    assert.equal(await page.evaluate(() => location.hash), '');
+    await page.goBack();
+    assert.equal(page.url(), 'about:blank');
+    await context.close();
+  });
+});
+
+describe('what a screen reader hears', () => {
+  test('each Recalculate says its new results, or their emptying, politely', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'l-bend');
+    // In the accessibility tree, though not seen.
+    const live = page.locator('#screen-l-bend').getByRole('status');
+    assert.equal(await live.count(), 1);
+    assert.equal(await live.getAttribute('aria-live'), 'polite');
+    assert.equal(await live.getAttribute('aria-atomic'), 'true');
+    const steps = [
+      { type: '20', said: 'L = 31.1074' },
+      { type: 'abc', said: 'K 已清空，L 已清空' },
+      { type: '10', said: 'K = 0.41，L = 21.1074' },
+    ];
+    for (const { type, said } of steps) {
+      await page.locator('#l-bend-input1').focus();
+      // Leaving the field before warns again while L1 is wrong.
+      if ((await openWarnings(page)).length) await warningAnswered(page);
+      assert.equal(await activeId(page), 'l-bend-input1');
+      await page.keyboard.press('Control+A');
+      await page.keyboard.type(type);
+      await page.keyboard.press('Tab');
+      if ((await openWarnings(page)).length) await warningAnswered(page);
+      assert.equal(await live.textContent(), said, type);
+    }
     await context.close();
   });
 });

@@ -41,20 +41,50 @@ function sha256(text) {
   return "'sha256-" + crypto.createHash('sha256').update(text, 'utf8').digest('base64') + "'";
 }
 
+// The diagrams' colours on paper (assets/diagram_print_colours.txt): a map from
+// a colour as the screen draws it (#rrggbb in lower case, or a CSS name) to the
+// colour printed instead.
+function printColours() {
+  const colours = new Map();
+  for (const line of read(path.join(root, 'assets', 'diagram_print_colours.txt')).split('\n')) {
+    const m = /^(#[0-9a-f]{6}|[a-z]+)\s+(#[0-9a-f]{6})\b/i.exec(line.trim());
+    if (m && !line.startsWith(';')) colours.set(m[1].toLowerCase(), m[2].toLowerCase());
+  }
+  return colours;
+}
+
+// The print variant of a diagram: every colour of a fill, stroke or style swapped
+// by the table, the drawing itself (and so its text) untouched.
+function forPrint(svg, colours) {
+  const swap = (colour) => {
+    let key = colour.toLowerCase();
+    if (/^#[0-9a-f]{3}$/.test(key)) key = '#' + [...key.slice(1)].map((c) => c + c).join('');
+    return colours.get(key) || colour;
+  };
+  return svg.replace(/\b(fill|stroke|stop-color|color)(\s*=\s*"|\s*:\s*)(#[0-9a-fA-F]{6}\b|#[0-9a-fA-F]{3}\b|[a-zA-Z]+)/g,
+    (whole, property, between, colour) => property + between + swap(colour));
+}
+
 function diagrams() {
   const assets = path.join(root, 'assets');
+  const colours = printColours();
   return fs.readdirSync(assets).filter((f) => /^diagram_.*\.svg$/.test(f)).sort().map((file) => {
     const svg = read(path.join(assets, file));
     const size = /<svg\b[^>]*\bwidth="(\d+)"[^>]*\bheight="(\d+)"/.exec(svg);
     if (!size) throw new Error(`${file}: no width and height on its <svg>`);
-    return { file, svg, width: Number(size[1]), height: Number(size[2]) };
+    return { file, svg, printSvg: forPrint(svg, colours), width: Number(size[1]), height: Number(size[2]) };
   });
 }
 
-function dataBlock(calculators, diagramList, urlOf) {
+// `engine`: 'embedded' where the page carries the module's bytes itself,
+// 'engine.wasm' where it loads them from beside itself.
+// `urlOf(d, print)`: where the page finds a diagram, or its print variant.
+function dataBlock(calculators, diagramList, urlOf, engine) {
   const data = {
     calculators,
-    diagrams: Object.fromEntries(diagramList.map((d) => [d.file, { url: urlOf(d), width: d.width, height: d.height }])),
+    engine,
+    diagrams: Object.fromEntries(diagramList.map((d) => [d.file,
+      { url: urlOf(d, false), printUrl: urlOf(d, true), width: d.width, height: d.height }])),
   };
   // '<' escaped: the block can never end early, whatever a text holds.
   const json = JSON.stringify(data).replace(/</g, '\\u003c');
@@ -84,17 +114,20 @@ async function main() {
   // The folder: every file separate, nothing from elsewhere.
   const site = path.join(outDir, 'site');
   fs.rmSync(site, { recursive: true, force: true });
-  fs.mkdirSync(path.join(site, 'diagrams'), { recursive: true });
+  fs.mkdirSync(path.join(site, 'diagrams', 'print'), { recursive: true });
   fs.writeFileSync(path.join(site, 'engine.js'), loader);
   fs.writeFileSync(path.join(site, 'engine.wasm'), wasm);
   fs.writeFileSync(path.join(site, 'tavrisk.js'), pageScript);
   fs.writeFileSync(path.join(site, 'tavrisk.css'), css);
-  for (const d of diagramList) fs.writeFileSync(path.join(site, 'diagrams', d.file), d.svg);
+  for (const d of diagramList) {
+    fs.writeFileSync(path.join(site, 'diagrams', d.file), d.svg);
+    fs.writeFileSync(path.join(site, 'diagrams', 'print', d.file), d.printSvg);
+  }
   fs.writeFileSync(path.join(site, 'index.html'), page({
     csp: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
       "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'",
     style: '<link rel="stylesheet" href="tavrisk.css">',
-    data: dataBlock(calculators, diagramList, (d) => 'diagrams/' + d.file),
+    data: dataBlock(calculators, diagramList, (d, print) => (print ? 'diagrams/print/' : 'diagrams/') + d.file, 'engine.wasm'),
     scripts: '<script src="engine.js"></script>\n<script src="tavrisk.js"></script>',
   }));
 
@@ -111,7 +144,8 @@ async function main() {
         `style-src ${sha256(style)}; img-src data:; base-uri 'none'; form-action 'none'`,
       style: `<style>${style}</style>`,
       data: dataBlock(calculators, diagramList,
-        (d) => 'data:image/svg+xml;base64,' + Buffer.from(d.svg, 'utf8').toString('base64')),
+        (d, print) => 'data:image/svg+xml;base64,' + Buffer.from(print ? d.printSvg : d.svg, 'utf8').toString('base64'),
+        'embedded'),
       scripts: `<script>${script}</script>`,
       tail: wasmBlock,
     });
