@@ -20,6 +20,12 @@ private slots:
     void menuScreensAreTheEnginesCalculatorsInOrder();
     void desktopGivesTheEnginesTexts_data();
     void desktopGivesTheEnginesTexts();
+    void newCalculatorsAtLength_data();
+    void newCalculatorsAtLength();
+
+private:
+    static void CompareCases(const ScreenDefinition& screen, const QLocale& locale, int count,
+                             testing::RandomCases& cases);
 };
 
 void EngineParityTest::menuScreensAreTheEnginesCalculatorsInOrder()
@@ -43,10 +49,38 @@ void EngineParityTest::desktopGivesTheEnginesTexts()
 {
     QFETCH(QLocale, locale);
     constexpr int kCasesPerCalculator = 10000;
-    const NumberFormat format = NumberFormatOf(locale);
     testing::RandomCases cases(20261213);
-    for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
-        for (int n = 0; n < kCasesPerCalculator; ++n) {
+    for (const ScreenDefinition* screen : MenuCalculatorScreens())
+        CompareCases(*screen, locale, kCasesPerCalculator, cases);
+}
+
+// The press-planning calculators are the newest: many more cases, in a locale that
+// writes the comma, which every number read and written must go through.
+void EngineParityTest::newCalculatorsAtLength_data()
+{
+    QTest::addColumn<QString>("id");
+    for (const char* id : {"blanking-force", "bending-force", "drawing-force", "drawing-stages"})
+        QTest::newRow(id) << QString(id);
+}
+
+void EngineParityTest::newCalculatorsAtLength()
+{
+    QFETCH(QString, id);
+    constexpr int kCases = 100000;
+    const QLocale locale(QLocale::German, QLocale::Germany);
+    testing::RandomCases cases(20261214);
+    for (const ScreenDefinition* screen : MenuCalculatorScreens())
+        if (screen->calculator->id == id.toStdString())
+            CompareCases(*screen, locale, kCases, cases);
+}
+
+void EngineParityTest::CompareCases(const ScreenDefinition& screenDefinition, const QLocale& locale,
+                                    int count, testing::RandomCases& cases)
+{
+    const ScreenDefinition* screen = &screenDefinition;
+    const NumberFormat format = NumberFormatOf(locale);
+    {
+        for (int n = 0; n < count; ++n) {
             const std::vector<std::string> texts = cases.Next(*screen->calculator);
             QStringList shownTexts;
             for (const std::string& text : texts)
