@@ -54,20 +54,26 @@ void EngineParityTest::desktopGivesTheEnginesTexts()
         CompareCases(*screen, locale, kCasesPerCalculator, cases);
 }
 
-// The press-planning calculators are the newest: many more cases, in a locale that
-// writes the comma, which every number read and written must go through.
+// The press-planning calculators are the newest: many more cases, 100,000 per
+// calculator in each locale (about 2.5 s of CPU per locale for the four).
 void EngineParityTest::newCalculatorsAtLength_data()
 {
     QTest::addColumn<QString>("id");
+    QTest::addColumn<QLocale>("locale");
+    const std::pair<const char*, QLocale> locales[] = {
+        {"zh_CN", QLocale(QLocale::Chinese, QLocale::China)},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
+        {"sv_SE", QLocale(QLocale::Swedish, QLocale::Sweden)}};
     for (const char* id : {"blanking-force", "bending-force", "drawing-force", "drawing-stages"})
-        QTest::newRow(id) << QString(id);
+        for (const auto& [name, locale] : locales)
+            QTest::addRow("%s %s", id, name) << QString(id) << locale;
 }
 
 void EngineParityTest::newCalculatorsAtLength()
 {
     QFETCH(QString, id);
+    QFETCH(QLocale, locale);
     constexpr int kCases = 100000;
-    const QLocale locale(QLocale::German, QLocale::Germany);
     testing::RandomCases cases(20261214);
     for (const ScreenDefinition* screen : MenuCalculatorScreens())
         if (screen->calculator->id == id.toStdString())
