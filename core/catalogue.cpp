@@ -63,6 +63,9 @@ const SheetTexts& CalculationSheetTexts()
 {
     static const SheetTexts texts{
         .button = "计算书",
+        .buttonTip = "计算书：计算过程、复制、打印、另存为 PDF（Ctrl+P）",
+        .openAction = "计算书…",
+        .windowTitle = "计算书 - ",
         .titleSuffix = " 计算书",
         .date = "日期：",
         .introduction = "说明",
@@ -83,6 +86,12 @@ const SheetTexts& CalculationSheetTexts()
         .copyTsvTip = "把输入和结果按“符号<Tab>数值”逐行复制，可粘贴到电子表格",
         .print = "打印…",
         .printTip = "打印计算书",
+        .printDialogTitle = "打印计算书",
+        .savePdf = "另存为 PDF…",
+        .savePdfTip = "把计算书保存为 PDF 文件",
+        .savePdfDialogTitle = "另存为 PDF",
+        .pdfFilter = "PDF 文件 (*.pdf)",
+        .unwritable = "无法写入文件",
         .close = "关闭",
     };
     return texts;

@@ -62,6 +62,9 @@ const FlangingCard& FlangingCoefficientCard();
 // The fixed texts of a calculation sheet, in whatever medium it is shown.
 struct SheetTexts {
     std::string button;        // the screens' button that opens the sheet
+    std::string buttonTip;     // its tooltip (desktop)
+    std::string openAction;    // the screens' context-menu entry that opens it (desktop)
+    std::string windowTitle;   // before the calculator's title in the sheet window's title
     std::string titleSuffix;   // after the calculator's title: "L型打弯展开计算 计算书"
     std::string date;          // before the date and time
     std::string introduction;  // heading of the introduction
@@ -80,6 +83,12 @@ struct SheetTexts {
     std::string copyTsvTip;
     std::string print;
     std::string printTip;
+    std::string printDialogTitle;
+    std::string savePdf;  // tool bar: save as PDF
+    std::string savePdfTip;
+    std::string savePdfDialogTitle;
+    std::string pdfFilter;   // the file dialog's filter
+    std::string unwritable;  // before the quoted path of a file that could not be written
     std::string close;
 };
 

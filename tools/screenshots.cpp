@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     tavrisk::ApplicationShell shell;
     shell.Start();
     Save(shell.mainMenu(), directory);
-    for (int k = 0; k < tavrisk::MainMenu::kCalculatorCount; ++k) {
+    for (int k = 0; k < shell.mainMenu()->calculatorCount(); ++k) {
         QPushButton* button = shell.mainMenu()->calculatorButton(k);
         if (!button->isEnabled())
             continue;

@@ -48,7 +48,7 @@ ApplicationShell::ApplicationShell() : menu_(std::make_unique<MainMenu>())
     aboutAction_->setObjectName(QStringLiteral("AboutAction"));
     connect(aboutAction_, &QAction::triggered, this,
             [this] { ShowHelp(HelpWindow::Section::About); });
-    // The menu's right-click menu: its eight buttons stay as they are.
+    // The menu's right-click menu: its buttons stay as they are.
     menu_->addAction(helpAction_);
     menu_->addAction(aboutAction_);
     menu_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -58,13 +58,17 @@ ApplicationShell::~ApplicationShell() = default;
 
 void ApplicationShell::Start() { ShowWindow(menu_.get()); }
 
-CalculatorScreen* ApplicationShell::screen(int index) const { return screens_[index].get(); }
+CalculatorScreen* ApplicationShell::screen(int index) const
+{
+    return screens_.at(static_cast<std::size_t>(index)).get();
+}
 
 void ApplicationShell::OpenCalculator(int index)
 {
-    const ScreenDefinition* definition = MenuCalculatorScreens()[index];
+    const auto slot = static_cast<std::size_t>(index);
+    const ScreenDefinition* definition = MenuCalculatorScreens().at(slot);
     menu_->hide();
-    auto& screen = screens_[index];
+    auto& screen = screens_.at(slot);
     if (!screen) {
         screen = std::make_unique<CalculatorScreen>(*definition);
         CalculatorScreen* created = screen.get();

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+#include "calculator.h"
 #include "help_window.h"
 #include "main_menu.h"
 
@@ -49,7 +50,7 @@ private:
     void EndProgram();
 
     std::unique_ptr<MainMenu> menu_;
-    std::array<std::unique_ptr<CalculatorScreen>, MainMenu::kCalculatorCount> screens_;
+    std::array<std::unique_ptr<CalculatorScreen>, CalculatorCount> screens_;  // in menu order
     std::unique_ptr<CoefficientCard> card_;
     std::unique_ptr<HelpWindow> help_;
     // F1 on every window; the main menu's context menu offers both.

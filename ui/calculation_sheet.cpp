@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "catalogue.h"
 #include "warning.h"
 #include "working_text.h"
 
@@ -34,6 +35,12 @@ const QUrl kDiagramUrl(QStringLiteral("tavrisk-sheet:diagram"));
 
 // Engine text, and above all what the user typed, is data: escaped, never markup.
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+// A fixed text of the sheet, from the engine's catalogue.
+QString Fixed(std::string SheetTexts::*text)
+{
+    return QString::fromStdString(CalculationSheetTexts().*text);
+}
 
 // The diagrams' colours on paper (assets/diagram_print_colours.txt): a colour as
 // the screen draws it (#rrggbb in lower case, or a CSS name) to the one printed.
@@ -96,8 +103,12 @@ QString StepHtml(const WorkingStep& step)
 QString RowsHtml(const std::vector<std::tuple<std::string, std::string, std::string>>& rows)
 {
     QString html = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
-        "<tr><th width=\"12%\">符号</th><th width=\"22%\">数值</th><th>含义</th></tr>");
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                       "width=\"100%\"><tr><th width=\"12%\">%1</th>"
+                       "<th width=\"22%\">%2</th><th>%3</th></tr>")
+                       .arg(Fixed(&SheetTexts::symbolColumn).toHtmlEscaped(),
+                            Fixed(&SheetTexts::valueColumn).toHtmlEscaped(),
+                            Fixed(&SheetTexts::meaningColumn).toHtmlEscaped());
     for (const auto& [symbol, value, meaning] : rows)
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                     .arg(Escaped(symbol), Escaped(value), Escaped(meaning));
@@ -163,19 +174,18 @@ CalculationSheet::CalculationSheet(Source source, QWidget* parent)
         addAction(added);  // the keys work wherever the focus is in the window
         tools->widgetForAction(added)->setObjectName(name + QStringLiteral("Button"));
     };
-    action(QStringLiteral("复制全文"), QStringLiteral("CopyText"),
-           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-           QStringLiteral("把整份计算书作为文本复制到剪贴板"), &CalculationSheet::CopyText);
-    action(QStringLiteral("复制数据"), QStringLiteral("CopyTsv"),
-           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
-           QStringLiteral("把输入和结果按“符号<Tab>数值”逐行复制，可粘贴到电子表格"),
+    action(Fixed(&SheetTexts::copyText), QStringLiteral("CopyText"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), Fixed(&SheetTexts::copyTextTip),
+           &CalculationSheet::CopyText);
+    action(Fixed(&SheetTexts::copyTsv), QStringLiteral("CopyTsv"),
+           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), Fixed(&SheetTexts::copyTsvTip),
            &CalculationSheet::CopyTsv);
-    action(QStringLiteral("打印…"), QStringLiteral("Print"), QKeySequence::Print,
-           QStringLiteral("打印计算书"), &CalculationSheet::Print);
-    action(QStringLiteral("另存为 PDF…"), QStringLiteral("SavePdf"), QKeySequence::Save,
-           QStringLiteral("把计算书保存为 PDF 文件"), &CalculationSheet::SaveAsPdf);
+    action(Fixed(&SheetTexts::print), QStringLiteral("Print"), QKeySequence::Print,
+           Fixed(&SheetTexts::printTip), &CalculationSheet::Print);
+    action(Fixed(&SheetTexts::savePdf), QStringLiteral("SavePdf"), QKeySequence::Save,
+           Fixed(&SheetTexts::savePdfTip), &CalculationSheet::SaveAsPdf);
     tools->addSeparator();
-    auto* closing = tools->addAction(QStringLiteral("关闭"));
+    auto* closing = tools->addAction(Fixed(&SheetTexts::close));
     closing->setObjectName(QStringLiteral("Close"));
     closing->setShortcut(Qt::Key_Escape);
     closing->setShortcutContext(Qt::WindowShortcut);
@@ -197,8 +207,8 @@ void CalculationSheet::Build(SheetContent content)
 {
     content_ = std::move(content);
     madeAt_ = QDateTime::currentDateTime();
-    setWindowTitle(
-        QStringLiteral("计算书 - %1").arg(QString::fromStdString(content_.calculator->title)));
+    setWindowTitle(Fixed(&SheetTexts::windowTitle) +
+                   QString::fromStdString(content_.calculator->title));
 
     QTextDocument* document = view_->document();
     if (diagram_.isNull())  // the screen's diagram never changes
@@ -211,11 +221,10 @@ void CalculationSheet::Build(SheetContent content)
     view_->verticalScrollBar()->setValue(scrolled);
 }
 
-void CalculationSheet::FollowScreen()
+void CalculationSheet::FollowScreen(SheetContent now)
 {
     if (!isVisible())
         return;
-    SheetContent now = source_();
     if (now.inputTexts == content_.inputTexts &&
         now.format.decimalSeparator == content_.format.decimalSeparator &&
         now.format.minusSign == content_.format.minusSign)
@@ -228,8 +237,9 @@ QString CalculationSheet::Html() const
     const Calculator& calculator = *content_.calculator;
     const RecalculationOutcome& outcome = content_.outcome;
     QString html = QStringLiteral("<html><body>");
-    html += QStringLiteral("<h2>%1 计算书</h2>").arg(Escaped(calculator.title));
-    html += QStringLiteral("<p>日期：%1</p>").arg(MadeAt().toHtmlEscaped());
+    const SheetTexts& texts = CalculationSheetTexts();
+    html += QStringLiteral("<h2>%1</h2>").arg(Escaped(calculator.title + texts.titleSuffix));
+    html += QStringLiteral("<p>%1%2</p>").arg(Escaped(texts.date), MadeAt().toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>").arg(Escaped(calculator.introduction));
 
     std::vector<std::tuple<std::string, std::string, std::string>> inputs;
@@ -237,13 +247,13 @@ QString CalculationSheet::Html() const
         inputs.emplace_back(calculator.inputs[i].symbol,
                             i < content_.inputTexts.size() ? content_.inputTexts[i] : std::string(),
                             calculator.inputs[i].meaning);
-    html += QStringLiteral("<h3>输入</h3>") + RowsHtml(inputs);
+    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.inputs)) + RowsHtml(inputs);
     html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                 .arg(kDiagramUrl.toString())
                 .arg(diagramSize_.width())
                 .arg(diagramSize_.height());
 
-    html += QStringLiteral("<h3><a name=\"working\"></a>计算过程</h3><ol>");
+    html += QStringLiteral("<h3><a name=\"working\"></a>%1</h3><ol>").arg(Escaped(texts.working));
     for (const WorkingStep& step : outcome.working)
         html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
     html += QStringLiteral("</ol>");
@@ -252,17 +262,14 @@ QString CalculationSheet::Html() const
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {
         const std::string shown =
             i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
-        results.emplace_back(calculator.results[i].symbol, shown.empty() ? "（空）" : shown,
+        results.emplace_back(calculator.results[i].symbol, shown.empty() ? texts.empty : shown,
                              calculator.results[i].meaning);
     }
-    html += QStringLiteral("<h3>结果</h3>") + RowsHtml(results);
+    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.results)) + RowsHtml(results);
     if (outcome.warning)
-        html += QStringLiteral("<p style=\"color:#b00000;\"><b>警告：</b>%1</p>")
-                    .arg(Escaped(*outcome.warning));
-    html += QStringLiteral(
-        "<p><small>"
-        "计算过程中的数值是计算实际保存的数值：写出的是能读回同一个二进制数的最短十进制数，"
-        "单精度值按单精度写，双精度值按双精度写；结果框按规定的小数位数显示。</small></p>");
+        html += QStringLiteral("<p style=\"color:#b00000;\"><b>%1</b>%2</p>")
+                    .arg(Escaped(texts.warning), Escaped(*outcome.warning));
+    html += QStringLiteral("<p><small>%1</small></p>").arg(Escaped(texts.note));
     return html + QStringLiteral("</body></html>");
 }
 
@@ -322,7 +329,7 @@ void CalculationSheet::Print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("打印计算书"));
+    dialog.setWindowTitle(Fixed(&SheetTexts::printDialogTitle));
     if (dialog.exec() == QDialog::Accepted)
         PrintOn(&printer);
 }
@@ -345,15 +352,17 @@ void CalculationSheet::SaveAsPdf()
 {
     Refresh();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存为 PDF"),
+    QString path = QFileDialog::getSaveFileName(this, Fixed(&SheetTexts::savePdfDialogTitle),
                                                 QDir(folder).filePath(DefaultPdfFileName()),
-                                                QStringLiteral("PDF 文件 (*.pdf)"));
+                                                Fixed(&SheetTexts::pdfFilter));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     if (!SavePdf(path))
-        ShowWarning(QStringLiteral("无法写入文件“%1”").arg(QDir::toNativeSeparators(path)), this);
+        ShowWarning(Fixed(&SheetTexts::unwritable) +
+                        QStringLiteral("“%1”").arg(QDir::toNativeSeparators(path)),
+                    this);
 }
 
 }  // namespace tavrisk

@@ -9,7 +9,9 @@
 // The sheet is always that of the inputs on screen: every time it is built (on
 // opening, after each Recalculate of its screen while it is shown, and before it
 // is copied, printed or saved) it asks its screen for the content as of now, and
-// the screen first applies an edit the user has not left yet.
+// the screen first applies an edit the user has not left yet. Each of these costs
+// one run of the engine: the screen's run after a field is left is the one the
+// sheet follows, and the run for the sheet is the one that applies the edit.
 
 #include <QDateTime>
 #include <QImage>
@@ -43,9 +45,10 @@ public:
 
     // Builds the sheet anew from its screen, stamped with the time now.
     void Refresh();
-    // After a Recalculate of its screen: builds the sheet anew when it is shown and
-    // the inputs differ from those it shows (the same inputs give the same sheet).
-    void FollowScreen();
+    // After a Recalculate of its screen, with that run (its working kept): builds
+    // the sheet anew when it is shown and the inputs differ from those it shows
+    // (the same inputs give the same sheet).
+    void FollowScreen(SheetContent content);
 
     QTextDocument* document() const;
     QString MadeAt() const;  // "2026-12-13 14:30"

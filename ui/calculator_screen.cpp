@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "calculation_sheet.h"
+#include "calculator.h"
 #include "command_button.h"
 #include "diagram_view.h"
 #include "input_field.h"
@@ -86,6 +87,14 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     exitButton_->installEventFilter(this);
     connect(exitButton_, &QPushButton::clicked, this, &CalculatorScreen::exitRequested);
 
+    for (const CaptionDefinition& heading : definition.captions) {
+        auto* caption = new QLabel(heading.text, this);
+        caption->setObjectName(heading.objectName);
+        caption->setTextFormat(Qt::PlainText);
+        const QRect& g = heading.geometry;
+        caption->setGeometry(TwipsRect(g.x(), g.y(), g.width(), g.height()));
+    }
+
     auto* diagram = new DiagramView(definition.diagramResource, this);
     diagram->setObjectName(definition.diagramObjectName);
     const QRect& d = definition.diagramGeometry;
@@ -112,15 +121,17 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
 
 void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
 {
-    auto* label = new QLabel(field.caption, this);
-    label->setObjectName(field.labelObjectName);
-    label->setTextFormat(Qt::PlainText);  // a caption is text, never markup
-    // A label may use the gap up to its field and the height of its field: a font
-    // that shows Chinese is taller than 200 twips (the p of "Rp" would lose its
-    // tail) and "Kmin=" is wider than 500. A clipped caption helps nobody.
-    const int labelWidth = std::max(kLabelWidth, definition_.fieldLeft - definition_.labelLeft);
-    label->setGeometry(TwipsRect(definition_.labelLeft, field.top, labelWidth, kFieldHeight));
-    label->setBuddy(box);
+    if (!field.labelText.isEmpty()) {
+        auto* label = new QLabel(field.labelText, this);
+        label->setObjectName(field.labelObjectName);
+        label->setTextFormat(Qt::PlainText);  // a caption is text, never markup
+        // A label may use the gap up to its field and the height of its field: a
+        // font that shows Chinese is taller than 200 twips (the p of "Rp" would lose
+        // its tail) and "Kmin=" is wider than 500. A clipped caption helps nobody.
+        const int labelWidth = std::max(kLabelWidth, definition_.fieldLeft - definition_.labelLeft);
+        label->setGeometry(TwipsRect(definition_.labelLeft, field.top, labelWidth, kFieldHeight));
+        label->setBuddy(box);
+    }
 
     auto* lineEdit = static_cast<QLineEdit*>(box);
     lineEdit->setText(LocalizeDefaultText(field.defaultText));
@@ -130,15 +141,23 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
     const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
     lineEdit->setToolTip(meaning);
     lineEdit->setAccessibleDescription(meaning);
-    box->setGeometry(TwipsRect(definition_.fieldLeft, field.top, kFieldWidth, kFieldHeight));
+    box->setGeometry(TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight));
 }
 
 CalculatorScreen::~CalculatorScreen() = default;
 
 bool CalculatorScreen::Recalculate()
 {
-    const QStringList texts = InputTexts();
-    const ScreenOutcome outcome = RunRecalculate(definition_, texts);
+    // While the sheet is shown the run keeps its working, and the sheet follows
+    // from that same run: one run of the engine per field left.
+    const bool sheetShown = sheet_ && sheet_->isVisible();
+    SheetContent content = RunNow(sheetShown ? WorkingRecord::Keep : WorkingRecord::Skip);
+    return ShowOutcome(content, sheetShown);
+}
+
+bool CalculatorScreen::ShowOutcome(const SheetContent& content, bool followingSheet)
+{
+    const ScreenOutcome outcome = ShownOutcome(content.outcome);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         // An unchanged result is not written again: nothing to tell anyone.
         ResultField* field = results_[i];
@@ -149,8 +168,12 @@ bool CalculatorScreen::Recalculate()
         }
         field->setCursorPosition(0);
     }
-    recalculatedTexts_ = texts;
+    recalculatedTexts_.clear();
+    for (const std::string& text : content.inputTexts)
+        recalculatedTexts_.append(QString::fromStdString(text));
     emit recalculated();
+    if (followingSheet)
+        sheet_->FollowScreen(content);
     if (!outcome.warning)
         return false;
     ShowWarning(*outcome.warning, this);

@@ -21,7 +21,7 @@
 //   ShowWarning                    activates the screen again after the box; the
 //                                  field's kept selection comes back with focus
 //   closeEvent / LeaveEditedInput  the close box leaves the edited field first
-//   ApplyUnleftEdit                the sheet takes in an edit not yet left
+//   SheetContentNow                the sheet takes in an edit not yet left
 //
 // In order, for each way of leaving:
 //
@@ -49,11 +49,12 @@
 // - Opening the calculation sheet. By the 计算书 button: a click, handled as
 //   above (the button takes the focus, so the click leaves the field, and a
 //   warning swallows the press). By Ctrl+P or the context menu: the focus stays
-//   in the field, so nothing leaves it; OpenCalculationSheet calls
-//   ApplyUnleftEdit, which runs Recalculate (warning included) only if the input
-//   texts differ from those of the last Recalculate, and then shows the sheet.
-//   The sheet does the same before it copies, prints or saves, so it never shows
-//   a working of other inputs than those on screen.
+//   in the field, so nothing leaves it; OpenCalculationSheet builds the sheet
+//   from SheetContentNow: one run of the engine, with its working, whose results
+//   (and warning) the screen shows first when the input texts differ from those
+//   of the last Recalculate. The sheet does the same before it copies, prints or
+//   saves, so it never shows a working of other inputs than those on screen, and
+//   each of these actions costs one run.
 //
 // Why a focus-out caused by the window losing activation is not a leave
 // (IsWindowDeactivation: reasons ActiveWindow and Popup): the user did not move
@@ -128,6 +129,13 @@ private:
     void BuildField(const FieldDefinition& field, QWidget* box);
     void BuildSheetAccess();
     QStringList InputTexts() const;
+    // One run of the engine on the input texts on screen.
+    SheetContent RunNow(WorkingRecord record) const;
+    // Writes a run's results into the fields, then (with `followingSheet`) hands it
+    // to the shown sheet, then shows its warning. Returns whether it warned.
+    bool ShowOutcome(const SheetContent& content, bool followingSheet);
+    // The sheet's content for the inputs on screen, from one run; an edit not yet
+    // left is shown from the same run, as leaving the field would show it.
     SheetContent SheetContentNow();
 
     const ScreenDefinition& definition_;

@@ -9,8 +9,10 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "catalogue.h"
 #include "input_field.h"
 #include "number_io.h"
+#include "recalculation.h"
 #include "twips.h"
 
 namespace tavrisk {
@@ -27,10 +29,11 @@ constexpr int kFieldWidth = 1000;
 
 void CalculatorScreen::BuildSheetAccess()
 {
-    sheetButton_ = new QPushButton(QStringLiteral("计算书"), this);
+    const SheetTexts& texts = CalculationSheetTexts();
+    sheetButton_ = new QPushButton(QString::fromStdString(texts.button), this);
     sheetButton_->setObjectName(QStringLiteral("SheetButton"));
-    sheetButton_->setAccessibleName(QStringLiteral("计算书"));
-    sheetButton_->setToolTip(QStringLiteral("计算书：计算过程、复制、打印、另存为 PDF（Ctrl+P）"));
+    sheetButton_->setAccessibleName(QString::fromStdString(texts.button));
+    sheetButton_->setToolTip(QString::fromStdString(texts.buttonTip));
     sheetButton_->setAutoDefault(false);
     // Like the card button: reached by mouse, outside the tab cycle. Taking the
     // focus on a click makes that click leave the input, with its Recalculate.
@@ -43,7 +46,7 @@ void CalculatorScreen::BuildSheetAccess()
 
     // Ctrl+P anywhere on the screen, and the context menu of its background and
     // diagram (the fields keep their own menus).
-    auto* open = new QAction(QStringLiteral("计算书…"), this);
+    auto* open = new QAction(QString::fromStdString(texts.openAction), this);
     open->setShortcut(QKeySequence::Print);
     open->setShortcutContext(Qt::WindowShortcut);
     connect(open, &QAction::triggered, this, &CalculatorScreen::OpenCalculationSheet);
@@ -70,29 +73,36 @@ bool CalculatorScreen::ApplyUnleftEdit()
     return true;
 }
 
-SheetContent CalculatorScreen::SheetContentNow()
+SheetContent CalculatorScreen::RunNow(WorkingRecord record) const
 {
-    ApplyUnleftEdit();
     SheetContent content;
     content.calculator = definition_.calculator;
     content.format = NumberFormatOf();
     for (const QString& text : InputTexts())
         content.inputTexts.push_back(text.toStdString());
-    content.outcome = RunRecalculate(*content.calculator, content.inputTexts, content.format);
+    content.outcome =
+        RunScreenCalculator(*content.calculator, content.inputTexts, content.format, record);
     content.diagramResource = definition_.diagramResource;
+    return content;
+}
+
+SheetContent CalculatorScreen::SheetContentNow()
+{
+    SheetContent content = RunNow(WorkingRecord::Keep);
+    if (InputTexts() != recalculatedTexts_) {
+        // The edit first, with its warning, then the sheet; the sheet builds itself
+        // from what this returns, so it is not also told to follow.
+        ShowOutcome(content, false);
+    }
     return content;
 }
 
 void CalculatorScreen::OpenCalculationSheet()
 {
-    // The edit first, with its warning, then the sheet.
-    ApplyUnleftEdit();
     if (!sheet_) {
         // A window of its own, without owner, like every window of the program.
         sheet_ = std::make_unique<CalculationSheet>([this] { return SheetContentNow(); });
         sheet_->setObjectName(objectName() + QStringLiteral("Sheet"));
-        connect(this, &CalculatorScreen::recalculated, sheet_.get(),
-                &CalculationSheet::FollowScreen);
     }
     sheet_->Refresh();
     ShowWindow(sheet_.get());

@@ -1,9 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "recalculation.h"
 
+#include <atomic>
+
 #include "number_io.h"
 
 namespace tavrisk {
+namespace {
+
+std::atomic<std::uint64_t> runs{0};
+
+}  // namespace
+
+RecalculationOutcome RunScreenCalculator(const Calculator& calculator,
+                                         const std::vector<std::string>& inputTexts,
+                                         const NumberFormat& format, WorkingRecord record)
+{
+    runs.fetch_add(1, std::memory_order_relaxed);
+    return RunRecalculate(calculator, inputTexts, format, record);
+}
+
+std::uint64_t DesktopEngineRuns() { return runs.load(std::memory_order_relaxed); }
+
+ScreenOutcome ShownOutcome(const RecalculationOutcome& outcome)
+{
+    ScreenOutcome shown;
+    for (const std::string& text : outcome.resultTexts)
+        shown.resultTexts.append(QString::fromStdString(text));
+    if (outcome.warning)
+        shown.warning = QString::fromStdString(*outcome.warning);
+    return shown;
+}
 
 ScreenOutcome RunRecalculate(const ScreenDefinition& screen, const QStringList& inputTexts,
                              const QLocale& locale)
@@ -13,15 +40,8 @@ ScreenOutcome RunRecalculate(const ScreenDefinition& screen, const QStringList& 
     for (const QString& text : inputTexts)
         texts.push_back(text.toStdString());
     // The screen shows results and warnings only; its sheet asks for the working.
-    const RecalculationOutcome outcome =
-        RunRecalculate(*screen.calculator, texts, NumberFormatOf(locale), WorkingRecord::Skip);
-
-    ScreenOutcome shown;
-    for (const std::string& text : outcome.resultTexts)
-        shown.resultTexts.append(QString::fromStdString(text));
-    if (outcome.warning)
-        shown.warning = QString::fromStdString(*outcome.warning);
-    return shown;
+    return ShownOutcome(RunScreenCalculator(*screen.calculator, texts, NumberFormatOf(locale),
+                                            WorkingRecord::Skip));
 }
 
 }  // namespace tavrisk

@@ -8,14 +8,20 @@ namespace {
 
 // A field of the engine's calculator (an input or a result), placed on the screen.
 template <typename EngineField>
-FieldDefinition Field(const EngineField& field, const FieldPlacement& placement)
+FieldDefinition Field(const EngineField& field, const FieldPlacement& placement, int fieldLeft)
 {
+    const QString caption = QString::fromStdString(field.caption);
+    QString labelText;
+    if (!placement.labelObjectName.isEmpty())
+        labelText = placement.rowLabel.isEmpty() ? caption : placement.rowLabel;
     return {placement.labelObjectName,
             QString::fromStdString(field.symbol),
-            QString::fromStdString(field.caption),
+            caption,
             QString::fromStdString(field.defaultText),
             QString::fromStdString(field.meaning),
-            placement.top};
+            placement.top,
+            placement.left < 0 ? fieldLeft : placement.left,
+            labelText};
 }
 
 }  // namespace
@@ -37,6 +43,7 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
         .precision = calculator.precision,
         .inputs = {},
         .results = {},
+        .captions = layout.captions,
         .exitButton = layout.exitButton,
         .tableButton = layout.tableButton,
         .diagramObjectName = layout.diagramObjectName,
@@ -44,9 +51,9 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
         .diagramResource = layout.diagramResource,
     };
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
-        screen.inputs.push_back(Field(calculator.inputs[i], layout.inputs[i]));
+        screen.inputs.push_back(Field(calculator.inputs[i], layout.inputs[i], layout.fieldLeft));
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {
-        screen.results.push_back(Field(calculator.results[i], layout.results[i]));
+        screen.results.push_back(Field(calculator.results[i], layout.results[i], layout.fieldLeft));
         screen.results.back().pattern = calculator.results[i].pattern;
     }
     return screen;

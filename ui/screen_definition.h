@@ -16,10 +16,21 @@
 namespace tavrisk {
 
 // Where a field stands and what its label is called; the rest comes from the
-// calculator.
+// calculator. A field in a grid (a row of results under column captions) stands
+// at a left of its own; the first of its row carries the row's label in place of
+// its caption, the others have no label of their own.
 struct FieldPlacement {
-    QString labelObjectName;  // "Label1_0" for Label1(0), "Label2" ...
+    QString labelObjectName;  // "Label1_0" for Label1(0), "Label2" ...; empty: no label
     int top;                  // twips
+    int left = -1;            // twips; -1: the layout's fieldLeft
+    QString rowLabel{};       // shown in place of the field's caption, "第1次"
+};
+
+// A fixed caption that belongs to no single field: a grid's column heading.
+struct CaptionDefinition {
+    QString objectName;
+    QString text;
+    QRect geometry;  // twips
 };
 
 struct ButtonDefinition {
@@ -35,6 +46,7 @@ struct ScreenLayout {
     int fieldLeft = 600;                            // twips; fields are 1000 × 270
     std::vector<FieldPlacement> inputs;             // Text1 ... TextN
     std::vector<FieldPlacement> results;            // TextN+1 ...
+    std::vector<CaptionDefinition> captions{};      // column headings of a grid
     ButtonDefinition exitButton;                    // Command1
     std::optional<ButtonDefinition> tableButton{};  // Command2, opens the coefficient card
     QString diagramObjectName = "Image1";           // or "Picture1"
@@ -49,6 +61,8 @@ struct FieldDefinition {
     QString defaultText;  // written with a full stop
     QString meaning;      // what the value is and its usual unit
     int top;              // twips
+    int left;             // twips
+    QString labelText;    // what its label shows: the caption or a row label; empty: no label
     ResultPattern pattern = ResultPattern::UpToFourDecimals;  // results only
 };
 
@@ -63,6 +77,7 @@ struct ScreenDefinition {
     Precision precision;
     std::vector<FieldDefinition> inputs;
     std::vector<FieldDefinition> results;
+    std::vector<CaptionDefinition> captions;
     ButtonDefinition exitButton;
     std::optional<ButtonDefinition> tableButton;
     QString diagramObjectName;

@@ -29,6 +29,7 @@
 #include "calculator_screen.h"
 #include "input_field.h"
 #include "main_menu.h"
+#include "recalculation.h"
 #include "ui_test_support.h"
 #include "working_text.h"
 
@@ -37,7 +38,19 @@ using namespace tavrisk::testing;
 
 namespace {
 
-enum Menu { LBend, UBend, CupWithout, CupWith, PreHole, DrawnFlange, Springback };
+enum Menu {
+    LBend,
+    UBend,
+    CupWithout,
+    CupWith,
+    PreHole,
+    DrawnFlange,
+    Springback,
+    BlankingForce,
+    BendingForce,
+    DrawingForce,
+    DrawingStages
+};
 
 // Runs a poppler tool; its standard output, or a null string when it is missing
 // or fails.
@@ -102,6 +115,7 @@ private slots:
     void saveDialogProposesTitleDateAndTimeAndWritesThere();
     void printOpensThePrintDialog();
     void endingTheProgramClosesTheSheets();
+    void eachActionRunsTheEngineOnce();
 
 private:
     CalculatorScreen* Open(int menuIndex);
@@ -164,6 +178,10 @@ void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet_data()
     QTest::newRow("Form6") << int(PreHole) << "预孔翻边展开计算";
     QTest::newRow("Form7") << int(DrawnFlange) << "引伸翻边展开计算";
     QTest::newRow("Form8") << int(Springback) << "弯曲回弹展开计算";
+    QTest::newRow("Form10") << int(BlankingForce) << "冲裁力计算";
+    QTest::newRow("Form11") << int(BendingForce) << "弯曲力计算";
+    QTest::newRow("Form12") << int(DrawingForce) << "拉深力与压边力计算";
+    QTest::newRow("Form13") << int(DrawingStages) << "多次拉深工序计算";
 }
 
 void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet()
@@ -583,6 +601,77 @@ void CalculationSheetTest::endingTheProgramClosesTheSheets()
     shell_->mainMenu()->close();
     for (QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+// Each user action costs one run of the engine for the inputs on screen: opening
+// the sheet, leaving a field while it is shown, and copying or printing, with or
+// without an edit not yet left (that edit's results come from the same run).
+void CalculationSheetTest::eachActionRunsTheEngineOnce()
+{
+    CalculatorScreen* screen = Open(LBend);
+    QVERIFY(screen);
+    std::uint64_t before = DesktopEngineRuns();
+    const auto runsSince = [&before] {
+        const std::uint64_t now = DesktopEngineRuns();
+        const std::uint64_t made = now - before;
+        before = now;
+        return made;
+    };
+
+    // Opening: unedited, then (closed again) with an edit not left.
+    QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QCOMPARE(runsSince(), 1u);
+    sheet->close();
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    runsSince();
+    TypeInto(Field(screen, 1), QStringLiteral("11"));
+    QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(WaitForSheet(screen));
+    QCOMPARE(runsSince(), 1u);
+    QCOMPARE(Field(screen, 7)->text(), QStringLiteral("22.1074"));
+    QVERIFY(sheet->Tsv().startsWith(QStringLiteral("L1\t11\n")));
+
+    // Leaving a field while the sheet is shown: the sheet follows the screen's run.
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    TypeInto(Field(screen, 1), QStringLiteral("12"));
+    runsSince();
+    PressTab(Field(screen, 1));
+    QCOMPARE(runsSince(), 1u);
+    QCOMPARE(Field(screen, 7)->text(), QStringLiteral("23.1074"));
+    QVERIFY(sheet->Tsv().startsWith(QStringLiteral("L1\t12\n")));
+
+    // The sheet's actions, unedited and with an edit not left.
+    struct Action {
+        const char* button;
+        const char* typed;  // into L1 first, not left; null: no edit
+        const char* result;
+    };
+    const Action actions[] = {
+        {"CopyTextButton", nullptr, "23.1074"}, {"CopyTsvButton", nullptr, "23.1074"},
+        {"CopyTextButton", "13", "24.1074"},    {"CopyTsvButton", "14", "25.1074"},
+        {"PrintButton", nullptr, "25.1074"},    {"PrintButton", "15", "26.1074"}};
+    for (const Action& action : actions) {
+        if (action.typed) {
+            screen->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(screen));
+            QTest::mouseClick(Field(screen, 1), Qt::LeftButton);
+            TypeInto(Field(screen, 1), QString::fromUtf8(action.typed));
+        }
+        sheet->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        runsSince();
+        DialogWatcher<QPrintDialog> watcher([](QPrintDialog* dialog) { dialog->reject(); });
+        QTest::mouseClick(sheet->findChild<QWidget*>(QString::fromUtf8(action.button)),
+                          Qt::LeftButton);
+        QVERIFY2(runsSince() == 1u, action.button);
+        QCOMPARE(Field(screen, 7)->text(), QString::fromUtf8(action.result));
+        QVERIFY(sheet->Tsv().contains(QStringLiteral("L\t") + QString::fromUtf8(action.result)));
+    }
+    QCOMPARE(warnings_->count(), 0);
 }
 
 QTEST_MAIN(CalculationSheetTest)

@@ -20,6 +20,12 @@ private slots:
     void menuScreensAreTheEnginesCalculatorsInOrder();
     void desktopGivesTheEnginesTexts_data();
     void desktopGivesTheEnginesTexts();
+    void newCalculatorsAtLength_data();
+    void newCalculatorsAtLength();
+
+private:
+    static void CompareCases(const ScreenDefinition& screen, const QLocale& locale, int count,
+                             testing::RandomCases& cases);
 };
 
 void EngineParityTest::menuScreensAreTheEnginesCalculatorsInOrder()
@@ -43,10 +49,44 @@ void EngineParityTest::desktopGivesTheEnginesTexts()
 {
     QFETCH(QLocale, locale);
     constexpr int kCasesPerCalculator = 10000;
-    const NumberFormat format = NumberFormatOf(locale);
     testing::RandomCases cases(20261213);
-    for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
-        for (int n = 0; n < kCasesPerCalculator; ++n) {
+    for (const ScreenDefinition* screen : MenuCalculatorScreens())
+        CompareCases(*screen, locale, kCasesPerCalculator, cases);
+}
+
+// The press-planning calculators are the newest: many more cases, 100,000 per
+// calculator in each locale (about 2.5 s of CPU per locale for the four).
+void EngineParityTest::newCalculatorsAtLength_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QLocale>("locale");
+    const std::pair<const char*, QLocale> locales[] = {
+        {"zh_CN", QLocale(QLocale::Chinese, QLocale::China)},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
+        {"sv_SE", QLocale(QLocale::Swedish, QLocale::Sweden)}};
+    for (const char* id : {"blanking-force", "bending-force", "drawing-force", "drawing-stages"})
+        for (const auto& [name, locale] : locales)
+            QTest::addRow("%s %s", id, name) << QString(id) << locale;
+}
+
+void EngineParityTest::newCalculatorsAtLength()
+{
+    QFETCH(QString, id);
+    QFETCH(QLocale, locale);
+    constexpr int kCases = 100000;
+    testing::RandomCases cases(20261214);
+    for (const ScreenDefinition* screen : MenuCalculatorScreens())
+        if (screen->calculator->id == id.toStdString())
+            CompareCases(*screen, locale, kCases, cases);
+}
+
+void EngineParityTest::CompareCases(const ScreenDefinition& screenDefinition, const QLocale& locale,
+                                    int count, testing::RandomCases& cases)
+{
+    const ScreenDefinition* screen = &screenDefinition;
+    const NumberFormat format = NumberFormatOf(locale);
+    {
+        for (int n = 0; n < count; ++n) {
             const std::vector<std::string> texts = cases.Next(*screen->calculator);
             QStringList shownTexts;
             for (const std::string& text : texts)

@@ -64,7 +64,7 @@ void HelpTest::cleanup()
 void HelpTest::f1OpensTheHelpOnEveryWindow_data()
 {
     QTest::addColumn<int>("form");
-    for (int form = 1; form <= 9; ++form)
+    for (int form = 1; form <= 13; ++form)
         QTest::addRow("Form%d", form) << form;
 }
 
@@ -72,9 +72,12 @@ void HelpTest::f1OpensTheHelpOnEveryWindow()
 {
     QFETCH(int, form);
     QWidget* window = shell_->mainMenu();
-    if (form >= 2 && form <= 8) {
-        QTest::mouseClick(shell_->mainMenu()->calculatorButton(form - 2), Qt::LeftButton);
-        window = shell_->screen(form - 2);
+    // Form2 ... Form8 are the first seven calculators, Form10 ... Form13 the rest.
+    if (form != 1 && form != 9) {
+        const int index = form <= 8 ? form - 2 : form - 3;
+        QTest::mouseClick(shell_->mainMenu()->calculatorButton(index), Qt::LeftButton);
+        window = shell_->screen(index);
+        QCOMPARE(window->objectName(), QString("Form%1").arg(form));
     } else if (form == 9) {
         QTest::mouseClick(shell_->mainMenu()->calculatorButton(4), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(shell_->screen(4)));
@@ -152,7 +155,7 @@ void HelpTest::menuContextMenuOffersHelpAndAbout()
     for (QPushButton* b : menu->findChildren<QPushButton*>())
         buttonsAfter << b->geometry();
     QCOMPARE(buttonsAfter, buttonsBefore);
-    QCOMPARE(menu->findChildren<QPushButton*>().size(), 8);
+    QCOMPARE(menu->findChildren<QPushButton*>().size(), static_cast<int>(CalculatorCount) + 1);
 }
 
 void HelpTest::helpSaysWhatEachCalculationDoes()

@@ -71,7 +71,7 @@ CalculatorScreen* KeyboardTest::Open(int index)
 void KeyboardTest::ScreenRows()
 {
     QTest::addColumn<int>("menu");
-    for (int k = 0; k < MainMenu::kCalculatorCount; ++k)
+    for (int k = 0; k < static_cast<int>(CalculatorCount); ++k)
         QTest::addRow("Command%d", k + 1) << k;
 }
 
@@ -133,10 +133,10 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton_data()
     const QList<std::pair<const char*, int>> keys{{"Return", Qt::Key_Return},
                                                   {"Enter", Qt::Key_Enter}};
     for (const auto& [name, key] : keys) {
-        for (int k = 1; k <= 8; ++k)
+        for (int k = 1; k <= 12; ++k)
             QTest::addRow("%s on Form1.Command%d", name, k)
                 << QString("Form1.Command%1").arg(k) << key;
-        for (int k = 2; k <= 8; ++k)
+        for (int k : {2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13})
             QTest::addRow("%s on Form%d.Command1", name, k)
                 << QString("Form%1.Command1").arg(k) << key;
         QTest::addRow("%s on Form6.Command2", name) << QString("Form6.Command2") << key;
@@ -162,8 +162,12 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton()
     QWidget* expectedVisible = nullptr;
     QWidget* expectedHidden = nullptr;
     if (form == 1) {
+        // The focus order: Command1 ... Command7, Command9 ... Command12, then
+        // Command8 (退出); button k opens the calculator at its place in the menu.
         const int k = name.mid(7).toInt();
-        for (int i = 1; i < k; ++i)
+        const int calculator = k <= 7 ? k - 1 : k - 2;
+        const int tabs = k == 8 ? static_cast<int>(CalculatorCount) : calculator;
+        for (int i = 0; i < tabs; ++i)
             PressTab(FocusWidget());
         QCOMPARE(FocusWidget()->objectName(), name);
         QTest::keyClick(FocusWidget(), Qt::Key(key), modifiers);
@@ -171,10 +175,10 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton()
             QCOMPARE(ended.count(), 1);
             return;
         }
-        expectedVisible = shell_->screen(k - 1);
+        expectedVisible = shell_->screen(calculator);
         expectedHidden = shell_->mainMenu();
-    } else if (form <= 8) {
-        CalculatorScreen* screen = Open(form - 2);
+    } else if (form != 9) {
+        CalculatorScreen* screen = Open(form <= 8 ? form - 2 : form - 3);
         QVERIFY(screen);
         auto* target = screen->findChild<QPushButton*>(name);
         if (name == "Command1") {

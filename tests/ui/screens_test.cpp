@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
 #include <map>
 
 #include "application_shell.h"
+#include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "catalogue.h"
 #include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
@@ -58,6 +61,11 @@ private slots:
     void cardTextsAreExact();
     void cardCoefficientsUseTheLocalesSeparator_data();
     void cardCoefficientsUseTheLocalesSeparator();
+    void menuPresentsEveryCalculatorOfTheCatalogue();
+    void newScreensOpenWithTheirWorkedExamples_data();
+    void newScreensOpenWithTheirWorkedExamples();
+    void drawingStagesShowsTheDrawsAsAGrid();
+    void drawingStagesLeavesTheDrawsNotNeededEmpty();
 
 private:
     CalculatorScreen* Open(int menuIndex);
@@ -185,8 +193,10 @@ void ScreensTest::screenLooksAsDefined()
 void ScreensTest::tabbingThroughTheDefaultsChangesNothing_data()
 {
     QTest::addColumn<int>("menu");
-    for (int k = 0; k < MainMenu::kCalculatorCount; ++k)
-        QTest::addRow("Command%d", k + 1) << k;
+    for (int k = 0; k < static_cast<int>(CalculatorCount); ++k)
+        QTest::addRow("%s",
+                      qPrintable(MenuCalculatorScreens()[static_cast<std::size_t>(k)]->objectName))
+            << k;
 }
 
 void ScreensTest::tabbingThroughTheDefaultsChangesNothing()
@@ -392,7 +402,10 @@ void ScreensTest::everyFieldSaysWhatItMeans()
         const QString meaning = field->toolTip();
         QVERIFY2(meaning.startsWith(field->accessibleName() + "："), qPrintable(meaning));
         QVERIFY2(meaning.size() > field->accessibleName().size() + 3, qPrintable(meaning));
-        QVERIFY2(meaning.endsWith("）"), qPrintable(meaning));  // the unit, or none
+        // The first seven screens end each meaning with its unit, or （无单位）; the
+        // press-planning calculators write theirs in a sentence of their own.
+        if (menu < 7)
+            QVERIFY2(meaning.endsWith("）"), qPrintable(meaning));
         QCOMPARE(field->accessibleDescription(), meaning);
     }
     QVERIFY(!Field(screen, fields + 1));
@@ -579,6 +592,192 @@ void ScreensTest::cardCoefficientsUseTheLocalesSeparator()
     auto text = [&card](const char* name) { return card.findChild<QLineEdit*>(name)->text(); };
     QCOMPARE((QStringList{text("Text6_0"), text("Text6_6"), text("Text7_5")}), coefficients);
     QCOMPARE(text("Text5_1"), QString("软钢t=0.25～2mm"));  // a material's name stays as printed
+}
+
+// The menu shows every calculator the engine has, in the catalogue's order and
+// with its captions, and each button opens that calculator's screen.
+void ScreensTest::menuPresentsEveryCalculatorOfTheCatalogue()
+{
+    MainMenu* menu = shell_->mainMenu();
+    std::vector<const MenuEntry*> entries;
+    for (const MenuGroup& group : MainMenuTexts().groups)
+        for (const MenuEntry& entry : group.entries)
+            entries.push_back(&entry);
+    QCOMPARE(entries.size(), CalculatorCount);
+    QCOMPARE(menu->calculatorCount(), static_cast<int>(CalculatorCount));
+    QCOMPARE(menu->findChildren<QPushButton*>().size(), static_cast<int>(CalculatorCount) + 1);
+    QCOMPARE(menu->exitButton()->text(), QString::fromStdString(MainMenuTexts().exitCaption));
+    for (std::size_t i = 0; i < CalculatorCount; ++i) {
+        const Calculator* calculator = Calculators()[i];
+        QCOMPARE(entries[i]->calculator, calculator);
+        QPushButton* button = menu->calculatorButton(static_cast<int>(i));
+        QCOMPARE(button->text(), QString::fromStdString(entries[i]->caption));
+        QVERIFY(button->isVisible());
+        QVERIFY(menu->rect().contains(button->geometry()));
+        QTest::mouseClick(button, Qt::LeftButton);
+        CalculatorScreen* screen = shell_->screen(static_cast<int>(i));
+        QVERIFY(screen);
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QCOMPARE(screen->definition().calculator, calculator);
+        QCOMPARE(screen->windowTitle(), QString::fromStdString(calculator->title));
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+    }
+    for (std::size_t g = 1; g < MainMenuTexts().groups.size(); ++g)
+        QCOMPARE(menu->groupCaption(static_cast<int>(g))->text(),
+                 QString::fromStdString(MainMenuTexts().groups[g].caption));
+}
+
+void ScreensTest::newScreensOpenWithTheirWorkedExamples_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("blanking-force") << 7 << "Form10";
+    QTest::newRow("bending-force") << 8 << "Form11";
+    QTest::newRow("drawing-force") << 9 << "Form12";
+    QTest::newRow("drawing-stages") << 10 << "Form13";
+}
+
+void ScreensTest::newScreensOpenWithTheirWorkedExamples()
+{
+    QFETCH(int, menu);
+    QFETCH(QString, form);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), form);
+    const Calculator& calculator = *screen->definition().calculator;
+    QCOMPARE(screen->inputCount(), static_cast<int>(calculator.inputs.size()));
+    QCOMPARE(screen->resultCount(), static_cast<int>(calculator.results.size()));
+    // The worked example, as the engine gives it; the first input ready to overtype.
+    for (int i = 0; i < screen->resultCount(); ++i)
+        QCOMPARE(
+            screen->result(i)->text(),
+            QString::fromStdString(calculator.results[static_cast<std::size_t>(i)].defaultText));
+    QCOMPARE(FocusWidget(), screen->input(0));
+    QCOMPARE(screen->input(0)->selectedText(), screen->input(0)->text());
+    // Every field inside the window, beside its label, clear of the diagram, which
+    // stands to the right at its natural size.
+    QWidget* diagram = screen->findChild<QWidget*>("Image1");
+    QVERIFY(diagram);
+    QCOMPARE(diagram->size(), QSvgRenderer(screen->definition().diagramResource).defaultSize());
+    QVERIFY(screen->rect().contains(diagram->geometry()));
+    QList<QWidget*> controls;
+    for (QLineEdit* field : screen->findChildren<QLineEdit*>())
+        controls.append(field);
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        controls.append(label);
+    for (QPushButton* button : screen->findChildren<QPushButton*>())
+        controls.append(button);
+    for (QWidget* control : controls) {
+        QVERIFY2(screen->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        QVERIFY2(!control->geometry().intersects(diagram->geometry()),
+                 qPrintable(control->objectName()));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+    }
+    for (int i = 0; i < screen->resultCount(); ++i) {
+        const QString symbol = screen->result(i)->accessibleName();
+        QCOMPARE(symbol,
+                 QString::fromStdString(calculator.results[static_cast<std::size_t>(i)].symbol));
+        QVERIFY(screen->result(i)->toolTip().startsWith(symbol + QStringLiteral("：")));
+    }
+    // The common parts of the pattern: the sheet button, F1 and Ctrl+P.
+    QVERIFY(screen->sheetButton()->isVisible());
+    QTest::keyClick(FocusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(screen->calculationSheet());
+    QTRY_VERIFY(screen->calculationSheet()->isVisible());
+    QCOMPARE(warnings_->count(), 0);
+}
+
+// The five draws stand in rows of three (mi', di, hi) under column headings, each
+// row labelled; every field keeps its symbol, and the focus chain runs row by row.
+void ScreensTest::drawingStagesShowsTheDrawsAsAGrid()
+{
+    CalculatorScreen* screen = Open(10);
+    QVERIFY(screen);
+    const auto field = [screen](const QString& symbol) -> QLineEdit* {
+        for (QLineEdit* edit : screen->findChildren<QLineEdit*>())
+            if (edit->accessibleName() == symbol)
+                return edit;
+        return nullptr;
+    };
+    QLineEdit* previous = nullptr;
+    for (int draw = 1; draw <= 5; ++draw) {
+        QLineEdit* m = field(QStringLiteral("m%1'").arg(draw));
+        QLineEdit* d = field(QStringLiteral("d%1").arg(draw));
+        QLineEdit* h = field(QStringLiteral("h%1").arg(draw));
+        QVERIFY(m && d && h);
+        QCOMPARE(d->y(), m->y());
+        QCOMPARE(h->y(), m->y());
+        QVERIFY(m->geometry().right() < d->x() && d->geometry().right() < h->x());
+        if (previous) {
+            QVERIFY(m->y() > previous->y());
+            QCOMPARE(m->x(), field(QStringLiteral("m%1'").arg(draw - 1))->x());
+        }
+        QLabel* rowLabel = nullptr;
+        for (QLabel* label : screen->findChildren<QLabel*>())
+            if (label->buddy() == m)
+                rowLabel = label;
+        QVERIFY(rowLabel);
+        QCOMPARE(rowLabel->text(), QStringLiteral("第%1次").arg(draw));
+        QCOMPARE(rowLabel->y(), m->y());
+        previous = h;
+        QVERIFY(m->isReadOnly() && d->isReadOnly() && h->isReadOnly());
+    }
+    const QStringList headings{"系数 mi'", "直径 di", "高度 hi"};
+    const QStringList columns{"m1'", "d1", "h1"};
+    for (int c = 0; c < 3; ++c) {
+        auto* heading = screen->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(c));
+        QVERIFY(heading);
+        QCOMPARE(heading->text(), headings[c]);
+        QCOMPARE(heading->x(), field(columns[c])->x());
+        QVERIFY(heading->geometry().bottom() < field(columns[c])->y());
+    }
+    QCOMPARE(field("n")->text(), QStringLiteral("4"));
+    QCOMPARE(field("d3")->text(), QStringLiteral("36.0054"));
+    // The focus chain from the first result: 100t/D, n, then row by row (mi', di,
+    // hi, next row), then the exit button.
+    QPushButton* exit = screen->findChild<QPushButton*>("Command1");
+    QStringList chain;
+    for (QWidget* w = field("100t/D"); w && w != exit; w = w->nextInFocusChain())
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            chain << edit->accessibleName();
+    QCOMPARE(chain, (QStringList{"100t/D", "n", "m1'", "d1", "h1", "m2'", "d2", "h2", "m3'", "d3",
+                                 "h3", "m4'", "d4", "h4", "m5'", "d5", "h5"}));
+    // A click into the grid keeps its place, and Tab goes on from there to the
+    // next tab stop, the exit button.
+    QTest::mouseClick(field("d2"), Qt::LeftButton);
+    QCOMPARE(FocusWidget(), field("d2"));
+    PressTab(FocusWidget());
+    QCOMPARE(FocusWidget(), static_cast<QWidget*>(exit));
+    QCOMPARE(warnings_->count(), 0);
+}
+
+// A cup drawn in fewer draws: the rows after the n-th stay empty, with no warning;
+// a cup that needs the fifth draw fills it.
+void ScreensTest::drawingStagesLeavesTheDrawsNotNeededEmpty()
+{
+    CalculatorScreen* screen = Open(10);
+    QVERIFY(screen);
+    const int n = 1;                         // result index of n; the draws follow, three each
+    Enter(screen, 2, QStringLiteral("60"));  // d = 60: D·m1 = 55 already reaches it
+    QCOMPARE(screen->result(n)->text(), QStringLiteral("1"));
+    for (int i = 2; i < 5; ++i)
+        QVERIFY(!screen->result(i)->text().isEmpty());
+    for (int i = 5; i < screen->resultCount(); ++i)
+        QVERIFY2(screen->result(i)->text().isEmpty(),
+                 qPrintable(screen->result(i)->accessibleName()));
+    QCOMPARE(warnings_->count(), 0);
+
+    // d = 25: five draws.
+    screen->input(1)->setFocus(Qt::MouseFocusReason);
+    TypeInto(screen->input(1), QStringLiteral("25"));
+    PressTab(screen->input(1));
+    QCOMPARE(screen->result(n)->text(), QStringLiteral("5"));
+    for (int i = 2; i < screen->resultCount(); ++i)
+        QVERIFY2(!screen->result(i)->text().isEmpty(),
+                 qPrintable(screen->result(i)->accessibleName()));
+    QCOMPARE(warnings_->count(), 0);
 }
 
 QTEST_MAIN(ScreensTest)

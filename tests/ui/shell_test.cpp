@@ -2,6 +2,7 @@
 // The shell: start-up on the main menu, moving between the menu and a calculator
 // screen, screens kept alive with their texts, and the end of the program.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,13 +39,17 @@ private:
     {
         return shell_->mainMenu()->findChild<QPushButton*>(QString("Command%1").arg(number));
     }
+    // In the menu's focus order: the calculators in menu order, then 退出.
     QList<QPushButton*> EnabledButtons() const
     {
         QList<QPushButton*> buttons;
-        for (int k = 1; k <= 8; ++k) {
-            if (MenuButton(k)->isEnabled())
-                buttons.append(MenuButton(k));
+        MainMenu* menu = shell_->mainMenu();
+        for (int k = 0; k < menu->calculatorCount(); ++k) {
+            if (menu->calculatorButton(k)->isEnabled())
+                buttons.append(menu->calculatorButton(k));
         }
+        if (menu->exitButton()->isEnabled())
+            buttons.append(menu->exitButton());
         return buttons;
     }
     QLineEdit* Field(int index, const char* name) const
@@ -68,9 +73,10 @@ void ShellTest::initTestCase()
 
 void ShellTest::startsOnTheMenuAlone()
 {
-    QCOMPARE(EnabledButtons().size(), 8);  // every calculation leads to a working screen
+    // Every calculation leads to a working screen.
+    QCOMPARE(EnabledButtons().size(), static_cast<int>(CalculatorCount) + 1);
     QCOMPARE(FocusWidget(), MenuButton(1));
-    for (int k = 0; k < MainMenu::kCalculatorCount; ++k)
+    for (int k = 0; k < static_cast<int>(CalculatorCount); ++k)
         QVERIFY(shell_->screen(k) == nullptr);
     int visible = 0;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -82,7 +88,8 @@ void ShellTest::menuLayout()
 {
     MainMenu* menu = shell_->mainMenu();
     QCOMPARE(menu->windowTitle(), QString("Tavrisk"));
-    QCOMPARE(menu->size(), QSize(172, 324));
+    // The first column as it always was; the press-planning group to its right.
+    QCOMPARE(menu->size(), QSize(345, 324));
     QCOMPARE(MenuButton(3)->text(), QString("圆筒型无凸缘引伸展开计算"));
     QCOMPARE(MenuButton(8)->text(), QString("退          出"));
     for (int k = 1; k <= 8; ++k) {
@@ -90,6 +97,21 @@ void ShellTest::menuLayout()
                  QRect(7, qRound((100 + 600 * (k - 1)) / 15.0), 160, 33));
         QCOMPARE(MenuButton(k)->font().pointSizeF(), 9.0);
     }
+    QLabel* caption = menu->findChild<QLabel*>("Label1");
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QString("冲压力与拉深工序"));
+    QCOMPARE(caption->font().pointSizeF(), 9.0);
+    for (int k = 9; k <= 12; ++k) {
+        QCOMPARE(MenuButton(k)->geometry(),
+                 QRect(180, qRound((100 + 600 * (k - 8)) / 15.0), 160, 33));
+        QCOMPARE(MenuButton(k)->font().pointSizeF(), 9.0);
+        QVERIFY(caption->geometry().bottom() < MenuButton(k)->geometry().top());
+    }
+    QCOMPARE(MenuButton(9)->text(), QString("冲裁力计算"));
+    QCOMPARE(MenuButton(12)->text(), QString("多次拉深工序计算"));
+    // Tab: down the first column's calculators, down the second group, then 退出.
+    QCOMPARE(EnabledButtons().indexOf(MenuButton(7)) + 1, EnabledButtons().indexOf(MenuButton(9)));
+    QCOMPARE(EnabledButtons().last(), MenuButton(8));
     // Tab walks the buttons top to bottom and wraps around.
     const QList<QPushButton*> enabled = EnabledButtons();
     for (int k = 1; k <= enabled.size(); ++k) {

@@ -50,7 +50,7 @@ using namespace tavrisk::testing;
 
 namespace {
 
-constexpr int kScreens = MainMenu::kCalculatorCount;
+constexpr int kScreens = static_cast<int>(CalculatorCount);
 
 int EnvironmentNumber(const char* name, int fallback)
 {

@@ -124,7 +124,7 @@ CalculatorScreen* WindowPlacementTest::Open(int index)
 void WindowPlacementTest::everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen()
 {
     QList<QWidget*> windows{shell_->mainMenu()};
-    for (int k = 0; k < MainMenu::kCalculatorCount; ++k) {
+    for (int k = 0; k < static_cast<int>(CalculatorCount); ++k) {
         CalculatorScreen* screen = Open(k);
         QVERIFY(screen);
         windows.append(screen);

@@ -15,8 +15,12 @@ const ScreenDefinition& CupWithFlangeScreen();     // Form5
 const ScreenDefinition& PreHoleFlangingScreen();   // Form6
 const ScreenDefinition& DrawnFlangeScreen();       // Form7
 const ScreenDefinition& SpringbackScreen();        // Form8
+const ScreenDefinition& BlankingForceScreen();     // Form10
+const ScreenDefinition& BendingForceScreen();      // Form11
+const ScreenDefinition& DrawingForceScreen();      // Form12
+const ScreenDefinition& DrawingStagesScreen();     // Form13
 
-// The screens behind the menu buttons Command1 ... Command7, in that order.
-std::array<const ScreenDefinition*, 7> MenuCalculatorScreens();
+// The screen of every calculator, in menu order (that of Calculators()).
+const std::array<const ScreenDefinition*, CalculatorCount>& MenuCalculatorScreens();
 
 }  // namespace tavrisk
