@@ -322,7 +322,7 @@ void BM_ReadAndFormat(benchmark::State& state)
         benchmark::DoNotOptimize(results);
     }
 }
-BENCHMARK(BM_ReadAndFormat)->DenseRange(0, 6);
+BENCHMARK(BM_ReadAndFormat)->DenseRange(0, static_cast<int>(tavrisk::CalculatorCount) - 1);
 
 void BM_RunRecalculate(benchmark::State& state)
 {
@@ -336,7 +336,7 @@ void BM_RunRecalculate(benchmark::State& state)
         benchmark::DoNotOptimize(outcome);
     }
 }
-BENCHMARK(BM_RunRecalculate)->DenseRange(0, 6);
+BENCHMARK(BM_RunRecalculate)->DenseRange(0, static_cast<int>(tavrisk::CalculatorCount) - 1);
 
 // --- the ratio table ---------------------------------------------------------------
 

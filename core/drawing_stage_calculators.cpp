@@ -195,15 +195,15 @@ std::vector<ResultDefinition> StageResults()
                                                            {"", "", ""}};
     std::vector<ResultDefinition> results{
         {"100t/D", "100t/D =", "0.8", ResultPattern::UpToThreeDecimals,
-         "毛坯的相对厚度 100·t/D（无单位），查极限拉深系数时用"},
-        {"n", "n =", "4", ResultPattern::WholeNumber, "所需的拉深次数"}};
+         "毛坯的相对厚度 100·t/D，查极限拉深系数时用（无单位）"},
+        {"n", "n =", "4", ResultPattern::WholeNumber, "所需的拉深次数（次）"}};
     for (std::size_t i = 0; i < kMaxDraws; ++i) {
         const std::string draw = "第 " + std::to_string(i + 1) + " 次拉深";
         const std::string m = Numbered("m", i, "'"), di = Numbered("d", i), hi = Numbered("h", i);
         // A draw after the n-th does not exist: its fields stay empty.
         const bool onlyIfDrawn = i > 0;
         results.push_back({m, m + " =", kExample[i][0], ResultPattern::UpToThreeDecimals,
-                           draw + "实际所用的拉深系数（无单位），不小于极限拉深系数", onlyIfDrawn});
+                           draw + "实际所用的拉深系数，不小于极限拉深系数（无单位）", onlyIfDrawn});
         results.push_back({di, di + " =", kExample[i][1], ResultPattern::UpToFourDecimals,
                            draw + "后的圆筒直径，按筒壁中线计（mm）", onlyIfDrawn});
         results.push_back({hi, hi + " =", kExample[i][2], ResultPattern::UpToFourDecimals,
@@ -215,10 +215,10 @@ std::vector<ResultDefinition> StageResults()
 std::vector<InputDefinition> StageInputs()
 {
     std::vector<InputDefinition> inputs{
-        {"D", "D  =", "100", "毛坯直径（mm），可由圆筒型引伸展开计算求得"},
+        {"D", "D  =", "100", "毛坯直径，可由圆筒型无凸缘引伸展开计算求得（mm）"},
         {"d", "d  =", "30", "拉深件（最后一次拉深后）的直径，按筒壁中线计（mm）"},
         {"r", "r  =", "3", "筒底与筒壁之间的圆角半径，按料厚中面计，各次拉深相同（mm）"},
-        {"t", "t  =", "0.8", "板厚（mm），用于毛坯的相对厚度 100t/D，据以查取拉深系数"}};
+        {"t", "t  =", "0.8", "板厚，用于毛坯的相对厚度 100t/D，据以查取拉深系数（mm）"}};
     static constexpr const char* kDefaults[kMaxDraws] = {"0.55", "0.78", "0.80", "0.82", "0.85"};
     for (std::size_t i = 0; i < kMaxDraws; ++i) {
         const std::string m = Numbered("m", i);

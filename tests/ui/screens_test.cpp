@@ -402,10 +402,8 @@ void ScreensTest::everyFieldSaysWhatItMeans()
         const QString meaning = field->toolTip();
         QVERIFY2(meaning.startsWith(field->accessibleName() + "："), qPrintable(meaning));
         QVERIFY2(meaning.size() > field->accessibleName().size() + 3, qPrintable(meaning));
-        // The first seven screens end each meaning with its unit, or （无单位）; the
-        // press-planning calculators write theirs in a sentence of their own.
-        if (menu < 7)
-            QVERIFY2(meaning.endsWith("）"), qPrintable(meaning));
+        // Every meaning ends with its unit, or （无单位）.
+        QVERIFY2(meaning.endsWith("）"), qPrintable(meaning));
         QCOMPARE(field->accessibleDescription(), meaning);
     }
     QVERIFY(!Field(screen, fields + 1));
