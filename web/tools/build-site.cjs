@@ -9,8 +9,10 @@
 //   <out>/bench/no-engine.html   the same single file without the engine, the
 //                         baseline of `make bench`
 //
-// The calculators' description comes from the engine itself, read here once and
-// written into each page as a JSON data block, so the page never retypes it.
+// The engine's catalogue (the calculators, the menu's groups and captions, the
+// coefficient card, the calculation sheet's fixed texts; docs/json.md) comes from
+// the engine itself, read here once and written into each page as a JSON data
+// block, so the page never retypes a text the desktop shows too.
 //
 // usage: build-site.cjs <engine build dir> <out dir>
 'use strict';
@@ -51,9 +53,9 @@ function diagrams() {
   });
 }
 
-function dataBlock(calculators, diagramList, urlOf) {
+function dataBlock(catalogue, diagramList, urlOf) {
   const data = {
-    calculators,
+    ...catalogue,
     diagrams: Object.fromEntries(diagramList.map((d) => [d.file, { url: urlOf(d), width: d.width, height: d.height }])),
   };
   // '<' escaped: the block can never end early, whatever a text holds.
@@ -75,7 +77,7 @@ async function main() {
   const wasm = fs.readFileSync(path.join(engineDir, 'engine.wasm'));
   const { loadEngine } = require(path.join(root, 'web', 'src', 'engine.js'));
   const engine = await loadEngine(require(path.join(engineDir, 'engine.js')), { wasmBinary: wasm });
-  const calculators = engine.calculators();
+  const catalogue = engine.catalogue();
 
   const css = source('app.css');
   const pageScript = source('engine.js') + '\n' + source('app.js');
@@ -94,7 +96,7 @@ async function main() {
     csp: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
       "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'",
     style: '<link rel="stylesheet" href="tavrisk.css">',
-    data: dataBlock(calculators, diagramList, (d) => 'diagrams/' + d.file),
+    data: dataBlock(catalogue, diagramList, (d) => 'diagrams/' + d.file),
     scripts: '<script src="engine.js"></script>\n<script src="tavrisk.js"></script>',
   }));
 
@@ -110,7 +112,7 @@ async function main() {
       csp: `default-src 'none'; script-src ${sha256(script)}${withEngine ? " 'wasm-unsafe-eval'" : ''}; ` +
         `style-src ${sha256(style)}; img-src data:; base-uri 'none'; form-action 'none'`,
       style: `<style>${style}</style>`,
-      data: dataBlock(calculators, diagramList,
+      data: dataBlock(catalogue, diagramList,
         (d) => 'data:image/svg+xml;base64,' + Buffer.from(d.svg, 'utf8').toString('base64')),
       scripts: `<script>${script}</script>`,
       tail: wasmBlock,
