@@ -574,8 +574,9 @@
       });
       const heading = group.caption
         ? [element('h2', { id: headingId, className: 'menu-group-caption', text: group.caption })] : [];
-      return element('div', Object.assign({ className: 'menu-group', role: 'group' },
-        group.caption ? { 'aria-labelledby': headingId } : {}), [...heading, ...groupButtons]);
+      // A captioned group is a named group for a screen reader; the first stands alone.
+      return element('div', Object.assign({ className: 'menu-group' },
+        group.caption ? { role: 'group', 'aria-labelledby': headingId } : {}), [...heading, ...groupButtons]);
     });
     const exit = element('button', { type: 'button', className: 'push menu-button', text: pageData.menu.exit });
     exit.addEventListener('click', endSession);

@@ -41,6 +41,7 @@
     }
     return outcome;
   }
+
   // The stamp of a calculation sheet, "2026-12-13 14:30", in local time.
   function sheetStamp(date) {
     const two = (n) => String(n).padStart(2, '0');
