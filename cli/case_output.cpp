@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "json_text.h"
+#include "engine_json.h"
 #include "text_escaping.h"
 #include "working_text.h"
 
@@ -22,45 +22,6 @@ void AppendPadded(std::string& out, std::string_view text, std::size_t width)
 {
     out += text;
     out.append(width > Width(text) ? width - Width(text) : 0, ' ');
-}
-
-void AppendMember(std::string& json, std::string_view key, std::string_view value)
-{
-    AppendJsonString(json, key);
-    json += ':';
-    AppendJsonString(json, value);
-}
-
-void AppendWorkingJson(std::string& json, const Calculator& calculator,
-                       const RecalculationOutcome& outcome)
-{
-    json += "\"working\":[";
-    for (std::size_t i = 0; i < outcome.working.size(); ++i) {
-        const WorkingStep& step = outcome.working[i];
-        json += i > 0 ? ",{" : "{";
-        AppendMember(json, "kind", WorkingStepKindName(step.kind));
-        const std::pair<const char*, const std::string*> fields[] = {
-            {"title", &step.title},     {"explanation", &step.explanation},
-            {"formula", &step.formula}, {"substituted", &step.substituted},
-            {"value", &step.value},     {"stored", &step.stored},
-            {"message", &step.message},
-        };
-        for (const auto& [key, value] : fields) {
-            json += ',';
-            AppendMember(json, key, *value);
-        }
-        json += ",\"result\":";
-        if (step.result && *step.result < calculator.results.size())
-            AppendJsonString(json, calculator.results[*step.result].symbol);
-        else
-            json += "null";
-        json += ',';
-        AppendMember(json, "shown", step.shown);
-        json += ',';
-        AppendMember(json, "text", WorkingStepText(step));
-        json += '}';
-    }
-    json += ']';
 }
 
 }  // namespace
@@ -87,29 +48,9 @@ std::string OneCaseText(const Calculator& calculator, const RecalculationOutcome
 std::string OneCaseJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
                         const RecalculationOutcome& outcome, bool withWorking)
 {
-    std::string json = "{";
-    AppendMember(json, "calculator", calculator.id);
-    json += ",\"inputs\":{";
-    for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
-        json += i > 0 ? "," : "";
-        AppendMember(json, calculator.inputs[i].symbol, inputTexts[i]);
-    }
-    json += "},\"results\":{";
-    for (std::size_t i = 0; i < calculator.results.size(); ++i) {
-        json += i > 0 ? "," : "";
-        AppendMember(json, calculator.results[i].symbol, outcome.resultTexts[i]);
-    }
-    json += "},\"warning\":";
-    if (outcome.warning)
-        AppendJsonString(json, *outcome.warning);
-    else
-        json += "null";
-    if (withWorking) {
-        json += ',';
-        AppendWorkingJson(json, calculator, outcome);
-    }
-    json += "}\n";
-    return json;
+    OutcomeJsonParts parts;
+    parts.working = withWorking;
+    return OutcomeJson(calculator, inputTexts, outcome, {}, parts) + '\n';
 }
 
 std::string ListText(const NumberFormat& format)
@@ -143,42 +84,6 @@ std::string ListText(const NumberFormat& format)
     return text;
 }
 
-std::string ListJson(const NumberFormat& format)
-{
-    std::string json = "[";
-    for (const Calculator* calculator : Calculators()) {
-        json += json.size() > 1 ? "," : "";
-        json += '{';
-        AppendMember(json, "id", calculator->id);
-        json += ',';
-        AppendMember(json, "title", calculator->title);
-        json += ',';
-        AppendMember(json, "precision",
-                     calculator->precision == Precision::Single ? "single" : "double");
-        json += ",\"inputs\":[";
-        for (std::size_t i = 0; i < calculator->inputs.size(); ++i) {
-            const InputDefinition& input = calculator->inputs[i];
-            json += i > 0 ? ",{" : "{";
-            AppendMember(json, "symbol", input.symbol);
-            json += ',';
-            AppendMember(json, "default", LocalizeDefaultText(input.defaultText, format));
-            json += ',';
-            AppendMember(json, "meaning", input.meaning);
-            json += '}';
-        }
-        json += "],\"results\":[";
-        for (std::size_t i = 0; i < calculator->results.size(); ++i) {
-            const ResultDefinition& result = calculator->results[i];
-            json += i > 0 ? ",{" : "{";
-            AppendMember(json, "symbol", result.symbol);
-            json += ",\"decimals\":" + std::to_string(MaxDecimals(result.pattern)) + ',';
-            AppendMember(json, "meaning", result.meaning);
-            json += '}';
-        }
-        json += "]}";
-    }
-    json += "]\n";
-    return json;
-}
+std::string ListJson(const NumberFormat& format) { return CatalogueJson(format) + '\n'; }
 
 }  // namespace tavrisk::cli

@@ -18,20 +18,16 @@ std::string OneCaseText(const Calculator& calculator, const RecalculationOutcome
 // working exactly as WorkingText renders it (the calculation sheet's words).
 std::string WorkingSection(const RecalculationOutcome& outcome);
 
-// {"calculator":"l-bend","inputs":{"L1":"10",…},"results":{"K":"0.41",…},"warning":null}
-// Every value is a string exactly as shown ("" for an empty result), on one line.
-// With `withWorking` a last member "working" holds the steps in order, each an
-// object of the step's fields:
-//   {"kind":"step","title":…,"explanation":…,"formula":…,"substituted":…,"value":…,
-//    "stored":…,"message":…,"result":"K","shown":"K = 0.41","text":…}
-// kind is reading, step, guard, check or failure; a field the step lacks is "";
-// result is the symbol of the result the value is written to, or null; text is
-// the step as the calculation sheet words it (WorkingStepText, lines joined by \n).
+// The case as the engine's outcome document (engine_json.h, docs/json.md) on one
+// line: {"format":"tavrisk-1","calculator":"l-bend","inputs":{"L1":"10",…},
+// "results":{"K":"0.41",…},"warning":null}. With `withWorking` the document adds
+// "working" (each step with all its fields) and "workingText".
 std::string OneCaseJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
                         const RecalculationOutcome& outcome, bool withWorking = false);
 
 // Every calculator: id, title, inputs with their defaults and meanings, results.
 std::string ListText(const NumberFormat& format);
+// The engine's catalogue document (engine_json.h), defaults in `format`, on one line.
 std::string ListJson(const NumberFormat& format);
 
 }  // namespace tavrisk::cli

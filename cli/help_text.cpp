@@ -40,13 +40,16 @@ its warning (a broken row with its line number, also on standard error). Blank
 lines at the end of the file are ignored; elsewhere a blank line is a row.
 
 Options:
-  --json           one case or the list as one JSON object or array; every
-                   number is a string exactly as shown, "warning" is null or text
+  --json           one case or the list as one JSON document on one line
+                   ("format":"tavrisk-1", see docs/json.md): every number is a
+                   string exactly as shown, "warning" is null or text; list
+                   gives "calculators", "menu", "flangingCard" and "sheet"
   --explain        the working too, as the calculation sheet (计算书) words it:
                    one case prints a blank line, "计算过程" and the numbered
                    steps after the results; with --json a "working" array of
                    steps {"kind","title","explanation","formula","substituted",
-                   "value","stored","message","result","shown","text"}; batch
+                   "value","stored","message","result","shown","text"} and
+                   "workingText", the steps numbered; batch
                    adds a last column "working" with the row's steps
   --decimal-comma  numbers are written with a decimal comma ("0,5"), read and
                    printed; batch fields are then separated by ';'

@@ -55,7 +55,7 @@ expect_error() {
 # row of a batch whose header names every input (the defaults from list --json).
 "$calc" list --json | "$python" -c '
 import json, sys
-for calculator in json.load(sys.stdin):
+for calculator in json.load(sys.stdin)["calculators"]:
     with open(sys.argv[1] + "/" + calculator["id"] + ".csv", "w") as f:
         f.write(",".join(i["symbol"] for i in calculator["inputs"]) + "\n")
         f.write(",".join(i["default"] for i in calculator["inputs"]) + "\n")' "$work"
@@ -129,7 +129,9 @@ lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
 assert len(lines) == 8, lines
 cases = [json.loads(line) for line in lines[:7]]
 for case in cases:
-    assert set(case) == {"calculator", "inputs", "results", "warning"}, case
+    # The members scripts have read from the start, and the document's version.
+    assert list(case) == ["format", "calculator", "inputs", "results", "warning"], case
+    assert case["format"] == "tavrisk-1", case
 assert cases[0]["results"] == {"K": "0.41", "L": "21.1074"} and cases[0]["warning"] is None
 assert cases[1]["results"] == {"K": "", "L": ""}, cases[1]
 assert cases[1]["warning"] == "R/t<0.1,请用其它方法计算展开件的长度", cases[1]
@@ -142,12 +144,32 @@ assert cases[5]["inputs"]["H"] == "a\nb\u2028", cases[5]
 # The draws a cup does not need stay empty, without a warning.
 assert cases[6]["results"]["n"] == "4" and cases[6]["results"]["d4"] == "30.0", cases[6]
 assert cases[6]["results"]["m5'"] == "" and cases[6]["warning"] is None, cases[6]
-calculators = json.loads(lines[7])
+catalogue = json.loads(lines[7])
+assert catalogue["format"] == "tavrisk-1", list(catalogue)
+calculators = catalogue["calculators"]
 assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cup",
                                           "pre-hole-flanging", "drawn-flange", "springback",
                                           "blanking-force", "bending-force", "drawing-force",
                                           "drawing-stages"]
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
+for calculator in calculators:
+    assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results"}, calculator
+    for i in calculator["inputs"]:
+        assert set(i) == {"symbol", "caption", "default", "meaning"}, i
+    for r in calculator["results"]:
+        assert set(r) == {"symbol", "caption", "default", "meaning", "decimals",
+                          "writtenWhereItApplies"}, r
+stages = {r["symbol"]: r for r in calculators[10]["results"]}
+assert stages["n"]["decimals"] == 0 and stages["n"]["default"] == "4", stages["n"]
+assert stages["d1"]["decimals"] == 4 and not stages["d1"]["writtenWhereItApplies"], stages["d1"]
+assert stages["d5"]["writtenWhereItApplies"] and stages["d5"]["default"] == "", stages["d5"]
+# The menu holds every calculator once, in the catalogue's order.
+menu = catalogue["menu"]
+assert [g["key"] for g in menu["groups"]] == ["development", "press-planning"], menu
+assert [g["caption"] for g in menu["groups"]] == ["", "冲压力与拉深工序"], menu
+assert [e["calculator"] for g in menu["groups"] for e in g["entries"]] == [c["id"] for c in calculators]
+assert menu["exit"] == "退          出", menu
+assert len(catalogue["flangingCard"]["rows"]) == 10 and catalogue["sheet"]["button"] == "计算书", catalogue
 PY
 
 # ---------------------------------------------------------------------------
@@ -180,7 +202,9 @@ import json, sys
 raw = open(sys.argv[1], encoding="utf-8").read()
 assert raw.endswith("}\n") and raw.count("\n") == 1, raw
 case = json.loads(raw)
-assert list(case) == ["calculator", "inputs", "results", "warning", "working"], list(case)
+assert list(case) == ["format", "calculator", "inputs", "results", "warning", "working",
+                      "workingText"], list(case)
+assert case["workingText"] == "".join(f"{i}. {s['text']}\n" for i, s in enumerate(case["working"], 1))
 steps = case["working"]
 assert steps and steps[0]["kind"] in ("reading", "failure"), steps
 keys = ["kind", "title", "explanation", "formula", "substituted", "value", "stored", "message",

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The engine as the Web page calls it: plain C functions over UTF-8 texts
-// that answer in JSON (outcome_json.h). The page copies the input texts into the
-// module's memory with their lengths, so any text a user can type, a NUL
-// included, arrives unchanged.
+// The engine as the Web page calls it: plain C functions over UTF-8 texts that
+// answer with the engine's JSON documents (core/engine_json.h, docs/json.md), the
+// same documents `tavrisk-calc --json` writes. The page copies the input texts
+// into the module's memory with their lengths, so any text a user can type, a
+// NUL included, arrives unchanged.
+//
+// The page sets its number format once, and names a calculator by its place in
+// the catalogue (the order of Calculators()), so a call neither copies a format
+// nor searches for an id.
 //
 // An answer stays valid until the next call; the page copies it out at once.
 
@@ -13,7 +18,7 @@
 #include <emscripten/emscripten.h>
 
 #include "calculator.h"
-#include "outcome_json.h"
+#include "engine_json.h"
 
 namespace {
 
@@ -21,6 +26,18 @@ std::string& Answer()
 {
     static std::string answer;
     return answer;
+}
+
+tavrisk::NumberFormat& SessionFormat()
+{
+    static tavrisk::NumberFormat format;
+    return format;
+}
+
+const tavrisk::Calculator* CalculatorAt(std::size_t index)
+{
+    const auto& calculators = tavrisk::Calculators();
+    return index < calculators.size() ? calculators[index] : nullptr;
 }
 
 std::vector<std::string> InputTexts(const char* const* texts, const std::size_t* lengths,
@@ -37,45 +54,53 @@ std::vector<std::string> InputTexts(const char* const* texts, const std::size_t*
 
 extern "C" {
 
-// Every calculator's id, title, inputs and results, in menu order.
-EMSCRIPTEN_KEEPALIVE const char* tavrisk_calculators()
+// The catalogue: every calculator in menu order, the menu, the card and the
+// sheet's fixed texts; defaults with a full stop.
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_catalogue()
 {
-    Answer() = tavrisk::web::CalculatorsJson();
+    Answer() = tavrisk::CatalogueJson();
     return Answer().c_str();
 }
 
-// One Recalculate: `count` input texts (UTF-8, `lengths` bytes each) of the
-// calculator `id`, read and written with the given decimal separator and minus
-// sign. Answers {"results":[...],"warning":...}, or null for an unknown id.
-EMSCRIPTEN_KEEPALIVE const char* tavrisk_recalculate(const char* id, const char* decimalSeparator,
-                                                     const char* minusSign,
-                                                     const char* const* texts,
+// The decimal separator and minus sign every later call reads and writes with.
+EMSCRIPTEN_KEEPALIVE void tavrisk_set_number_format(const char* decimalSeparator,
+                                                    const char* minusSign)
+{
+    SessionFormat() = tavrisk::NumberFormat{decimalSeparator, minusSign};
+}
+
+// One Recalculate of the calculator at `index`: `count` input texts (UTF-8,
+// `lengths` bytes each). Answers the outcome document, or null for an index
+// outside the catalogue.
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_recalculate(std::size_t index, const char* const* texts,
                                                      const std::size_t* lengths, std::size_t count)
 {
-    const tavrisk::Calculator* calculator = tavrisk::FindCalculator(id);
-    if (!calculator)
-        return "null";
-    const tavrisk::NumberFormat format{decimalSeparator, minusSign};
-    Answer() = tavrisk::web::OutcomeJson(tavrisk::RunRecalculate(
-        *calculator, InputTexts(texts, lengths, count), format, tavrisk::WorkingRecord::Skip));
-    return Answer().c_str();
-}
-
-// The calculation sheet of the same inputs: the Recalculate above with its
-// working, plus the sheet as text for the stamp `madeAt` ("2026-12-13 14:30") and
-// the inputs and results as tab-separated rows (outcome_json.h, SheetJson).
-EMSCRIPTEN_KEEPALIVE const char* tavrisk_calculation_sheet(
-    const char* id, const char* decimalSeparator, const char* minusSign, const char* const* texts,
-    const std::size_t* lengths, std::size_t count, const char* madeAt)
-{
-    const tavrisk::Calculator* calculator = tavrisk::FindCalculator(id);
+    const tavrisk::Calculator* calculator = CalculatorAt(index);
     if (!calculator)
         return "null";
     const std::vector<std::string> inputTexts = InputTexts(texts, lengths, count);
-    const tavrisk::NumberFormat format{decimalSeparator, minusSign};
-    Answer() = tavrisk::web::SheetJson(*calculator, inputTexts,
-                                       tavrisk::RunRecalculate(*calculator, inputTexts, format),
-                                       format, madeAt);
+    Answer() =
+        tavrisk::OutcomeJson(*calculator, inputTexts,
+                             tavrisk::RunRecalculate(*calculator, inputTexts, SessionFormat(),
+                                                     tavrisk::WorkingRecord::Skip),
+                             SessionFormat());
+    return Answer().c_str();
+}
+
+// The calculation sheet of the same inputs: the outcome document with the
+// working and the sheet's texts for the stamp `madeAt` ("2026-12-13 14:30").
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_calculation_sheet(std::size_t index,
+                                                           const char* const* texts,
+                                                           const std::size_t* lengths,
+                                                           std::size_t count, const char* madeAt)
+{
+    const tavrisk::Calculator* calculator = CalculatorAt(index);
+    if (!calculator)
+        return "null";
+    const std::vector<std::string> inputTexts = InputTexts(texts, lengths, count);
+    Answer() = tavrisk::OutcomeJson(
+        *calculator, inputTexts, tavrisk::RunRecalculate(*calculator, inputTexts, SessionFormat()),
+        SessionFormat(), tavrisk::OutcomeJsonParts{false, madeAt});
     return Answer().c_str();
 }
 

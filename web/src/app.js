@@ -1,29 +1,20 @@
 // SPDX-License-Identifier: MIT
-// The Web edition's screens: the main menu, the seven calculator screens, their
-// calculation sheets and the coefficient card, built from the engine's own description of the calculators
-// (the JSON data block the build writes into the page) plus what only this medium
-// needs: menu and button captions, diagrams, spacing.
+// The Web edition's screens: the main menu, the calculator screens, their
+// calculation sheets and the coefficient card, built from the engine's catalogue
+// (the JSON data block the build writes into the page: the calculators, the
+// menu's groups and captions, the card, the sheet's fixed texts) plus what only
+// this medium needs: layout, diagrams, spacing, focus, dialogs.
 //
 // What a user types is data: it reaches the page only through .value and
 // .textContent, never as markup.
 (function () {
   'use strict';
 
-  // The menu in its order; the last button ends the session.
-  const MENU = [
-    { id: 'l-bend', caption: 'L型打弯展开计算' },
-    { id: 'u-bend', caption: 'U型打弯展开计算' },
-    { id: 'cup', caption: '圆筒型无凸缘引伸展开计算' },
-    { id: 'flanged-cup', caption: '圆筒型带凸缘引伸展开计算' },
-    { id: 'pre-hole-flanging', caption: '预孔翻边展开计算' },
-    { id: 'drawn-flange', caption: '引伸翻边展开计算' },
-    { id: 'springback', caption: '弯曲回弹展开计算' },
-  ];
-  const MENU_EXIT = '退          出';
-
   // What each screen adds to its calculator: the exit caption, the card button of
   // the flanging screens, the diagram, and the space between the inputs and the
   // results (in twips, as the desktop layout has it; 15 twips make a pixel).
+  // `draws` lays results out as a table: from result `first` on, rows of the
+  // given columns (each a symbol with i for the row's number).
   const SCREENS = {
     'l-bend': { exit: '退     出', diagram: 'diagram_l_bend.svg', resultsGap: 700 },
     'u-bend': { exit: '退    出', diagram: 'diagram_u_bend.svg', resultsGap: 500 },
@@ -32,53 +23,19 @@
     'pre-hole-flanging': { exit: '退     出', card: 'Kmin', diagram: 'diagram_pre_hole_flanging.svg', resultsGap: 1200 },
     'drawn-flange': { exit: '退     出', card: 'K0', diagram: 'diagram_drawn_flange.svg', resultsGap: 800 },
     'springback': { exit: '退     出', diagram: 'diagram_springback.svg', resultsGap: 1400 },
+    'blanking-force': { exit: '退     出', diagram: 'diagram_blanking_force.svg', resultsGap: 600 },
+    'bending-force': { exit: '退     出', diagram: 'diagram_bending_force.svg', resultsGap: 600 },
+    'drawing-force': { exit: '退     出', diagram: 'diagram_drawing_force.svg', resultsGap: 600 },
+    'drawing-stages': {
+      exit: '退     出', diagram: 'diagram_drawing_stages.svg', resultsGap: 300,
+      draws: { first: 2, columns: ["mi'", 'di', 'hi'], corner: 'i' },
+    },
   };
 
-  // The first-flanging coefficients of ten materials. Ranges use the full-width
-  // tilde; "TAl" is the grade as printed; the last K0 range runs downwards.
-  const CARD = {
-    title: '各种材料的一次翻边系数',
-    material: '材料名称',
-    coefficient: '翻边系数',
-    k0: 'K0',
-    k0min: 'K0min',
-    rows: [
-      ['白铁皮', '0.70', '0.65'],
-      ['软钢t=0.25～2mm', '0.72', '0.68'],
-      ['软钢t=2～4mm', '0.78', '0.75'],
-      ['黄铜H62 t=0.5～4mm', '0.68', '0.62'],
-      ['铝t=0.5～5mm', '0.70', '0.64'],
-      ['硬铝合金', '0.89', '0.80'],
-      ['钛合金 TAl(冷态)', '0.64～0.68', '0.55'],
-      ['钛合金 TAl(加热300～400度)', '0.40～0.50', '0.45'],
-      ['钛合金 TA5(冷态)', '0.85～0.90', '0.75'],
-      ['钛合金 TA5(加热500～600度)', '0.70～0.65', '0.55'],
-    ],
-    note: '注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。',
-    exit: '退      出',
-  };
-
-  // The calculation sheet's own texts, as the desktop's sheet has them.
-  const SHEET = {
-    button: '计算书',
+  // The Web page's own words around the sheet (the desktop's differ: it also
+  // saves PDF files and says so).
+  const SHEET_PAGE = {
     buttonTip: '计算书：计算过程、复制、打印（Ctrl+P）',
-    title: ' 计算书',
-    date: '日期：',
-    inputs: '输入',
-    working: '计算过程',
-    results: '结果',
-    columns: ['符号', '数值', '含义'],
-    empty: '（空）',
-    warning: '警告：',
-    note: '计算过程中的数值是计算实际保存的数值：写出的是能读回同一个二进制数的最短十进制数，' +
-      '单精度值按单精度写，双精度值按双精度写；结果框按规定的小数位数显示。',
-    copyText: '复制全文',
-    copyTextTip: '把整份计算书作为文本复制到剪贴板',
-    copyTsv: '复制数据',
-    copyTsvTip: '把输入和结果按“符号<Tab>数值”逐行复制，可粘贴到电子表格',
-    print: '打印…',
-    printTip: '打印计算书',
-    close: '关闭',
     copiedText: '已复制全文',
     copiedTsv: '已复制数据',
     copyFailed: '无法复制：浏览器不允许使用剪贴板',
@@ -94,6 +51,8 @@
 
   const pageData = JSON.parse(document.getElementById('tavrisk-data').textContent);
   const calculators = new Map(pageData.calculators.map((c) => [c.id, c]));
+  const SHEET = pageData.sheet;
+  const CARD = pageData.flangingCard;
   const format = TavriskEngine.numberFormatFor(navigator.language);
 
   function element(tag, properties, children) {
@@ -193,6 +152,8 @@
   // null once the engine has failed to load (the page then says so).
   function createEngine() {
     return instantiate().then((loaded) => {
+      // The session's number format, set in each new engine once.
+      loaded.setNumberFormat(format);
       engine = loaded;
       engineFailure = null;
       document.documentElement.dataset.engine = 'ready';
@@ -317,14 +278,14 @@
       const title = element('h1', { id: prefix + '-title', className: 'title-bar', text: calculator.title });
       const fields = element('div', { className: 'fields' });
 
-      const field = (definition, index, kind) => {
+      const field = (definition, index, kind, parent) => {
         const id = `${prefix}-${kind}${index + 1}`;
         const input = element('input', {
           id, type: 'text', className: kind === 'input' ? 'input-field' : 'result-field',
           inputMode: 'decimal', autocomplete: 'off', spellcheck: false,
           autocapitalize: 'off', title: describe(definition), 'aria-describedby': id + '-meaning',
         });
-        input.value = localize(definition.defaultText);
+        input.value = localize(definition.default);
         if (kind === 'result') {
           input.readOnly = true;
           input.tabIndex = -1;
@@ -332,17 +293,45 @@
           // The desktop field's limit: no longer text can be typed or pasted.
           input.maxLength = INPUT_LIMIT;
         }
-        const label = element('label', { htmlFor: id, className: 'caption', text: definition.caption });
         // The description a screen reader gives after the name; the tooltip says the same.
         const meaning = element('span', { id: id + '-meaning', hidden: true, text: describe(definition) });
-        fields.append(element('div', { className: 'field' }, [label, input, meaning]));
+        if (parent) {
+          // A cell of the draws' table: its name is its symbol ("d3"), as on the
+          // command line; the column and row captions are for the eye.
+          input.setAttribute('aria-label', definition.symbol);
+          parent.append(element('div', { className: 'draw-cell' }, [input, meaning]));
+        } else {
+          const label = element('label', { htmlFor: id, className: 'caption', text: definition.caption });
+          fields.append(element('div', { className: 'field' }, [label, input, meaning]));
+        }
         return input;
       };
       this.inputs = calculator.inputs.map((definition, i) => field(definition, i, 'input'));
       const gap = element('div', { className: 'results-gap', 'aria-hidden': 'true' });
       gap.style.setProperty('--gap', `${look.resultsGap / 15}px`);
       fields.append(gap);
-      this.results = calculator.results.map((definition, i) => field(definition, i, 'result'));
+      const draws = look.draws;
+      const tableFrom = draws ? draws.first : calculator.results.length;
+      this.results = calculator.results.slice(0, tableFrom).map((definition, i) => field(definition, i, 'result'));
+      if (draws) {
+        // The draws as rows of result fields under their column captions.
+        const table = element('div', {
+          className: 'draws', role: 'group', 'aria-label': draws.columns.join(' '),
+        });
+        table.style.setProperty('--columns', String(draws.columns.length));
+        table.append(element('span', { className: 'draws-corner', 'aria-hidden': 'true', text: draws.corner }),
+          ...draws.columns.map((c) => element('span', { className: 'draws-heading', 'aria-hidden': 'true', text: c })));
+        const rest = calculator.results.slice(tableFrom);
+        for (let i = 0; i < rest.length; i += 1) {
+          if (i % draws.columns.length === 0) {
+            table.append(element('span', {
+              className: 'draws-row', 'aria-hidden': 'true', text: String(i / draws.columns.length + 1),
+            }));
+          }
+          this.results.push(field(rest[i], tableFrom + i, 'result', table));
+        }
+        fields.append(table);
+      }
       // The results of each Recalculate, said politely once written.
       this.announcer = element('p', { className: 'announcer', role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
 
@@ -357,7 +346,7 @@
       // Below the results, in the column of the buttons: it covers nothing, on a
       // phone too, and is the last stop of the Tab cycle.
       this.sheetButton = element('button', {
-        type: 'button', className: 'push sheet-button', text: SHEET.button, title: SHEET.buttonTip,
+        type: 'button', className: 'push sheet-button', text: SHEET.button, title: SHEET_PAGE.buttonTip,
         'aria-keyshortcuts': 'Control+P',
       });
       this.sheetButton.addEventListener('click', () => { this.sheetPressed = false; this.openSheet(this.sheetButton); });
@@ -491,7 +480,7 @@
       this.recalculatedTexts = this.inputTexts();
       let outcome;
       try {
-        outcome = engine.recalculate(this.calculator.id, this.recalculatedTexts, format);
+        outcome = engine.recalculate(this.calculator.id, this.recalculatedTexts);
       } catch (error) {
         engineBroke();
         this.writeResults(null);
@@ -570,13 +559,14 @@
     const cell = (tag, text, attributes) => element(tag, Object.assign({ text }, attributes || {}));
     const head = element('thead', {}, [
       element('tr', {}, [
-        cell('th', CARD.material, { rowSpan: 2, scope: 'col' }),
-        cell('th', CARD.coefficient, { colSpan: 2, scope: 'colgroup' }),
+        cell('th', CARD.materialHeading, { rowSpan: 2, scope: 'col' }),
+        cell('th', CARD.coefficientHeading, { colSpan: 2, scope: 'colgroup' }),
       ]),
-      element('tr', {}, [cell('th', CARD.k0, { scope: 'col' }), cell('th', CARD.k0min, { scope: 'col' })]),
+      element('tr', {}, [cell('th', CARD.k0Heading, { scope: 'col' }), cell('th', CARD.k0minHeading, { scope: 'col' })]),
     ]);
-    const body = element('tbody', {}, CARD.rows.map(([material, k0, k0min]) =>
-      element('tr', {}, [cell('th', material, { scope: 'row' }), cell('td', k0), cell('td', k0min)])));
+    // The coefficients are written with a full stop; a comma locale shows its comma.
+    const body = element('tbody', {}, CARD.rows.map(({ material, k0, k0min }) =>
+      element('tr', {}, [cell('th', material, { scope: 'row' }), cell('td', localize(k0)), cell('td', localize(k0min))])));
     const table = element('table', { className: 'card-table' }, [head, body]);
     // The table scrolls inside its box on a narrow screen; the box takes the
     // focus first so that the keyboard can scroll and read it.
@@ -656,7 +646,8 @@
     let opener = null;
 
     const rows = (definitions, values) => element('table', { className: 'sheet-table' }, [
-      element('thead', {}, [element('tr', {}, SHEET.columns.map((c) => element('th', { scope: 'col', text: c })))]),
+      element('thead', {}, [element('tr', {}, [SHEET.symbolColumn, SHEET.valueColumn, SHEET.meaningColumn]
+        .map((c) => element('th', { scope: 'col', text: c })))]),
       element('tbody', {}, definitions.map((definition, i) => element('tr', {}, [
         element('th', { scope: 'row', text: definition.symbol }),
         element('td', { text: values[i] }),
@@ -680,8 +671,9 @@
       const calculator = screen.calculator;
       const info = screen.diagramInfo;
       const parts = [
-        element('h2', { id: 'sheet-title', text: calculator.title + SHEET.title }),
+        element('h2', { id: 'sheet-title', text: calculator.title + SHEET.titleSuffix }),
         element('p', { className: 'sheet-date', text: SHEET.date + madeAt }),
+        element('h3', { text: SHEET.introduction }),
         element('p', { className: 'sheet-introduction', text: calculator.introduction }),
         element('h3', { text: SHEET.inputs }),
         rows(calculator.inputs, texts),
@@ -725,11 +717,11 @@
         area.remove();
         from.focus();
       }
-      status.textContent = copied ? done : SHEET.copyFailed;
+      status.textContent = copied ? done : SHEET_PAGE.copyFailed;
     }
 
-    copyTextButton.addEventListener('click', () => copy(shown.sheetText, SHEET.copiedText, copyTextButton));
-    copyTsvButton.addEventListener('click', () => copy(shown.tsv, SHEET.copiedTsv, copyTsvButton));
+    copyTextButton.addEventListener('click', () => copy(shown.sheetText, SHEET_PAGE.copiedText, copyTextButton));
+    copyTsvButton.addEventListener('click', () => copy(shown.tsv, SHEET_PAGE.copiedTsv, copyTsvButton));
     printButton.addEventListener('click', () => window.print());
     closeButton.addEventListener('click', () => box.close());
     // Escape closes the modal sheet by itself; either way the focus goes back.
@@ -749,7 +741,7 @@
         const texts = screen.inputTexts();
         const madeAt = TavriskEngine.sheetStamp(new Date());
         try {
-          shown = engine.calculationSheet(screen.calculator.id, texts, format, madeAt);
+          shown = engine.calculationSheet(screen.calculator.id, texts, madeAt);
         } catch (error) {
           engineBroke();
           screen.writeResults(null);
@@ -771,18 +763,30 @@
 
   const menu = buildMenu();
 
+  // The catalogue's groups in order, each with its buttons; a group with a
+  // caption has it as a heading above its buttons. The last button ends the session.
   function buildMenu() {
-    const buttons = MENU.map(({ id, caption }) => {
-      const button = element('button', { type: 'button', className: 'push menu-button', text: caption });
-      button.dataset.calculator = id;
-      button.addEventListener('click', () => openScreen(id, true));
-      return button;
+    const buttons = [];
+    const groups = pageData.menu.groups.map((group) => {
+      const headingId = 'menu-group-' + group.key;
+      const groupButtons = group.entries.map(({ calculator, caption }) => {
+        const button = element('button', { type: 'button', className: 'push menu-button', text: caption });
+        button.dataset.calculator = calculator;
+        button.addEventListener('click', () => openScreen(calculator, true));
+        buttons.push(button);
+        return button;
+      });
+      const heading = group.caption
+        ? [element('h2', { id: headingId, className: 'menu-group-caption', text: group.caption })] : [];
+      // A captioned group is a named group for a screen reader; the first stands alone.
+      return element('div', Object.assign({ className: 'menu-group' },
+        group.caption ? { role: 'group', 'aria-labelledby': headingId } : {}), [...heading, ...groupButtons]);
     });
-    const exit = element('button', { type: 'button', className: 'push menu-button', text: MENU_EXIT });
+    const exit = element('button', { type: 'button', className: 'push menu-button', text: pageData.menu.exit });
     exit.addEventListener('click', endSession);
     const root = element('nav', { id: 'menu', className: 'window menu', 'aria-labelledby': 'menu-title' }, [
       element('h1', { id: 'menu-title', className: 'title-bar', text: 'Tavrisk' }),
-      element('div', { className: 'menu-buttons' }, [...buttons, exit]),
+      element('div', { className: 'menu-buttons' }, [...groups, exit]),
     ]);
     document.getElementById('app').append(root);
     return { root, buttons, lastButton: buttons[0] };

@@ -10,22 +10,28 @@
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
 
-  // The engine's answer to one Recalculate, as the page uses it:
-  // results: one text per result field, '' where nothing was written;
-  // warning: the text of the warning box, or null.
+  // The engine's outcome document (docs/json.md) as the page uses it, for the
+  // calculator it belongs to:
+  // results: one text per result field, in the calculator's order, '' where
+  // nothing was written; warning: the text of the warning box, or null.
   // A calculation sheet's answer carries more, each exactly as the engine wrote it:
-  // working: the steps, each { kind, text (its lines), warns };
+  // working: the steps, each { kind, text (its lines, without the indent the
+  // engine's text gives the lines after the first), warns };
   // workingText: the numbered steps as text (the engine's WorkingText);
   // sheetText, tsv: the whole sheet as text and the inputs and results as
   // tab-separated rows, the texts the page copies.
-  function readOutcome(answer) {
+  const STEP_INDENT = '   ';
+  function readOutcome(answer, calculator) {
     const outcome = {
-      results: answer.results.map(String),
+      results: calculator.results.map((result) => String(answer.results[result.symbol])),
       warning: answer.warning === null ? null : String(answer.warning),
     };
     if (Array.isArray(answer.working)) {
       outcome.working = answer.working.map((step) => ({
-        kind: String(step.kind), text: String(step.text), warns: step.warns === true,
+        kind: String(step.kind),
+        text: String(step.text).split('\n').map((line, i) => (i > 0 && line.startsWith(STEP_INDENT)
+          ? line.slice(STEP_INDENT.length) : line)).join('\n'),
+        warns: step.message !== '',
       }));
       outcome.workingText = String(answer.workingText);
     }
@@ -69,23 +75,30 @@
     return { address, length: terminate ? bytes.length + 1 : bytes.length };
   }
 
-  function readAnswer(module, address) {
+  function readText(module, address) {
     const end = module.HEAPU8.indexOf(0, address);
-    return JSON.parse(decoder.decode(module.HEAPU8.subarray(address, end)));
+    return decoder.decode(module.HEAPU8.subarray(address, end));
   }
 
-  // Wraps a loaded module: calculators() gives the engine's own description of
-  // the calculators, recalculate() runs one, calculationSheet() runs one with
-  // its working and the sheet's texts for the stamp `madeAt`.
+  // Wraps a loaded module. The catalogue (calculators, menu, card, sheet texts)
+  // is read once; a calculator is then named to the module by its place in it.
+  // setNumberFormat() sets the decimal separator and minus sign of the session
+  // (a full stop and '-' until it is called); recalculate() runs one calculator,
+  // calculationSheet() runs one with its working and the sheet's texts for the
+  // stamp `madeAt`. The ...Document() forms give the engine's JSON text as it is.
   function wrapModule(module) {
+    const catalogueText = readText(module, module._tavrisk_catalogue());
+    const catalogue = JSON.parse(catalogueText);
+    const places = new Map(catalogue.calculators.map((calculator, index) => [calculator.id, index]));
+    let formatSet = { decimalSeparator: '.', minusSign: '-' };
+
     // Both calls take the same texts; the sheet adds its stamp as last argument.
-    function call(entry, id, inputTexts, format, madeAt) {
+    function call(entry, id, inputTexts, madeAt) {
+      const index = places.get(id);
+      if (index === undefined) throw new Error('unknown calculator: ' + id);
       const allocations = [];
       const keep = (allocation) => { allocations.push(allocation.address); return allocation; };
       try {
-        const idText = keep(copyIn(module, id, true));
-        const separator = keep(copyIn(module, format.decimalSeparator, true));
-        const minus = keep(copyIn(module, format.minusSign, true));
         const count = inputTexts.length;
         const table = keep({ address: module._malloc(8 * count + 8) }).address;
         for (let i = 0; i < count; i += 1) {
@@ -93,24 +106,50 @@
           module.HEAPU32[(table >> 2) + i] = text.address;
           module.HEAPU32[(table >> 2) + count + i] = text.length;
         }
-        const args = [idText.address, separator.address, minus.address, table, table + 4 * count, count];
+        const args = [index, table, table + 4 * count, count];
         if (madeAt !== undefined) args.push(keep(copyIn(module, String(madeAt), true)).address);
-        const answer = readAnswer(module, entry(...args));
-        if (answer === null) throw new Error('unknown calculator: ' + id);
-        return readOutcome(answer);
+        return readText(module, entry(...args));
       } finally {
         for (const address of allocations) module._free(address);
       }
     }
+    const calculatorOf = (id) => catalogue.calculators[places.get(id)];
     return {
+      catalogue() {
+        return catalogue;
+      },
+      catalogueDocument() {
+        return catalogueText;
+      },
       calculators() {
-        return readAnswer(module, module._tavrisk_calculators());
+        return catalogue.calculators;
       },
-      recalculate(id, inputTexts, format) {
-        return call(module._tavrisk_recalculate, id, inputTexts, format);
+      setNumberFormat(format) {
+        if (format.decimalSeparator === formatSet.decimalSeparator && format.minusSign === formatSet.minusSign) return;
+        const separator = copyIn(module, format.decimalSeparator, true);
+        const minus = copyIn(module, format.minusSign, true);
+        try {
+          module._tavrisk_set_number_format(separator.address, minus.address);
+        } finally {
+          module._free(separator.address);
+          module._free(minus.address);
+        }
+        formatSet = { decimalSeparator: format.decimalSeparator, minusSign: format.minusSign };
       },
-      calculationSheet(id, inputTexts, format, madeAt) {
-        return call(module._tavrisk_calculation_sheet, id, inputTexts, format, madeAt);
+      numberFormat() {
+        return formatSet;
+      },
+      recalculateDocument(id, inputTexts) {
+        return call(module._tavrisk_recalculate, id, inputTexts);
+      },
+      calculationSheetDocument(id, inputTexts, madeAt) {
+        return call(module._tavrisk_calculation_sheet, id, inputTexts, madeAt);
+      },
+      recalculate(id, inputTexts) {
+        return readOutcome(JSON.parse(this.recalculateDocument(id, inputTexts)), calculatorOf(id));
+      },
+      calculationSheet(id, inputTexts, madeAt) {
+        return readOutcome(JSON.parse(this.calculationSheetDocument(id, inputTexts, madeAt)), calculatorOf(id));
       },
       // The bytes the module's memory holds now; it never shrinks while the
       // module lives.

@@ -5,6 +5,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
@@ -146,6 +147,26 @@ const EXAMPLES = {
     { inputs: { R: '2' }, results: ['1.972', '34.2806'], warning: 'R/t<5,曲率半径回弹量不大,角度回弹请查有关手册' },
     { inputs: { R: '100', a: '90', t: '1', E: '206000', 'σs': '235' }, results: ['74.5027', '120.801'] },
   ],
+  'blanking-force': [
+    { inputs: {}, results: ['74.88', '3.37', '18.72', '2.995', '93.6', '96.97', '81.245'] },
+    { inputs: { t: '2' }, results: ['149.76', '6.739', '37.44', '5.99', '187.2', '193.939', '162.49'] },
+  ],
+  'bending-force': [
+    { inputs: {}, results: ['3.12', '3.64'] },
+    { inputs: { r: '2' }, results: ['2.08', '2.427'] },
+  ],
+  'drawing-force': [
+    { inputs: {}, results: ['55.292', '11.339', '66.631'] },
+    { inputs: { d: '70' }, results: ['70.372', '7.069', '77.44'] },
+  ],
+  'drawing-stages': [
+    { inputs: {}, results: ['0.8', '4', '0.559', '55.886', '32.075', '0.793', '44.2932', '46.6872',
+      '0.813', '36.0054', '61.7577', '0.833', '30.0', '77.1653', '', '', ''] },
+    // One draw: the fields of the draws after it stay empty, without a warning.
+    { inputs: { d: '60' }, results: ['0.8', '1', '0.6', '60.0', '27.9777', ...Array(12).fill('')] },
+    { inputs: { d: '10' }, results: ['0.8', ...Array(16).fill('')],
+      warning: '按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，或复核所取的拉深系数' },
+  ],
 };
 
 describe('calculator screens', () => {
@@ -157,11 +178,11 @@ describe('calculator screens', () => {
       const id = calculator.id;
       await openScreen(page, id);
       // The worked example stands in the fields before anything is computed.
-      assert.deepEqual(await values(page, inputsOf(id)), calculator.inputs.map((i) => i.defaultText));
-      assert.deepEqual(await values(page, resultsOf(id)), calculator.results.map((r) => r.defaultText));
+      assert.deepEqual(await values(page, inputsOf(id)), calculator.inputs.map((i) => i.default));
+      assert.deepEqual(await values(page, resultsOf(id)), calculator.results.map((r) => r.default));
       for (const [n, example] of EXAMPLES[id].entries()) {
         if (n > 0) await tabToFirstInput(page, id);
-        const texts = calculator.inputs.map((i) => example.inputs[i.symbol] ?? i.defaultText);
+        const texts = calculator.inputs.map((i) => example.inputs[i.symbol] ?? i.default);
         const warnings = await enterAll(page, id, texts);
         const label = `${id} ${JSON.stringify(example.inputs)}`;
         assert.deepEqual(await values(page, resultsOf(id)), example.results, label);
@@ -329,7 +350,7 @@ async function sheetContent(page) {
 
 // The engine's own texts for the inputs on a screen, for the stamp the sheet shows.
 function expectedSheet(id, texts, date) {
-  return engine.calculationSheet(id, texts, { decimalSeparator: '.', minusSign: '-' }, date.replace('日期：', ''));
+  return engine.calculationSheet(id, texts, date.replace('日期：', ''));
 }
 
 const numbered = (steps) => steps.map((text, i) => `${i + 1}. ${text.replace(/\n/g, '\n   ')}\n`).join('');
@@ -360,7 +381,7 @@ describe('field meanings and the calculation sheet', () => {
     const calculators = await calculatorsOf(page);
     const lBend = calculators.find((c) => c.id === 'l-bend');
     await openScreen(page, 'l-bend');
-    const defaults = lBend.inputs.map((i) => i.defaultText);
+    const defaults = lBend.inputs.map((i) => i.default);
     const ways = [
       ['button', async () => page.getByRole('button', { name: '计算书', exact: true }).click(), '计算书'],
       ['Tab and Enter', async () => {
@@ -383,7 +404,7 @@ describe('field meanings and the calculation sheet', () => {
       const expected = expectedSheet('l-bend', defaults, shown.date);
       assert.equal(shown.title, 'L型打弯展开计算 计算书', way);
       assert.equal(shown.introduction, lBend.introduction, way);
-      assert.deepEqual(shown.inputs, lBend.inputs.map((i) => [i.symbol, i.defaultText, i.meaning]), way);
+      assert.deepEqual(shown.inputs, lBend.inputs.map((i) => [i.symbol, i.default, i.meaning]), way);
       assert.deepEqual(shown.results, [['K', '0.41', lBend.results[0].meaning], ['L', '21.1074', lBend.results[1].meaning]]);
       assert.equal(shown.diagram, await page.getAttribute('#screen-l-bend .diagram', 'src'), `${way}: the screen's diagram`);
       // The working on the page is the engine's WorkingText, step for step.
@@ -398,6 +419,33 @@ describe('field meanings and the calculation sheet', () => {
         `${way}: the focus goes back`);
     }
     assert.deepEqual(await openWarnings(page), []);
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+
+  test('every screen\'s sheet shows its inputs, results and the engine\'s working', async () => {
+    const { context, page, log } = await openApp();
+    const data = await page.evaluate(() => JSON.parse(document.getElementById('tavrisk-data').textContent));
+    for (const calculator of data.calculators) {
+      const id = calculator.id;
+      await openScreen(page, id);
+      await page.locator(`#screen-${id} .sheet-button`).click();
+      await page.waitForSelector('#sheet[open]');
+      const shown = await sheetContent(page);
+      const texts = calculator.inputs.map((i) => i.default);
+      const expected = expectedSheet(id, texts, shown.date);
+      assert.equal(shown.title, calculator.title + data.sheet.titleSuffix, id);
+      assert.deepEqual(shown.inputs, calculator.inputs.map((i) => [i.symbol, i.default, i.meaning]), id);
+      assert.deepEqual(shown.results, calculator.results.map((r, k) =>
+        [r.symbol, expected.results[k] === '' ? data.sheet.empty : expected.results[k], r.meaning]), id);
+      assert.equal(numbered(shown.steps), expected.workingText, id);
+      assert.equal(shown.warning, null, id);
+      assert.equal(shown.diagram, await page.getAttribute(`#screen-${id} .diagram`, 'src'), id);
+      await page.keyboard.press('Escape');
+      await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
+      await page.locator(`#screen-${id} button.exit`).click();
+      await page.waitForSelector('#menu:not([hidden])');
+    }
     assert.deepEqual(log.errors, []);
     await context.close();
   });
@@ -442,7 +490,7 @@ describe('field meanings and the calculation sheet', () => {
     await page.keyboard.type('2.5');
     await page.getByRole('button', { name: '计算书', exact: true }).click();
     await page.waitForSelector('#sheet[open]');
-    const mended = engine.recalculate('l-bend', ['10', '10', '0.5', '2.5', '90'], { decimalSeparator: '.', minusSign: '-' });
+    const mended = engine.recalculate('l-bend', ['10', '10', '0.5', '2.5', '90']);
     assert.deepEqual((await sheetContent(page)).results.map((r) => r[1]), mended.results);
     assert.notDeepEqual(mended.results, ['0.41', '21.1074']);
 
@@ -583,11 +631,90 @@ describe('field meanings and the calculation sheet', () => {
 // ---- Moving between screens --------------------------------------------------
 
 describe('menu and screens', () => {
-  test('the menu has its eight buttons and every screen returns to it', async () => {
+  // The native program's catalogue and worked examples, independent of the page's
+  // build: a calculator the menu left out, or a screen that computes otherwise,
+  // shows here. Without TAVRISK_CALC the module's own catalogue stands in.
+  test('the menu presents every calculator of the engine, in its order and captions, each opening its worked example', async () => {
+    const calc = process.env.TAVRISK_CALC;
+    const catalogue = calc ? JSON.parse(execFileSync(calc, ['list', '--json'], { encoding: 'utf8' })) : engine.catalogue();
+    const workedExample = (id) => (calc ? JSON.parse(execFileSync(calc, ['--json', id], { encoding: 'utf8' }))
+      : JSON.parse(engine.recalculateDocument(id, catalogue.calculators.find((c) => c.id === id).inputs.map((i) => i.default))));
+    assert.equal(catalogue.calculators.length, 11);
+    const { context, page, log } = await openApp();
+    const menu = await page.$$eval('#menu .menu-buttons > *', (children) => children.map((child) => ({
+      caption: (child.querySelector('.menu-group-caption') || { textContent: '' }).textContent,
+      label: child.getAttribute('aria-labelledby'),
+      buttons: [...(child.matches('button') ? [child] : child.querySelectorAll('button'))]
+        .map((b) => ({ id: b.dataset.calculator || null, text: b.textContent })),
+    })));
+    const expected = catalogue.menu.groups.map((group) => ({
+      caption: group.caption,
+      label: group.caption ? 'menu-group-' + group.key : null,
+      buttons: group.entries.map((e) => ({ id: e.calculator, text: e.caption })),
+    }));
+    expected.push({ caption: '', label: null, buttons: [{ id: null, text: catalogue.menu.exit }] });
+    assert.deepEqual(menu, expected);
+    assert.deepEqual(menu.flatMap((g) => g.buttons.map((b) => b.id)).filter(Boolean),
+      catalogue.calculators.map((c) => c.id), 'every calculator once, in the catalogue\'s order');
+    assert.equal(menu[1].caption, '冲压力与拉深工序');
+    for (const calculator of catalogue.calculators) {
+      await openScreen(page, calculator.id);
+      const example = workedExample(calculator.id);
+      assert.equal(await page.locator(`#screen-${calculator.id} .title-bar`).textContent(), calculator.title);
+      assert.deepEqual(await values(page, inputsOf(calculator.id)), Object.values(example.inputs), calculator.id);
+      assert.deepEqual(await values(page, resultsOf(calculator.id)), calculator.results.map((r) => example.results[r.symbol]),
+        calculator.id);
+      // Each result field is named by its symbol, as on the command line.
+      const names = await page.$$eval(resultsOf(calculator.id), (fields) => fields.map((f) =>
+        f.getAttribute('aria-label') || (f.labels[0] && f.labels[0].textContent.replace(/\s*=\s*$/, ''))));
+      assert.deepEqual(names, calculator.results.map((r) => r.symbol), calculator.id);
+      await page.locator(`#screen-${calculator.id} button.exit`).click();
+      await page.waitForSelector('#menu:not([hidden])');
+    }
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+
+  test('the drawing-stages screen lays the draws out as rows under column captions, at desktop and phone width', async () => {
+    for (const width of [1280, 360, 320]) {
+      const { context, page } = await openApp({ viewport: { width, height: 800 } });
+      await openScreen(page, 'drawing-stages');
+      const table = await page.$eval('#screen-drawing-stages .draws', (grid) => {
+        const box = (el) => el.getBoundingClientRect();
+        return {
+          headings: [...grid.querySelectorAll('.draws-heading')].map((h) => h.textContent),
+          rows: [...grid.querySelectorAll('.draws-row')].map((h) => h.textContent),
+          cells: [...grid.querySelectorAll('input')].map((input) => ({
+            name: input.getAttribute('aria-label'), value: input.value,
+            left: box(input).left, right: box(input).right, top: box(input).top, width: box(input).width,
+            fits: input.scrollWidth <= input.clientWidth,
+          })),
+          scrollWidth: document.documentElement.scrollWidth,
+        };
+      });
+      assert.deepEqual(table.headings, ["mi'", 'di', 'hi']);
+      assert.deepEqual(table.rows, ['1', '2', '3', '4', '5']);
+      assert.deepEqual(table.cells.map((c) => c.name), [1, 2, 3, 4, 5].flatMap((i) => [`m${i}'`, `d${i}`, `h${i}`]));
+      assert.ok(table.scrollWidth <= width, `${width} px: no horizontal scrolling`);
+      for (let i = 0; i < 15; i += 3) {
+        const [m, d, h] = table.cells.slice(i, i + 3);
+        assert.ok(m.top === d.top && d.top === h.top && m.right <= d.left && d.right <= h.left,
+          `${width} px: draw ${i / 3 + 1} is one row`);
+      }
+      for (const cell of table.cells) {
+        assert.ok(cell.left >= 0 && cell.right <= width, `${width} px: ${cell.name} within the width`);
+        assert.ok(cell.fits, `${width} px: ${cell.name} shows "${cell.value}" whole`);
+      }
+      await context.close();
+    }
+  });
+
+  test('the menu has its buttons and every screen returns to it', async () => {
     const { context, page } = await openApp();
     assert.deepEqual(await page.$$eval('#menu button', (buttons) => buttons.map((b) => b.textContent)), [
       'L型打弯展开计算', 'U型打弯展开计算', '圆筒型无凸缘引伸展开计算', '圆筒型带凸缘引伸展开计算',
-      '预孔翻边展开计算', '引伸翻边展开计算', '弯曲回弹展开计算', '退          出',
+      '预孔翻边展开计算', '引伸翻边展开计算', '弯曲回弹展开计算',
+      '冲裁力计算', '弯曲力计算', '拉深力与压边力计算', '多次拉深工序计算', '退          出',
     ]);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'L型打弯展开计算');
     // Keyboard alone: down to the sixth button, open, back with the exit button.
@@ -764,8 +891,8 @@ describe('delivery', () => {
     }
   });
 
-  test('at 360 px every screen fits the width, with fields and buttons for a finger', async () => {
-    const { context, page } = await openApp({ viewport: { width: 360, height: 740 } });
+  for (const width of [360, 320]) test(`at ${width} px every screen fits the width, with fields and buttons for a finger`, async () => {
+    const { context, page } = await openApp({ viewport: { width, height: 740 } });
     const layout = () => page.evaluate(() => {
       const visible = [...document.querySelectorAll('input, button')].filter((el) => el.getClientRects().length > 0);
       return {
@@ -776,16 +903,17 @@ describe('delivery', () => {
           return {
             name: el.id || el.textContent, left: box.left, right: box.right, height: box.height,
             inputMode: el.tagName === 'INPUT' ? el.inputMode : 'decimal',
-            labelled: el.tagName !== 'INPUT' || (label && label.control === el && label.getBoundingClientRect().left >= 0),
+            labelled: el.tagName !== 'INPUT' || (label && label.control === el && label.getBoundingClientRect().left >= 0) ||
+              (!label && el.getAttribute('aria-label') !== null && el.closest('.draws') !== null),
           };
         }),
       };
     });
     const check = (what, { scrollWidth, controls }) => {
-      assert.ok(scrollWidth <= 360, `${what}: no horizontal scrolling (${scrollWidth})`);
+      assert.ok(scrollWidth <= width, `${what}: no horizontal scrolling (${scrollWidth})`);
       assert.ok(controls.length > 0);
       for (const c of controls) {
-        assert.ok(c.left >= 0 && c.right <= 360, `${what}: ${c.name} lies within the width`);
+        assert.ok(c.left >= 0 && c.right <= width, `${what}: ${c.name} lies within the width`);
         assert.ok(c.height >= 40, `${what}: ${c.name} is ${c.height} px high`);
         assert.equal(c.inputMode, 'decimal', `${what}: ${c.name}`);
         assert.ok(c.labelled, `${what}: ${c.name} has its label`);
@@ -799,7 +927,7 @@ describe('delivery', () => {
     }
     await openScreen(page, 'drawn-flange');
     await page.getByRole('button', { name: 'K0', exact: true }).click();
-    assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= 360, 'card: no horizontal scrolling');
+    assert.ok((await page.evaluate(() => document.documentElement.scrollWidth)) <= width, 'card: no horizontal scrolling');
     await page.keyboard.press('Escape');
     await page.getByRole('button', { name: '计算书', exact: true }).click();
     await page.waitForSelector('#sheet[open]');
@@ -808,7 +936,7 @@ describe('delivery', () => {
       const page = box.querySelector('.sheet-page');
       return { left: r.left, right: r.right, scroll: page.scrollWidth <= page.clientWidth };
     });
-    assert.ok(sheetBox.left >= 0 && sheetBox.right <= 360 && sheetBox.scroll, 'sheet: within the width');
+    assert.ok(sheetBox.left >= 0 && sheetBox.right <= width && sheetBox.scroll, 'sheet: within the width');
     await context.close();
   });
 });

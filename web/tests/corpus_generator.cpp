@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Writes a seeded random corpus of Recalculate cases with the native engine's
-// outcomes, one JSON line per case:
+// outcome documents (engine_json.h), one JSON line per case:
 //
 //   {"id":"l-bend","decimalSeparator":",","minusSign":"-","inputs":[...],
-//    "outcome":{"results":[...],"warning":...}}
+//    "document":"{\"format\":\"tavrisk-1\",\"calculator\":\"l-bend\",…}"}
 //
-// Every `--sheet-every`-th case also carries "madeAt" and "sheet": the outcome
-// with its working and the calculation sheet's texts (outcome_json.h, SheetJson),
-// which the test compares as well.
+// The document is carried as a string, so that the test compares its bytes. Every
+// `--sheet-every`-th case also carries "madeAt" and "sheetDocument": the document
+// with its working and the calculation sheet's texts, compared as well.
 //
 // The Web test runs the WebAssembly module on the same inputs and compares the
 // texts byte for byte. The inputs mix plausible numbers around each worked
@@ -27,7 +27,8 @@
 #include <vector>
 
 #include "calculator.h"
-#include "outcome_json.h"
+#include "engine_json.h"
+#include "json_text.h"
 
 namespace {
 
@@ -94,6 +95,18 @@ public:
         if (Chance(5) && plain[0] != '-')
             plain.insert(0, "+");
         return Dress(plain, format);
+    }
+
+    // A number within 7 % of the worked example: a calculator with many inputs
+    // that must all fit together (five drawing coefficients below 1, a cup that
+    // five draws reach) computes only near its example.
+    std::string Near(const std::string& example, const NumberFormat& format)
+    {
+        const double value = std::strtod(example.c_str(), nullptr) *
+                             std::uniform_real_distribution<double>(0.93, 1.07)(random_);
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.*f", 1 + Below(5), value);
+        return Dress(buffer, format);
     }
 
     // Values at the edges: beyond float or double, below the smallest
@@ -216,7 +229,9 @@ int main(int argc, char** argv)
             const int kind = maker.Below(100);
             std::vector<std::string> texts;
             for (const auto& input : calculator->inputs) {
-                if (kind < 60 || !maker.Chance(35))
+                if (kind < 40 && !maker.Chance(5))
+                    texts.push_back(maker.Near(input.defaultText, format));
+                else if (kind < 70 || !maker.Chance(35))
                     texts.push_back(maker.Plausible(input.defaultText, format));
                 else if (kind < 80)
                     texts.push_back(maker.Extreme(format));
@@ -226,22 +241,24 @@ int main(int argc, char** argv)
             const tavrisk::RecalculationOutcome outcome =
                 tavrisk::RunRecalculate(*calculator, texts, format);
 
-            line = "{\"id\":" + tavrisk::web::JsonString(calculator->id);
-            line += ",\"decimalSeparator\":" + tavrisk::web::JsonString(format.decimalSeparator);
-            line += ",\"minusSign\":" + tavrisk::web::JsonString(format.minusSign);
+            line = "{\"id\":" + tavrisk::JsonString(calculator->id);
+            line += ",\"decimalSeparator\":" + tavrisk::JsonString(format.decimalSeparator);
+            line += ",\"minusSign\":" + tavrisk::JsonString(format.minusSign);
             line += ",\"inputs\":[";
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 if (i > 0)
                     line += ',';
-                line += tavrisk::web::JsonString(texts[i]);
+                line += tavrisk::JsonString(texts[i]);
             }
-            line += "],\"outcome\":" + tavrisk::web::OutcomeJson(outcome);
+            line += "],\"document\":" +
+                    tavrisk::JsonString(tavrisk::OutcomeJson(*calculator, texts, outcome, format));
             if (sheetEvery > 0 && n % sheetEvery == 0) {
                 // A fixed stamp: the sheet's text is compared whole.
                 constexpr std::string_view kMadeAt = "2026-12-13 14:30";
-                line += ",\"madeAt\":" + tavrisk::web::JsonString(kMadeAt);
-                line += ",\"sheet\":" +
-                        tavrisk::web::SheetJson(*calculator, texts, outcome, format, kMadeAt);
+                line += ",\"madeAt\":" + tavrisk::JsonString(kMadeAt);
+                line += ",\"sheetDocument\":" + tavrisk::JsonString(tavrisk::OutcomeJson(
+                                                    *calculator, texts, outcome, format,
+                                                    tavrisk::OutcomeJsonParts{false, kMadeAt}));
             }
             line += "}\n";
             std::cout << line;

@@ -9,8 +9,10 @@
 //   <out>/bench/no-engine.html   the same single file without the engine, the
 //                         baseline of `make bench`
 //
-// The calculators' description comes from the engine itself, read here once and
-// written into each page as a JSON data block, so the page never retypes it.
+// The engine's catalogue (the calculators, the menu's groups and captions, the
+// coefficient card, the calculation sheet's fixed texts; docs/json.md) comes from
+// the engine itself, read here once and written into each page as a JSON data
+// block, so the page never retypes a text the desktop shows too.
 //
 // usage: build-site.cjs <engine build dir> <out dir>
 'use strict';
@@ -79,9 +81,9 @@ function diagrams() {
 // `engine`: 'embedded' where the page carries the module's bytes itself,
 // 'engine.wasm' where it loads them from beside itself.
 // `urlOf(d, print)`: where the page finds a diagram, or its print variant.
-function dataBlock(calculators, diagramList, urlOf, engine) {
+function dataBlock(catalogue, diagramList, urlOf, engine) {
   const data = {
-    calculators,
+    ...catalogue,
     engine,
     diagrams: Object.fromEntries(diagramList.map((d) => [d.file,
       { url: urlOf(d, false), printUrl: urlOf(d, true), width: d.width, height: d.height }])),
@@ -105,7 +107,7 @@ async function main() {
   const wasm = fs.readFileSync(path.join(engineDir, 'engine.wasm'));
   const { loadEngine } = require(path.join(root, 'web', 'src', 'engine.js'));
   const engine = await loadEngine(require(path.join(engineDir, 'engine.js')), { wasmBinary: wasm });
-  const calculators = engine.calculators();
+  const catalogue = engine.catalogue();
 
   const css = source('app.css');
   const pageScript = source('engine.js') + '\n' + source('app.js');
@@ -127,7 +129,7 @@ async function main() {
     csp: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
       "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'",
     style: '<link rel="stylesheet" href="tavrisk.css">',
-    data: dataBlock(calculators, diagramList, (d, print) => (print ? 'diagrams/print/' : 'diagrams/') + d.file, 'engine.wasm'),
+    data: dataBlock(catalogue, diagramList, (d, print) => (print ? 'diagrams/print/' : 'diagrams/') + d.file, 'engine.wasm'),
     scripts: '<script src="engine.js"></script>\n<script src="tavrisk.js"></script>',
   }));
 
@@ -143,7 +145,7 @@ async function main() {
       csp: `default-src 'none'; script-src ${sha256(script)}${withEngine ? " 'wasm-unsafe-eval'" : ''}; ` +
         `style-src ${sha256(style)}; img-src data:; base-uri 'none'; form-action 'none'`,
       style: `<style>${style}</style>`,
-      data: dataBlock(calculators, diagramList,
+      data: dataBlock(catalogue, diagramList,
         (d, print) => 'data:image/svg+xml;base64,' + Buffer.from(print ? d.printSvg : d.svg, 'utf8').toString('base64'),
         'embedded'),
       scripts: `<script>${script}</script>`,

@@ -1,8 +1,9 @@
 #!/usr/bin/env node
 // SPDX-License-Identifier: MIT
 // The Web edition's menu, the drawn-flange screen (with a warning answered and
-// the coefficient card open on the desktop) and the L-bend screen's calculation
-// sheet (its top, and its working) at desktop and phone size, as PNG.
+// the coefficient card open on the desktop), the L-bend screen's calculation
+// sheet (its top, and its working) and the multi-stage drawing's screen at
+// desktop and phone size, as PNG.
 //
 // usage: screenshots.cjs <folder>   (TAVRISK_WEB_DIR: the build-web folder)
 'use strict';
@@ -66,6 +67,13 @@ async function main() {
       await page.screenshot({ path: path.join(folder, `sheet-${name}.png`) });
       await page.locator('.sheet-working').evaluate((list) => list.previousElementSibling.scrollIntoView());
       await page.screenshot({ path: path.join(folder, `sheet-working-${name}.png`) });
+      await page.keyboard.press('Escape');
+
+      // The multi-stage drawing's worked example: its draws as rows of three fields.
+      await page.goBack();
+      await page.click('#menu button[data-calculator="drawing-stages"]');
+      await page.waitForSelector('#screen-drawing-stages:not([hidden])');
+      await page.screenshot({ path: path.join(folder, `drawing-stages-${name}.png`), fullPage: true });
       await context.close();
     }
   } finally {

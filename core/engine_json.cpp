@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: MIT
+#include "engine_json.h"
+
+#include "catalogue.h"
+#include "json_text.h"
+#include "working_text.h"
+
+namespace tavrisk {
+namespace {
+
+// Writes the members of one object: the first without a comma before it.
+class JsonObject {
+public:
+    explicit JsonObject(std::string& json) : json_(json) { json_ += '{'; }
+    ~JsonObject() { json_ += '}'; }
+    JsonObject(const JsonObject&) = delete;
+    JsonObject& operator=(const JsonObject&) = delete;
+
+    // The name and its colon; the value is written by the caller.
+    std::string& Name(std::string_view name)
+    {
+        if (!first_)
+            json_ += ',';
+        first_ = false;
+        AppendJsonString(json_, name);
+        json_ += ':';
+        return json_;
+    }
+    void Text(std::string_view name, std::string_view value)
+    {
+        AppendJsonString(Name(name), value);
+    }
+    void Raw(std::string_view name, std::string_view value) { Name(name) += value; }
+    void Bool(std::string_view name, bool value) { Raw(name, value ? "true" : "false"); }
+
+private:
+    std::string& json_;
+    bool first_ = true;
+};
+
+// [item, item, …], each written by `write`.
+template <typename Range, typename Write>
+void AppendArray(std::string& json, const Range& range, Write write)
+{
+    json += '[';
+    bool first = true;
+    for (const auto& item : range) {
+        if (!first)
+            json += ',';
+        first = false;
+        write(item);
+    }
+    json += ']';
+}
+
+void AppendCalculator(std::string& json, const Calculator& calculator, const NumberFormat& format)
+{
+    JsonObject object(json);
+    object.Text("id", calculator.id);
+    object.Text("title", calculator.title);
+    object.Text("precision", calculator.precision == Precision::Single ? "single" : "double");
+    object.Text("introduction", calculator.introduction);
+    AppendArray(object.Name("inputs"), calculator.inputs, [&](const InputDefinition& input) {
+        JsonObject item(json);
+        item.Text("symbol", input.symbol);
+        item.Text("caption", input.caption);
+        item.Text("default", LocalizeDefaultText(input.defaultText, format));
+        item.Text("meaning", input.meaning);
+    });
+    AppendArray(object.Name("results"), calculator.results, [&](const ResultDefinition& result) {
+        JsonObject item(json);
+        item.Text("symbol", result.symbol);
+        item.Text("caption", result.caption);
+        item.Text("default", LocalizeDefaultText(result.defaultText, format));
+        item.Text("meaning", result.meaning);
+        item.Raw("decimals", std::to_string(MaxDecimals(result.pattern)));
+        item.Bool("writtenWhereItApplies", result.writtenWhereItApplies);
+    });
+}
+
+void AppendMenu(std::string& json)
+{
+    const MainMenuCatalogue& menu = MainMenuTexts();
+    JsonObject object(json);
+    AppendArray(object.Name("groups"), menu.groups, [&](const MenuGroup& group) {
+        JsonObject item(json);
+        item.Text("key", group.key);
+        item.Text("caption", group.caption);
+        AppendArray(item.Name("entries"), group.entries, [&](const MenuEntry& entry) {
+            JsonObject e(json);
+            e.Text("calculator", entry.calculator->id);
+            e.Text("caption", entry.caption);
+        });
+    });
+    object.Text("exit", menu.exitCaption);
+}
+
+void AppendCard(std::string& json)
+{
+    const FlangingCard& card = FlangingCoefficientCard();
+    JsonObject object(json);
+    object.Text("title", card.title);
+    object.Text("materialHeading", card.materialHeading);
+    object.Text("coefficientHeading", card.coefficientHeading);
+    object.Text("k0Heading", card.k0Heading);
+    object.Text("k0minHeading", card.k0minHeading);
+    AppendArray(object.Name("rows"), card.rows, [&](const FlangingCardRow& row) {
+        JsonObject item(json);
+        item.Text("material", row.material);
+        item.Text("k0", row.k0);
+        item.Text("k0min", row.k0min);
+    });
+    object.Text("note", card.note);
+    object.Text("exit", card.exitCaption);
+}
+
+void AppendSheetTexts(std::string& json)
+{
+    const SheetTexts& texts = CalculationSheetTexts();
+    JsonObject object(json);
+    const std::pair<std::string_view, const std::string*> members[] = {
+        {"button", &texts.button},
+        {"titleSuffix", &texts.titleSuffix},
+        {"date", &texts.date},
+        {"introduction", &texts.introduction},
+        {"inputs", &texts.inputs},
+        {"working", &texts.working},
+        {"results", &texts.results},
+        {"symbolColumn", &texts.symbolColumn},
+        {"valueColumn", &texts.valueColumn},
+        {"meaningColumn", &texts.meaningColumn},
+        {"empty", &texts.empty},
+        {"warning", &texts.warning},
+        {"note", &texts.note},
+        {"copyText", &texts.copyText},
+        {"copyTextTip", &texts.copyTextTip},
+        {"copyTsv", &texts.copyTsv},
+        {"copyTsvTip", &texts.copyTsvTip},
+        {"print", &texts.print},
+        {"printTip", &texts.printTip},
+        {"close", &texts.close},
+    };
+    for (const auto& [name, value] : members)
+        object.Text(name, *value);
+}
+
+void AppendStep(std::string& json, const Calculator& calculator, const WorkingStep& step)
+{
+    JsonObject object(json);
+    object.Text("kind", WorkingStepKindName(step.kind));
+    const std::pair<std::string_view, const std::string*> fields[] = {
+        {"title", &step.title},     {"explanation", &step.explanation},
+        {"formula", &step.formula}, {"substituted", &step.substituted},
+        {"value", &step.value},     {"stored", &step.stored},
+        {"message", &step.message},
+    };
+    for (const auto& [name, value] : fields)
+        object.Text(name, *value);
+    if (step.result && *step.result < calculator.results.size())
+        object.Text("result", calculator.results[*step.result].symbol);
+    else
+        object.Raw("result", "null");
+    object.Text("shown", step.shown);
+    object.Text("text", WorkingStepText(step));
+}
+
+}  // namespace
+
+std::string CatalogueJson(const NumberFormat& format)
+{
+    std::string json;
+    {
+        JsonObject object(json);
+        object.Text("format", JsonFormatVersion);
+        AppendArray(object.Name("calculators"), Calculators(), [&](const Calculator* calculator) {
+            AppendCalculator(json, *calculator, format);
+        });
+        AppendMenu(object.Name("menu"));
+        AppendCard(object.Name("flangingCard"));
+        AppendSheetTexts(object.Name("sheet"));
+    }
+    return json;
+}
+
+std::string OutcomeJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
+                        const RecalculationOutcome& outcome, const NumberFormat& format,
+                        const OutcomeJsonParts& parts)
+{
+    std::string json;
+    {
+        JsonObject object(json);
+        object.Text("format", JsonFormatVersion);
+        object.Text("calculator", calculator.id);
+        {
+            JsonObject inputs(object.Name("inputs"));
+            for (std::size_t i = 0; i < calculator.inputs.size() && i < inputTexts.size(); ++i)
+                inputs.Text(calculator.inputs[i].symbol, inputTexts[i]);
+        }
+        {
+            JsonObject results(object.Name("results"));
+            for (std::size_t i = 0; i < calculator.results.size(); ++i)
+                results.Text(calculator.results[i].symbol,
+                             i < outcome.resultTexts.size() ? outcome.resultTexts[i] : "");
+        }
+        if (outcome.warning)
+            object.Text("warning", *outcome.warning);
+        else
+            object.Raw("warning", "null");
+        if (parts.working || parts.sheetMadeAt) {
+            AppendArray(object.Name("working"), outcome.working,
+                        [&](const WorkingStep& step) { AppendStep(json, calculator, step); });
+            object.Text("workingText", WorkingText(outcome));
+        }
+        if (parts.sheetMadeAt) {
+            object.Text("madeAt", *parts.sheetMadeAt);
+            object.Text("sheetText",
+                        CalculationSheetText(calculator, inputTexts, outcome, *parts.sheetMadeAt));
+            object.Text("tsv", InputsAndResultsTsv(calculator, inputTexts, outcome, format));
+        }
+    }
+    return json;
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The engine's documents as JSON, one writer for every front end that answers in
+// JSON: the command line (`tavrisk-calc --json`, `tavrisk-calc list --json`) and
+// the Web page's WebAssembly module. docs/json.md describes the members.
+//
+// Every document opens with "format":"tavrisk-1". A later version adds members
+// under the same name; one that changes or drops a member gets a new name.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator.h"
+
+namespace tavrisk {
+
+inline constexpr std::string_view JsonFormatVersion = "tavrisk-1";
+
+// The catalogue: every calculator (id, title, precision, introduction, its inputs
+// and results with symbol, caption, worked-example text in `format`, meaning; a
+// result adds the decimals its pattern shows at most and whether it is written
+// only where it applies), then the main menu (groups with their captions and
+// entries, the exit caption), the flanging-coefficient card and the calculation
+// sheet's fixed texts. On one line, without a line break at the end.
+std::string CatalogueJson(const NumberFormat& format = {});
+
+// What an outcome document carries beyond the case and its results.
+struct OutcomeJsonParts {
+    // "working": every step with all its fields, and "workingText", the numbered
+    // steps as the calculation sheet has them.
+    bool working = false;
+    // "madeAt", "sheetText" (the whole sheet as text for that stamp) and "tsv"
+    // (inputs and results as tab-separated rows, in `format`); implies the working.
+    std::optional<std::string_view> sheetMadeAt;
+};
+
+// One case: {"format":"tavrisk-1","calculator":"l-bend","inputs":{"L1":"10",…},
+// "results":{"K":"0.41",…},"warning":null}. Inputs and results are objects from
+// a symbol to its text, in the calculator's order; a result not written is "".
+// On one line, without a line break at the end.
+std::string OutcomeJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
+                        const RecalculationOutcome& outcome, const NumberFormat& format = {},
+                        const OutcomeJsonParts& parts = {});
+
+}  // namespace tavrisk
