@@ -52,7 +52,16 @@ std::string SheetJson(const Calculator& calculator, const std::vector<std::strin
 {
     std::string json = OutcomeJson(outcome, true);
     json.pop_back();  // the closing brace: the sheet's texts go on in the same object
-    AppendMember(json, "sheetText", CalculationSheetText(calculator, inputTexts, outcome, madeAt));
+    json += ",\"inputs\":[";
+    const std::vector<std::string> shown = SheetInputTexts(calculator, inputTexts, format);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (i > 0)
+            json += ',';
+        json += JsonString(shown[i]);
+    }
+    json += ']';
+    AppendMember(json, "sheetText",
+                 CalculationSheetText(calculator, inputTexts, outcome, madeAt, format));
     AppendMember(json, "tsv", InputsAndResultsTsv(calculator, inputTexts, outcome, format));
     json += '}';
     return json;

@@ -23,7 +23,8 @@ using tavrisk::JsonString;
 // "workingText" (WorkingText, the numbered steps as the sheet's text has them).
 std::string OutcomeJson(const RecalculationOutcome& outcome, bool withWorking = false);
 
-// A calculation sheet: the outcome with its working, plus "sheetText"
+// A calculation sheet: the outcome with its working, plus "inputs" (the typed
+// texts as the sheet shows them, SheetInputTexts), "sheetText"
 // (CalculationSheetText for the stamp `madeAt`) and "tsv" (InputsAndResultsTsv),
 // the exact texts the page copies.
 std::string SheetJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,

@@ -481,7 +481,7 @@
       ]);
     };
 
-    function fill(screen, texts, outcome, madeAt) {
+    function fill(screen, outcome, madeAt) {
       const calculator = screen.calculator;
       const info = screen.diagramInfo;
       const parts = [
@@ -489,7 +489,8 @@
         element('p', { className: 'sheet-date', text: SHEET.date + madeAt }),
         element('p', { className: 'sheet-introduction', text: calculator.introduction }),
         element('h3', { text: SHEET.inputs }),
-        rows(calculator.inputs, texts),
+        // The typed texts as the engine quotes them on every sheet, not as typed.
+        rows(calculator.inputs, outcome.inputs),
         element('figure', { className: 'sheet-diagram' }, [element('img', {
           src: info.url, alt: calculator.title + ' 示意图', width: String(info.width), height: String(info.height),
         })]),
@@ -552,7 +553,7 @@
         const texts = screen.inputTexts();
         const madeAt = TavriskEngine.sheetStamp(new Date());
         shown = engine.calculationSheet(screen.calculator.id, texts, format, madeAt);
-        fill(screen, texts, shown, madeAt);
+        fill(screen, shown, madeAt);
         status.textContent = '';
         opener = from;
         document.documentElement.classList.add('printing-sheet');

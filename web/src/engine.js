@@ -16,6 +16,8 @@
   // A calculation sheet's answer carries more, each exactly as the engine wrote it:
   // working: the steps, each { kind, text (its lines), warns };
   // workingText: the numbered steps as text (the engine's WorkingText);
+  // inputs: the typed texts as the sheet shows them (the engine's SheetInputTexts:
+  // a number as typed, other texts with invisible characters written out);
   // sheetText, tsv: the whole sheet as text and the inputs and results as
   // tab-separated rows, the texts the page copies.
   function readOutcome(answer) {
@@ -30,6 +32,7 @@
       outcome.workingText = String(answer.workingText);
     }
     if (typeof answer.sheetText === 'string') {
+      outcome.inputs = answer.inputs.map(String);
       outcome.sheetText = answer.sheetText;
       outcome.tsv = String(answer.tsv);
     }
