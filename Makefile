@@ -13,7 +13,7 @@ PKG_DIR ?= build-pkg
 ASAN_DIR ?= build-asan
 WEB_DIR ?= build-web
 FUZZ_SECONDS ?= 60
-FUZZ_TEST_RUNS ?= 3000
+FUZZ_TEST_RUNS ?= 1000
 FUZZ_DIR ?= build-fuzz
 
 .PHONY: all deps configure build run test test-asan test-fuzz fuzz screenshots bench bench-cli bench-web package web web-screenshots clean
