@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -352,6 +353,16 @@ void CalculationSheetTest::typedTextIsShownAsTextNeverAsMarkup()
     QVERIFY(sheet->document()->toHtml().count(QStringLiteral("<img")) == 1);  // the diagram only
 }
 
+// Overtypes a field with characters no key of QTest types, as an input method
+// (or a paste) commits them.
+static void CommitInto(QWidget* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
 // "1", RIGHT-TO-LEFT OVERRIDE, "05" would show as "150" if written raw. The
 // sheet's table, its copied text and its copied data quote it as the warning does,
 // while a number typed beside it stays exactly as typed.
@@ -360,10 +371,10 @@ void CalculationSheetTest::directionChangingCharactersAreQuotedAsTheWarningQuote
     CalculatorScreen* screen = Open(LBend);
     QVERIFY(screen);
     QTest::mouseClick(Field(screen, 2), Qt::LeftButton);
-    TypeInto(Field(screen, 2), QStringLiteral("\uFF11\uFF10"));  // full-width 10, read fine
+    CommitInto(Field(screen, 2), QStringLiteral("\uFF11\uFF10"));  // full-width 10, read fine
     PressTab(Field(screen, 2));
     QTest::mouseClick(Field(screen, 1), Qt::LeftButton);
-    TypeInto(Field(screen, 1), QStringLiteral("1\u202E05"));
+    CommitInto(Field(screen, 1), QStringLiteral("1\u202E05"));
     warnings_->expect();  // the edit is taken in first, with its warning
     QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
     CalculationSheet* sheet = WaitForSheet(screen);
