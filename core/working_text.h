@@ -51,9 +51,9 @@ std::string CalculationSheetText(const Calculator& calculator,
 
 // The inputs and the results as rows "symbol<TAB>value", for pasting into the cells
 // of a spreadsheet: the texts as the sheet shows them (SheetInputTexts for the
-// inputs), tabs and line breaks inside a text turned into blanks, and a text that a spreadsheet
-// would take for a formula (=, +, -, @ in front, and not a number the calculation read) quoted with
-// a leading '.
+// inputs), tabs and line breaks inside a text turned into blanks, and a text
+// that a spreadsheet would take for a formula (=, +, -, @ in front, and not a
+// number the calculation read) quoted with a leading '.
 std::string InputsAndResultsTsv(const Calculator& calculator,
                                 const std::vector<std::string>& inputTexts,
                                 const RecalculationOutcome& outcome,
