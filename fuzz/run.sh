@@ -49,9 +49,19 @@ for target in "${targets[@]}"; do
     rm -rf "$corpus" "$findings"
   fi
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+  # Findings of an earlier run are tried first, as inputs: one that still breaks
+  # its promise stops this run and is saved again; a mended one no longer counts.
+  earlier=()
+  if [ -n "$(ls -A "$findings")" ]; then
+    rm -rf "$build/earlier-findings/$target"
+    mkdir -p "$build/earlier-findings"
+    mv "$findings" "$build/earlier-findings/$target"
+    mkdir -p "$findings"
+    earlier=("$build/earlier-findings/$target")
+  fi
   echo "== $target: $what"
   status=0
-  "$build/$target" "$corpus" "$root/fuzz/corpus/$target" \
+  "$build/$target" "$corpus" "$root/fuzz/corpus/$target" "${earlier[@]}" \
     "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
     -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1 || status=$?
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
