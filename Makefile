@@ -13,9 +13,10 @@ PKG_DIR ?= build-pkg
 ASAN_DIR ?= build-asan
 WEB_DIR ?= build-web
 FUZZ_SECONDS ?= 60
+FUZZ_TEST_RUNS ?= 1000
 FUZZ_DIR ?= build-fuzz
 
-.PHONY: all deps configure build run test test-asan fuzz screenshots bench bench-cli bench-web package web web-screenshots clean
+.PHONY: all deps configure build run test test-asan test-fuzz fuzz screenshots bench bench-cli bench-web package web web-screenshots clean
 
 all: build
 
@@ -31,8 +32,11 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD_DIR)/ui/tavrisk
 
-test: build web web/node_modules/.installed
+# The package is built here, with everything else idle, before package_test runs
+# `make package` again and checks what it wrote.
+test: build web package web/node_modules/.installed
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-fuzz
 	@$(MAKE) --no-print-directory test-asan
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer, in
@@ -46,6 +50,12 @@ test-asan: deps
 # target (not part of `make test`): FUZZ_SECONDS=600 make fuzz
 fuzz: deps
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_BUILD_DIR=$(CURDIR)/$(FUZZ_DIR) bash fuzz/run.sh
+
+# Part of `make test`: every fuzz target for a fixed number of executions from its
+# seed corpus with a fixed seed, the same run every time (well under two minutes
+# for all of them), so that a broken promise fails the day it is written.
+test-fuzz: deps
+	@FUZZ_RUNS=$(FUZZ_TEST_RUNS) FUZZ_BUILD_DIR=$(CURDIR)/$(FUZZ_DIR) bash fuzz/run.sh
 
 # Every window as PNG, at scale 1 and 2 and under a dark theme, into
 # docs/screenshots/; the calculation sheets into docs/screenshots/sheet/.
@@ -91,11 +101,12 @@ bench-cli: deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS) --target tavrisk_cli_bench
 	@$(BENCH_DIR)/bench/tavrisk_cli_bench $(CLI_BENCH_ARGS)
 
-# The Debian package, into $(PKG_DIR)/. `make test` builds, installs and removes
-# it as well (tests/package/).
+# The Debian package, into $(PKG_DIR)/, with everything it installs built first.
+# `make test` runs this very target, then checks, installs and removes the
+# package (tests/package/).
 package: deps
 	@cmake -S . -B $(PKG_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(PKG_DIR) -j $(JOBS) --target tavrisk
+	@cmake --build $(PKG_DIR) -j $(JOBS) --target tavrisk_installed_files
 	@cd $(PKG_DIR) && cpack -G DEB
 	@ls $(PKG_DIR)/tavrisk_*.deb
 

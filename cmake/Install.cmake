@@ -30,3 +30,8 @@ add_custom_command(OUTPUT ${TAVRISK_CHANGELOG}
 add_custom_target(tavrisk_changelog ALL DEPENDS ${TAVRISK_CHANGELOG})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${TAVRISK_CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavrisk)
+
+# Everything the rules above and those of ui/ and cli/ install, so that a tree
+# built for the package alone (`make package`) holds every file CPack asks for.
+add_custom_target(tavrisk_installed_files
+  DEPENDS tavrisk tavrisk-calc tavrisk-calc-man tavrisk_man_page tavrisk_changelog)

@@ -288,4 +288,22 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
     return quoted;
 }
 
+std::string QuoteTypedText(std::string_view text, const NumberFormat& format)
+{
+    const bool number =
+        ReadInput(text, Precision::Double, format).status != NumberTextStatus::NotANumber;
+    std::string quoted;
+    quoted.reserve(text.size());
+    for (const Utf8Unit& unit : Decode(text)) {
+        if (number && unit.codePoint != kInvalidByte)
+            // Blanks around a number may be tabs or line breaks: the line stays one.
+            quoted += IsAsciiBlank(unit.codePoint)
+                          ? std::string(" ")
+                          : std::string(text.substr(unit.offset, unit.length));
+        else
+            quoted += WriteOut(text, unit);
+    }
+    return quoted;
+}
+
 }  // namespace tavrisk

@@ -66,6 +66,14 @@ std::string LocalizeDefaultText(std::string_view fullStopText, const NumberForma
 // that cannot belong to a number.
 std::string QuoteForMessage(std::string_view text, const NumberFormat& format = {});
 
+// A typed text as the calculation sheet records it, whole and on one line. A text
+// that reads as a number stays exactly as typed (tabs or line breaks around it
+// become blanks); in any other, invisible and direction-changing characters (tabs
+// and line breaks too) and bytes that are not UTF-8 are written out as
+// QuoteForMessage writes them ("<U+202E>", "<0xFF>"), so that the sheet shows
+// what the warning beside it quotes, and its text is UTF-8.
+std::string QuoteTypedText(std::string_view text, const NumberFormat& format = {});
+
 // Whether a text is valid UTF-8.
 bool IsValidUtf8(std::string_view text);
 

@@ -58,10 +58,19 @@ DrawnFlangeResult DrawnFlange(float height, float radius, float thickness, float
     if (!hole)
         return {flangeHeight, drawDepth, hole, false};
 
-    // Compared as stored: 2·R against (1 − K0)·D, each rounded to single first.
-    const float twiceRadius = Noted(RoundToSingle(2 * r), s.twiceRadius);
-    const float ringWidth = Noted(RoundToSingle((1 - k0) * d), s.ringWidth);
-    return {flangeHeight, drawDepth, hole, twiceRadius > ringWidth};
+    // Compared as stored: 2·R against (1 − K0)·D, each rounded to single first. A
+    // side beyond the single range (2·R for an R near its top) cannot be stored,
+    // and the comparison fails with it as any other step would.
+    const Checked<float> twiceRadius = StoreSingle(2 * r);
+    const Checked<float> ringWidth = StoreSingle((1 - k0) * d);
+    if (twiceRadius)
+        s.twiceRadius = *twiceRadius;
+    if (ringWidth)
+        s.ringWidth = *ringWidth;
+    const Checked<bool> tooNarrow = twiceRadius.and_then([&](float twice) {
+        return ringWidth.and_then([&](float ring) { return Checked<bool>(twice > ring); });
+    });
+    return {flangeHeight, drawDepth, hole, tooNarrow};
 }
 
 }  // namespace tavrisk

@@ -50,15 +50,15 @@ struct DrawnFlangeSteps {
     std::optional<double> flangeHeight;  // ((T·0.5 + R)·1.1415926)/2 + ((1 − K0)·D)/2
     std::optional<double> drawDepth;     // (H − h) + R
     std::optional<double> holeDiameter;  // K0·D
-    std::optional<float> twiceRadius;    // 2·R, as single
-    std::optional<float> ringWidth;      // (1 − K0)·D, as single
+    std::optional<float> twiceRadius;    // 2·R, as single, where it can be stored
+    std::optional<float> ringWidth;      // (1 − K0)·D, as single, where it can be stored
 };
 
 struct DrawnFlangeResult {
     Checked<float> flangeHeight;  // h
     Checked<float> drawDepth;     // h1, from the single-precision h
     Checked<float> holeDiameter;  // d0
-    bool ringTooNarrow;           // 2·R > (1 − K0)·D, i.e. D − d0 < 2R
+    Checked<bool> ringTooNarrow;  // 2·R > (1 − K0)·D, i.e. D − d0 < 2R, each side as single
 };
 
 // Flange made in a drawn cup of total height H, bottom corner radius R, thickness T,

@@ -112,12 +112,18 @@ void RecalculateDrawnFlange(Recalculation& run, const InputValues& in)
                        s.holeDiameter, flange.holeDiameter))
         return;
     run.Write(2, flange.holeDiameter);
-    run.Check({.title = "孔边到圆角的平环宽度不小于圆角半径",
-               .explanation = "即 D - d0 ≥ 2R；两边各自先存为单精度再比较",
-               .formula = "2·R > (1 - K0)·D",
-               .substituted = run.Substitute("2·{} > (1 - {})·{}", r, k0, d) + "，即 " +
-                              run.Substitute("{} > {}", *s.twiceRadius, *s.ringWidth)},
-              flange.ringTooNarrow, "D-d0<2R,计算结果是不正确的，请重新确定参数");
+    WorkingStep ring{.title = "孔边到圆角的平环宽度不小于圆角半径",
+                     .explanation = "即 D - d0 ≥ 2R；两边各自先存为单精度再比较",
+                     .formula = "2·R > (1 - K0)·D",
+                     .substituted = run.Substitute("2·{} > (1 - {})·{}", r, k0, d)};
+    if (!flange.ringTooNarrow) {
+        ring.explanation =
+            "即 D - d0 ≥ 2R；2·R 或 (1 - K0)·D 超出单精度浮点数的范围，不能存为单精度再比较";
+        run.Fail(flange.ringTooNarrow.failure(), std::move(ring));
+        return;
+    }
+    ring.substituted += "，即 " + run.Substitute("{} > {}", *s.twiceRadius, *s.ringWidth);
+    run.Check(std::move(ring), *flange.ringTooNarrow, "D-d0<2R,计算结果是不正确的，请重新确定参数");
 }
 
 }  // namespace

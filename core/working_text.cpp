@@ -190,9 +190,22 @@ std::string WorkingText(const RecalculationOutcome& outcome)
     return text;
 }
 
+std::vector<std::string> SheetInputTexts(const Calculator& calculator,
+                                         const std::vector<std::string>& inputTexts,
+                                         const NumberFormat& format)
+{
+    std::vector<std::string> shown;
+    shown.reserve(calculator.inputs.size());
+    for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
+        shown.push_back(i < inputTexts.size() ? QuoteTypedText(inputTexts[i], format)
+                                              : std::string());
+    return shown;
+}
+
 std::string CalculationSheetText(const Calculator& calculator,
                                  const std::vector<std::string>& inputTexts,
-                                 const RecalculationOutcome& outcome, std::string_view madeAt)
+                                 const RecalculationOutcome& outcome, std::string_view madeAt,
+                                 const NumberFormat& format)
 {
     std::string text = calculator.title + " 计算书\n";
     text += "日期：" + std::string(madeAt) + "\n";
@@ -200,10 +213,10 @@ std::string CalculationSheetText(const Calculator& calculator,
         text += "\n说明\n" + calculator.introduction + "\n";
 
     text += "\n输入\n";
+    const std::vector<std::string> typed = SheetInputTexts(calculator, inputTexts, format);
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
         const InputDefinition& input = calculator.inputs[i];
-        const std::string typed = i < inputTexts.size() ? OneLine(inputTexts[i]) : std::string();
-        text += input.symbol + " = " + typed + "\t" + input.meaning + "\n";
+        text += input.symbol + " = " + typed[i] + "\t" + input.meaning + "\n";
     }
 
     text += "\n计算过程\n" + WorkingText(outcome);
@@ -239,9 +252,9 @@ std::string InputsAndResultsTsv(const Calculator& calculator,
         return value;
     };
     std::string tsv;
+    const std::vector<std::string> typed = SheetInputTexts(calculator, inputTexts, format);
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
-        tsv += calculator.inputs[i].symbol + "\t" +
-               cell(i < inputTexts.size() ? inputTexts[i] : std::string_view()) + "\n";
+        tsv += calculator.inputs[i].symbol + "\t" + cell(typed[i]) + "\n";
     for (std::size_t i = 0; i < calculator.results.size(); ++i)
         tsv += calculator.results[i].symbol + "\t" +
                cell(i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string_view()) +

@@ -33,17 +33,27 @@ std::string WorkingStepText(const WorkingStep& step, std::string_view indent = "
 // Every step of a run, numbered from 1, one line break after each.
 std::string WorkingText(const RecalculationOutcome& outcome);
 
+// The typed texts as every calculation sheet shows them (the desktop's, the Web
+// edition's, the plain text and the tab-separated copy), one per input of the
+// calculator, each through QuoteTypedText: a number as typed, any other text with
+// its invisible characters and stray bytes written out as the warning quotes them.
+std::vector<std::string> SheetInputTexts(const Calculator& calculator,
+                                         const std::vector<std::string>& inputTexts,
+                                         const NumberFormat& format = {});
+
 // The whole calculation sheet as plain text: title, the time it was made
 // (`madeAt`, e.g. "2026-12-13 14:30"), introduction, inputs (symbol, the text as
-// typed, meaning), working, results and the warning if any.
+// SheetInputTexts shows it, meaning), working, results and the warning if any.
 std::string CalculationSheetText(const Calculator& calculator,
                                  const std::vector<std::string>& inputTexts,
-                                 const RecalculationOutcome& outcome, std::string_view madeAt);
+                                 const RecalculationOutcome& outcome, std::string_view madeAt,
+                                 const NumberFormat& format = {});
 
 // The inputs and the results as rows "symbol<TAB>value", for pasting into the cells
-// of a spreadsheet: the texts as shown, tabs and line breaks inside a text turned
-// into blanks, and a text that a spreadsheet would take for a formula (=, +, -, @
-// in front, and not a number the calculation read) quoted with a leading '.
+// of a spreadsheet: the texts as the sheet shows them (SheetInputTexts for the
+// inputs), tabs and line breaks inside a text turned into blanks, and a text
+// that a spreadsheet would take for a formula (=, +, -, @ in front, and not a
+// number the calculation read) quoted with a leading '.
 std::string InputsAndResultsTsv(const Calculator& calculator,
                                 const std::vector<std::string>& inputTexts,
                                 const RecalculationOutcome& outcome,

@@ -77,9 +77,17 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
             lastMessage = step.message;
     }
     TAVRISK_FUZZ_CHECK(lastMessage == outcome.warning.value_or(""), Describe(inputs, format));
-    TAVRISK_FUZZ_CHECK(
-        IsValidUtf8(CalculationSheetText(TheCalculator(), inputs, outcome, "2026-12-13 14:30")),
-        Describe(inputs, format));
+    // The sheet and its tab-separated copy quote what was typed: UTF-8 whatever
+    // the bytes, and no character that turns the text around it.
+    for (const std::string& sheet :
+         {CalculationSheetText(TheCalculator(), inputs, outcome, "2026-12-13 14:30", format.format),
+          InputsAndResultsTsv(TheCalculator(), inputs, outcome, format.format)}) {
+        TAVRISK_FUZZ_CHECK(IsValidUtf8(sheet), Describe(inputs, format));
+        for (const char* turning : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066",
+                                    "\u2067", "\u2068", "\u2069"})
+            TAVRISK_FUZZ_CHECK(sheet.find(turning) == std::string::npos,
+                               Describe(inputs, format) + ": a direction-changing character");
+    }
     return outcome;
 }
 

@@ -242,11 +242,12 @@ QString CalculationSheet::Html() const
     html += QStringLiteral("<p>%1%2</p>").arg(Escaped(texts.date), MadeAt().toHtmlEscaped());
     html += QStringLiteral("<p>%1</p>").arg(Escaped(calculator.introduction));
 
+    // The typed texts as the engine quotes them for every sheet.
+    const std::vector<std::string> typed =
+        SheetInputTexts(calculator, content_.inputTexts, content_.format);
     std::vector<std::tuple<std::string, std::string, std::string>> inputs;
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
-        inputs.emplace_back(calculator.inputs[i].symbol,
-                            i < content_.inputTexts.size() ? content_.inputTexts[i] : std::string(),
-                            calculator.inputs[i].meaning);
+        inputs.emplace_back(calculator.inputs[i].symbol, typed[i], calculator.inputs[i].meaning);
     html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.inputs)) + RowsHtml(inputs);
     html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                 .arg(kDiagramUrl.toString())
@@ -283,7 +284,8 @@ QString CalculationSheet::MadeAt() const
 QString CalculationSheet::Text() const
 {
     return QString::fromStdString(CalculationSheetText(*content_.calculator, content_.inputTexts,
-                                                       content_.outcome, MadeAt().toStdString()));
+                                                       content_.outcome, MadeAt().toStdString(),
+                                                       content_.format));
 }
 
 QString CalculationSheet::Tsv() const

@@ -190,6 +190,14 @@ tail -n 4 <<<"$out" | grep -qx '3\. 保护条件：R/T 低于中性层系数表'
   [ "$(tail -n 1 <<<"$out")" = '   → 不再计算，结果框清空；警告：R/t<0.1,请用其它方法计算展开件的长度' ] ||
   fail "--explain with a guard does not end with the guard and its message: $out"
 
+# A right-to-left override in a typed text: written out wherever --explain shows
+# the text, never raw ("1", U+202E, "05" would read "150").
+checks=$((checks + 1))
+out=$("$calc" --explain l-bend L1=$'1\xe2\x80\xae05')
+grep -q $'\xe2\x80\xae' <<<"$out" && fail "--explain shows a right-to-left override raw: $out"
+grep -qxF '警告：L1 的输入“1<U+202E>05”不是有效的数字' <<<"$out" ||
+  fail "--explain does not quote the right-to-left override: $out"
+
 # JSON with the working: valid, one line, the steps' fields, and the steps'
 # texts numbered are exactly what the text form prints after its heading.
 checks=$((checks + 1))

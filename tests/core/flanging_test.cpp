@@ -113,7 +113,8 @@ TEST_P(DrawnFlangeCases, HeightsAndHole)
     EXPECT_EQ(Shown4(*result.flangeHeight), c.shownH) << c.name;
     EXPECT_EQ(Shown4(*result.drawDepth), c.shownH1) << c.name;
     EXPECT_EQ(Shown4(*result.holeDiameter), c.shownD0) << c.name;
-    EXPECT_EQ(result.ringTooNarrow, c.warns) << c.name;
+    ASSERT_TRUE(result.ringTooNarrow.ok()) << c.name;
+    EXPECT_EQ(*result.ringTooNarrow, c.warns) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

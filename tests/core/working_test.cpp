@@ -478,6 +478,34 @@ const std::vector<WorkingCase>& Cases()
              "   2·R > (1 - K0)·D：2·2 > (1 - 0.85)·20，即 4 > 2.9999995，成立\n"
              "   → 结果保留；警告：D-d0<2R,计算结果是不正确的，请重新确定参数",
          }},
+        // 2·R beyond the single range: the comparison cannot be made on stored
+        // values, and fails as a step that cannot store its value does.
+        {"drawn flange, 2R beyond single precision",
+         "drawn-flange",
+         {
+             {1, "1.81e38"},
+         },
+         {
+             "读入输入值，按单精度（32 位）存储\n"
+             "   H = 10，R = 1.81e+38，T = 0.5，D = 20，K0 = 0.75",
+             "翻边高度 h\n"
+             "   (1 - K0)·D/2 即 (D - d0)/2；1.1415926/2 即 π/2 - 1\n"
+             "   h = ((T·0.5 + R)·1.1415926)/2 + ((1 - K0)·D)/2 = ((0.5·0.5 + "
+             "1.81e+38)·1.1415926)/2 "
+             "+ ((1 - 0.75)·20)/2 = 1.0331413041215114e+38，存为单精度：1.0331413e+38\n"
+             "   → 显示 h = 103314132390888805772094029655682580480.0",
+             "先拉深的深度 h1\n"
+             "   h1 = (H - h) + R = (10 - 1.0331413e+38) + 1.81e+38 = 7.768586780559306e+37，"
+             "存为单精度：7.768587e+37\n"
+             "   → 显示 h1 = 77685867805593060922836577400960057344.0",
+             "预冲孔直径 d0\n"
+             "   d0 = K0·D = 0.75·20 = 15，存为单精度：15\n"
+             "   → 显示 d0 = 15.0",
+             "无法完成：孔边到圆角的平环宽度不小于圆角半径\n"
+             "   即 D - d0 ≥ 2R；2·R 或 (1 - K0)·D 超出单精度浮点数的范围，不能存为单精度再比较\n"
+             "   2·R > (1 - K0)·D = 2·1.81e+38 > (1 - 0.75)·20\n"
+             "   → 警告：无法计算：结果超出数值范围，请检查输入的参数",
+         }},
         {"springback (defaults)",
          "springback",
          {},
@@ -711,9 +739,89 @@ TEST(CalculationSheetText, TypedTextStaysOnItsLineAndEmptyResultsSayNothingWasSh
     const std::vector<std::string> texts{"1\t0\n<b>", "2", "10"};
     const RecalculationOutcome outcome = RunRecalculate(calculator, texts);
     const std::string sheet = CalculationSheetText(calculator, texts, outcome, "2026-12-13 14:30");
-    EXPECT_NE(sheet.find("\nd = 1 0 <b>\t"), std::string::npos);
+    EXPECT_NE(sheet.find("\nd = 1<U+0009>0<U+000A><b>\t"), std::string::npos);
     EXPECT_NE(sheet.find("\nD = （空）\t"), std::string::npos);
     EXPECT_NE(sheet.find("\n警告：d 的输入“1"), std::string::npos);
+}
+
+// Every sheet shows a typed text through SheetInputTexts: a number the calculator
+// reads exactly as typed, any other text quoted as its warning quotes it, so that
+// neither a direction-changing character nor a stray byte reaches the sheet raw.
+TEST(SheetInputTexts, NumbersAsTypedOtherTextsQuotedAsTheWarningDoes)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string shown;
+        NumberFormat format{};
+    };
+    const std::vector<Case> cases{
+        {"number", "3.45", "3.45"},
+        {"blanks around a number stay", " 12\u3000", " 12\u3000"},
+        {"full-width digits", "\uFF11\uFF12", "\uFF11\uFF12"},
+        {"comma locale", "1,5", "1,5", NumberFormat{",", "-"}},
+        {"locale minus with its direction mark", "\u200E-5", "\u200E-5",
+         NumberFormat{".", "\u200E-"}},
+        {"out of range is still a number as typed", "1e999", "1e999"},
+        {"right-to-left override", "1\u202E05", "1<U+202E>05"},
+        {"isolates", "\u20662\u2069", "<U+2066>2<U+2069>"},
+        {"zero-width space", "1\u200B2", "1<U+200B>2"},
+        {"direction mark outside a number", "\u200Eabc", "<U+200E>abc"},
+        {"stray bytes", "-0\n\xD3\xD3", "-0<U+000A><0xD3><0xD3>"},
+        {"tabs and line breaks inside a text", "1\t0\n<b>", "1<U+0009>0<U+000A><b>"},
+        {"tabs and line breaks around a number", "\t12\n", " 12 "},
+        {"markup stays text", "<b>&lt;", "<b>&lt;"},
+        {"control character", std::string("1\x01", 2), "1<U+0001>"},
+    };
+    const Calculator& calculator = LBendCalculator();
+    for (const Case& c : cases) {
+        const std::vector<std::string> texts{c.typed, "10", "0.5", "0.5", "90"};
+        const std::vector<std::string> shown = SheetInputTexts(calculator, texts, c.format);
+        ASSERT_EQ(shown.size(), calculator.inputs.size()) << c.name;
+        EXPECT_EQ(shown[0], c.shown) << c.name;
+        EXPECT_EQ(shown[1], "10") << c.name;
+    }
+    // Inputs without a text show nothing.
+    EXPECT_EQ(SheetInputTexts(calculator, {"1"}), (std::vector<std::string>{"1", "", "", "", ""}));
+}
+
+// The plain-text sheet and the tab-separated copy carry the quoted text, the same
+// as the warning beside it, and stay UTF-8 whatever bytes were typed.
+TEST(CalculationSheetText, InputsQuotedLikeTheWarningInSheetAndCopy)
+{
+    std::string strayBytes;
+    for (int i = 0; i < 40; ++i)
+        strayBytes += "<0xD3>";
+    struct Case {
+        std::string typed;
+        std::string shown;  // in the sheet, and in the warning where it is not cut
+        std::string cell;   // in the tab-separated copy
+    };
+    const std::vector<Case> cases{
+        {"1\u202E05", "1<U+202E>05", "1<U+202E>05"},
+        // What the fuzzer found: "-0", a line feed, forty bytes that are not UTF-8.
+        {"-0\n" + std::string(40, '\xD3'), "-0<U+000A>" + strayBytes, "'-0<U+000A>" + strayBytes},
+        // Still marked as text for a spreadsheet.
+        {"=1\u202E+1", "=1<U+202E>+1", "'=1<U+202E>+1"},
+    };
+    const Calculator& calculator = LBendCalculator();
+    for (const Case& c : cases) {
+        const std::vector<std::string> texts{c.typed, "10", "0.5", "0.5", "90"};
+        const RecalculationOutcome outcome = RunRecalculate(calculator, texts);
+        const std::string sheet =
+            CalculationSheetText(calculator, texts, outcome, "2026-12-13 14:30");
+        const std::string tsv = InputsAndResultsTsv(calculator, texts, outcome);
+        EXPECT_NE(sheet.find("\nL1 = " + c.shown + "\t"), std::string::npos) << c.shown;
+        EXPECT_EQ(tsv.substr(0, tsv.find('\n')), "L1\t" + c.cell);
+        EXPECT_TRUE(IsValidUtf8(sheet)) << c.shown;
+        EXPECT_TRUE(IsValidUtf8(tsv)) << c.shown;
+        EXPECT_EQ(sheet.find("\u202E"), std::string::npos) << c.shown;
+        ASSERT_TRUE(outcome.warning.has_value()) << c.shown;
+        if (c.shown.size() < 40) {  // a long text is cut in the warning
+            EXPECT_NE(outcome.warning->find("“" + c.shown + "”"), std::string::npos)
+                << *outcome.warning;
+        }
+    }
 }
 
 TEST(InputsAndResultsTsv, RowsOfSymbolAndTextThatASpreadsheetTakesAsData)
@@ -727,7 +835,7 @@ TEST(InputsAndResultsTsv, RowsOfSymbolAndTextThatASpreadsheetTakesAsData)
     const std::vector<std::string> expected{
         "d\t10\nRg\t2\nH\t10\nD\t21.5258\n",
         "d\t-1\nRg\t+2\nH\t'=1+1\nD\t\n",
-        "d\t'@SUM(A1)\nRg\t1 2\nH\t'-\nD\t\n",
+        "d\t'@SUM(A1)\nRg\t1<U+0009>2\nH\t'-\nD\t\n",
     };
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const RecalculationOutcome outcome = RunRecalculate(calculator, inputs[i]);

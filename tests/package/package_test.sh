@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Debian package as a user gets it: built with CPack from a configured and
-# built tree, its contents and metadata checked, installed with dpkg, the
-# installed program started until its main menu is on the screen, and removed.
+# The Debian package as a user gets it: built by `make package` in the source
+# tree, exactly the command docs/packaging.md gives, its contents and metadata
+# checked, installed with dpkg, the installed program started until its main
+# menu is on the screen, and removed.
 #
-#   package_test.sh BUILD_DIR OBSERVER_LIBRARY
+#   package_test.sh SOURCE_DIR VERSION OBSERVER_LIBRARY
 #
-# BUILD_DIR holds CPackConfig.cmake and the built program; OBSERVER_LIBRARY is
-# the preloaded library that reports the first window the program paints. The
-# install stage needs root and is skipped (exit 77) without it, or when a
-# tavrisk package is installed already (it is not ours to remove). Whatever
-# happens, a package this script installed is removed again.
+# SOURCE_DIR holds the Makefile; `make package` there writes
+# build-pkg/tavrisk_VERSION_<architecture>.deb. OBSERVER_LIBRARY is the preloaded
+# library that reports the first window the program paints. The install stage
+# needs root and is skipped (exit 77) without it, or when a tavrisk package is
+# installed already (it is not ours to remove). Whatever happens, a package this
+# script installed is removed again.
 set -uo pipefail
 
-build_dir=$(cd "$1" && pwd)
-observer=$2
+source_dir=$(cd "$1" && pwd)
+project_version=$2
+observer=$3
 package=tavrisk
 metainfo_name=io.github.tavrisk.Tavrisk.metainfo.xml
 
@@ -63,12 +66,15 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # ---------------------------------------------------------------------------
-# Build the package.
-[ -f "$build_dir/CPackConfig.cmake" ] || fail "no CPackConfig.cmake in $build_dir"
-cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
-deb=$(find "$work/out" -maxdepth 1 -name "${package}_*.deb" | head -n 1)
-[ -n "$deb" ] || { cat "$work/cpack.log" >&2; fail "cpack made no ${package}_*.deb"; }
+# Build the package with the documented command, where the documentation says
+# it goes. A make that runs this test passes its job server down; this make is
+# a separate one, as when typed.
+deb=$source_dir/build-pkg/${package}_${project_version}_$(dpkg --print-architecture).deb
+rm -f "$deb"  # the package checked is the one this run made
+env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL -u MAKEOVERRIDES -u PKG_DIR \
+  make -C "$source_dir" --no-print-directory package >"$work/make.log" 2>&1 ||
+  { tail -n 40 "$work/make.log" >&2; fail "make package failed"; }
+[ -f "$deb" ] || { cat "$work/make.log" >&2; fail "make package wrote no $deb"; }
 echo "built $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
 # ---------------------------------------------------------------------------

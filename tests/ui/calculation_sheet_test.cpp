@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
@@ -109,6 +110,7 @@ private slots:
     void openSheetFollowsTheScreen();
     void actionsTakeInAnEditMadeWhileTheSheetWasOpen();
     void typedTextIsShownAsTextNeverAsMarkup();
+    void directionChangingCharactersAreQuotedAsTheWarningQuotesThem();
     void copyPutsTheExactTextsOnTheClipboard();
     void pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont();
     void paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn();
@@ -372,6 +374,54 @@ void CalculationSheetTest::typedTextIsShownAsTextNeverAsMarkup()
     QVERIFY(
         shown.contains(QStringLiteral("D1 的输入“") + typed + QStringLiteral("”不是有效的数字")));
     QVERIFY(sheet->document()->toHtml().count(QStringLiteral("<img")) == 1);  // the diagram only
+}
+
+// Overtypes a field with characters no key of QTest types, as an input method
+// (or a paste) commits them.
+static void CommitInto(QWidget* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
+// "1", RIGHT-TO-LEFT OVERRIDE, "05" would show as "150" if written raw. The
+// sheet's table, its copied text and its copied data quote it as the warning does,
+// while a number typed beside it stays exactly as typed.
+void CalculationSheetTest::directionChangingCharactersAreQuotedAsTheWarningQuotesThem()
+{
+    CalculatorScreen* screen = Open(LBend);
+    QVERIFY(screen);
+    QTest::mouseClick(Field(screen, 2), Qt::LeftButton);
+    CommitInto(Field(screen, 2), QStringLiteral("\uFF11\uFF10"));  // full-width 10, read fine
+    PressTab(Field(screen, 2));
+    QTest::mouseClick(Field(screen, 1), Qt::LeftButton);
+    CommitInto(Field(screen, 1), QStringLiteral("1\u202E05"));
+    warnings_->expect();  // the edit is taken in first, with its warning
+    QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QCOMPARE(warnings_->count(), 1);
+    QCOMPARE(warnings_->last(), QStringLiteral("L1 的输入“1<U+202E>05”不是有效的数字"));
+
+    const QString quoted = QStringLiteral("1<U+202E>05");
+    const QString shown = sheet->document()->toPlainText();
+    QVERIFY2(!shown.contains(QChar(0x202E)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("L1\n") + quoted) ||
+                 shown.contains(QStringLiteral("L1\t") + quoted),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("\uFF11\uFF10")), qPrintable(shown));
+
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("CopyTextButton")), Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(!copied.contains(QChar(0x202E)));
+    QVERIFY2(copied.contains(QStringLiteral("\nL1 = ") + quoted + QStringLiteral("\t")),
+             qPrintable(copied));
+    QVERIFY(copied.contains(QStringLiteral("\nL2 = \uFF11\uFF10\t")));
+    QTest::mouseClick(sheet->findChild<QWidget*>(QStringLiteral("CopyTsvButton")), Qt::LeftButton);
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(
+        QStringLiteral("L1\t") + quoted + QStringLiteral("\nL2\t\uFF11\uFF10\n")));
 }
 
 void CalculationSheetTest::copyPutsTheExactTextsOnTheClipboard()

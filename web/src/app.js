@@ -667,7 +667,7 @@
       ]);
     };
 
-    function fill(screen, texts, outcome, madeAt) {
+    function fill(screen, outcome, madeAt) {
       const calculator = screen.calculator;
       const info = screen.diagramInfo;
       const parts = [
@@ -676,7 +676,8 @@
         element('h3', { text: SHEET.introduction }),
         element('p', { className: 'sheet-introduction', text: calculator.introduction }),
         element('h3', { text: SHEET.inputs }),
-        rows(calculator.inputs, texts),
+        // The typed texts as the engine quotes them on every sheet, not as typed.
+        rows(calculator.inputs, outcome.inputs),
         // On screen as the screen shows it; on paper its print variant, drawn on white.
         element('figure', { className: 'sheet-diagram' }, [['url', 'diagram-screen'], ['printUrl', 'diagram-print']].map(
           ([url, className]) => element('img', {
@@ -748,7 +749,7 @@
           showWarning(calculationFailedText(error));
           return;
         }
-        fill(screen, texts, shown, madeAt);
+        fill(screen, shown, madeAt);
         status.textContent = '';
         opener = from;
         document.documentElement.classList.add('printing-sheet');

@@ -18,6 +18,8 @@
   // working: the steps, each { kind, text (its lines, without the indent the
   // engine's text gives the lines after the first), warns };
   // workingText: the numbered steps as text (the engine's WorkingText);
+  // inputs: the typed texts as the sheet shows them ("sheetInputs", the engine's SheetInputTexts:
+  // a number as typed, other texts with invisible characters written out);
   // sheetText, tsv: the whole sheet as text and the inputs and results as
   // tab-separated rows, the texts the page copies.
   const STEP_INDENT = '   ';
@@ -36,6 +38,7 @@
       outcome.workingText = String(answer.workingText);
     }
     if (typeof answer.sheetText === 'string') {
+      outcome.inputs = answer.sheetInputs.map(String);
       outcome.sheetText = answer.sheetText;
       outcome.tsv = String(answer.tsv);
     }

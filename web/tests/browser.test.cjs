@@ -556,6 +556,26 @@ describe('field meanings and the calculation sheet', () => {
     await context.close();
   });
 
+  test('a direction-changing character stands on the sheet quoted, as the warning and the engine quote it', async () => {
+    const { context, page } = await openApp();
+    await openScreen(page, 'l-bend');
+    // "1", RIGHT-TO-LEFT OVERRIDE, "05" would read "150" if written raw.
+    await page.keyboard.type('1\u202E05');
+    await page.keyboard.press('Control+P');
+    assert.deepEqual(await openWarnings(page), ['L1 的输入“1<U+202E>05”不是有效的数字']);
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#sheet[open]');
+    const shown = await sheetContent(page);
+    assert.equal(shown.inputs[0][1], '1<U+202E>05');
+    assert.equal(shown.inputs[1][1], '10', 'a number stays as typed');
+    const expected = expectedSheet('l-bend', ['1\u202E05', '10', '0.5', '0.5', '90'], shown.date);
+    assert.deepEqual(shown.inputs.map((row) => row[1]), expected.inputs);
+    assert.match(expected.sheetText, /\nL1 = 1<U\+202E>05\t/);
+    assert.match(expected.tsv, /^L1\t1<U\+202E>05\n/);
+    assert.ok(!expected.sheetText.includes('\u202E') && !expected.tsv.includes('\u202E'));
+    await context.close();
+  });
+
   test('printing shows the sheet alone', async () => {
     const { context, page } = await openApp();
     await openScreen(page, 'cup');
