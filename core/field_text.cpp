@@ -287,3 +287,28 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
 }
 
 }  // namespace tavrisk
+
+namespace tavrisk {
+
+std::string SpreadsheetCellText(std::string_view text, const NumberFormat& format)
+{
+    if (IsPlainCellText(text) ||
+        ReadInput(text, Precision::Double, format).status == NumberTextStatus::Ok)
+        return std::string(text);
+    std::string cell;
+    cell.reserve(text.size() + 1);
+    if (!text.empty()) {
+        const char first = text.front();
+        if (first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' ||
+            first == '\r')
+            cell += '\'';
+    }
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Utf8Unit unit = DecodeAt(text, offset);
+        cell += WriteOut(text, unit);
+        offset += unit.length;
+    }
+    return cell;
+}
+
+}  // namespace tavrisk

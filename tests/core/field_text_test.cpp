@@ -233,6 +233,44 @@ namespace {
 
 // Whatever a text holds, its JSON literal keeps the document valid and reads back
 // as the text (bytes that are not UTF-8 as U+FFFD).
+TEST(SpreadsheetCellText, ShowsWhatWasTypedAndNeverRunsIt)
+{
+    struct Case {
+        std::string text;
+        std::string cell;
+        NumberFormat format = {};
+    };
+    const std::vector<Case> cases = {
+        // Numbers the calculator reads stay exactly as written.
+        {"-0.5", "-0.5"},
+        {"+2", "+2"},
+        {" -1e3 ", " -1e3 "},
+        {"-0,5", "-0,5", {",", "-"}},
+        {"0.5", "0.5"},
+        {"", ""},
+        // Anything else that a spreadsheet would take for a formula is text.
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+A1", "'+A1"},
+        {"-", "'-"},
+        {"-0.5", "'-0.5", {",", "-"}},  // no number where the comma is the decimal sign
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'<U+0009>=1"},
+        {"\r=1", "'<U+000D>=1"},
+        // What cannot be seen is written out, as a warning writes it.
+        {"\x1B[31mred", "<U+001B>[31mred"},
+        {"a\nb", "a<U+000A>b"},
+        {"x\u202Ey", "x<U+202E>y"},
+        {"\xFF", "<0xFF>"},
+        {"σs 400", "σs 400"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpreadsheetCellText(c.text, c.format), c.cell) << c.text;
+        if (IsPlainCellText(c.text)) {
+            EXPECT_EQ(c.cell, c.text);
+        }
+    }
+}
+
 TEST(JsonString, EscapesWhatWouldBreakTheDocument)
 {
     EXPECT_EQ(JsonString("K = 0.41"), "\"K = 0.41\"");
