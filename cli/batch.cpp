@@ -36,7 +36,8 @@ std::string HeaderProblem(CsvProblem problem)
     case CsvProblem::InvalidUtf8:
         return "it is not UTF-8 text";
     case CsvProblem::TooLong:
-        return "it is far too long";
+        return "it is longer than " + std::to_string(CsvReader::kDefaultLongestRecord) +
+               " bytes; reading stopped there";
     case CsvProblem::None:
         break;
     }
@@ -45,12 +46,39 @@ std::string HeaderProblem(CsvProblem problem)
 
 std::string LineLabel(std::size_t line) { return "第 " + std::to_string(line) + " 行"; }
 
+// "第 7 行", or "第 7–12 行" for a record over several lines.
+std::string LinesLabel(const CsvRecord& record)
+{
+    if (record.lastLine <= record.line)
+        return LineLabel(record.line);
+    return "第 " + std::to_string(record.line) + "–" + std::to_string(record.lastLine) + " 行";
+}
+
+// The cells beyond the header's columns, quoted as a warning quotes a text, so that
+// what the user wrote stays visible: "“1”、“2”".
+std::string ExtraCells(const CsvRecord& record, std::size_t columnCount)
+{
+    constexpr std::size_t kShown = 5;
+    std::string cells;
+    for (std::size_t i = columnCount; i < record.fields.size(); ++i) {
+        if (i > columnCount)
+            cells += "、";
+        if (i == columnCount + kShown) {
+            cells += "…";
+            break;
+        }
+        cells += "“" + QuoteForMessage(record.fields[i]) + "”";
+    }
+    return cells;
+}
+
 // Writes rows in the output's column order: the input columns as read, the
 // results, the warning, and the working where it is asked for.
 class RowWriter {
 public:
-    RowWriter(BufferedOutput& out, char separator, std::size_t columnCount, bool explain)
-        : writer_(out, separator), columnCount_(columnCount), explain_(explain)
+    RowWriter(BufferedOutput& out, char separator, std::size_t columnCount, bool explain,
+              const NumberFormat& format)
+        : writer_(out, separator), columnCount_(columnCount), explain_(explain), format_(format)
     {
     }
 
@@ -69,7 +97,7 @@ public:
     void Computed(const CsvRecord& record, const RecalculationOutcome& outcome)
     {
         for (std::size_t column = 0; column < columnCount_; ++column)
-            writer_.Field(record.fields[column]);
+            InputCell(record.fields[column]);
         for (const std::string& result : outcome.resultTexts)
             writer_.Field(result);
         writer_.Field(outcome.warning ? *outcome.warning : std::string_view());
@@ -84,7 +112,7 @@ public:
         for (std::size_t column = 0; column < columnCount_; ++column) {
             const bool readable =
                 column < record.fields.size() && IsValidUtf8(record.fields[column]);
-            writer_.Field(readable ? std::string_view(record.fields[column]) : std::string_view());
+            InputCell(readable ? record.fields[column] : std::string_view());
         }
         for (std::size_t i = 0; i < resultCount; ++i)
             writer_.Field({});
@@ -95,9 +123,19 @@ public:
     }
 
 private:
+    // An input column as read, in a form a spreadsheet shows and never runs.
+    void InputCell(std::string_view text)
+    {
+        if (IsPlainCellText(text))
+            writer_.Field(text);
+        else
+            writer_.Field(SpreadsheetCellText(text, format_));
+    }
+
     CsvWriter writer_;
     std::size_t columnCount_;
     bool explain_;
+    const NumberFormat& format_;
 };
 
 }  // namespace
@@ -132,7 +170,7 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
         record.fields.size() != columnCount || (record.blank && columnCount != 1);
     if (record.problem == CsvProblem::None && !wrongCount)
         return {};
-    const std::string line = LineLabel(record.line);
+    const std::string line = LinesLabel(record);
     switch (record.problem) {
     case CsvProblem::QuoteInsideField:
         return line + "：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）";
@@ -149,8 +187,11 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
     }
     if (record.blank)
         return line + "是空行";
-    return line + "有 " + std::to_string(record.fields.size()) + " 个字段，表头有 " +
-           std::to_string(columnCount) + " 个";
+    std::string message = line + "有 " + std::to_string(record.fields.size()) + " 个字段，表头有 " +
+                          std::to_string(columnCount) + " 个";
+    if (record.fields.size() > columnCount)
+        message += "，多出的是 " + ExtraCells(record, columnCount);
+    return message;
 }
 
 BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, BufferedOutput& out,
@@ -158,7 +199,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
 {
     const Calculator& calculator = *settings.calculator;
     CsvRecord record;
-    if (!reader.Next(record))
+    if (!reader.Next(record, true))
         throw BatchHeaderError("the file is empty; its first row names the inputs, e.g. " +
                                InputSymbols(calculator));
     auto bound = BindHeader(calculator, record);
@@ -174,7 +215,8 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     // opens the output.
     if (reader.StartedWithByteOrderMark())
         out.Append(kByteOrderMark);
-    RowWriter rows(out, settings.separator, inputOfColumn.size(), settings.explain);
+    RowWriter rows(out, settings.separator, inputOfColumn.size(), settings.explain,
+                   settings.format);
     rows.Header(columnNames, calculator);
 
     // The columns the header does not name keep the default for every row.

@@ -80,7 +80,7 @@ TEST(Batch, RowsInOrderWithTheirResults)
         {"quoted fields as read, quotes in warnings doubled", "l-bend",
          "L1,T\n\"12\",\"a\"\"b\"\n\"1\n2\",0.5\n", false,
          "L1,T,K,L,warning\n12,\"a\"\"b\",,,\"T 的输入“a\"\"b”不是有效的数字\"\n"
-         "\"1\n2\",0.5,,,L1 的输入“1<U+000A>2”不是有效的数字\n",
+         "1<U+000A>2,0.5,,,L1 的输入“1<U+000A>2”不是有效的数字\n",
          2},
         {"a byte-order mark is kept, CRLF becomes LF", "l-bend", "\xEF\xBB\xBFT,R\r\n0.5,0.5\r\n",
          false, "\xEF\xBB\xBFT,R,K,L,warning\n0.5,0.5,0.41,21.1074,\n", 0},
@@ -93,10 +93,22 @@ TEST(Batch, RowsInOrderWithTheirResults)
         {"a malformed row in the middle", "l-bend", "T,R\n0.5,0.5\n0.5\n0.5,0.5,9\n0.5,0.5\n",
          false,
          "T,R,K,L,warning\n0.5,0.5,0.41,21.1074,\n0.5,,,,第 3 行有 1 个字段，表头有 2 个\n"
-         "0.5,0.5,,,第 4 行有 3 个字段，表头有 2 个\n0.5,0.5,0.41,21.1074,\n",
+         "0.5,0.5,,,第 4 行有 3 个字段，表头有 2 个，多出的是 “9”\n0.5,0.5,0.41,21.1074,\n",
          2},
         {"broken quoting, each line its own row", "l-bend", "T,R\n0.5,\"0.5\n0.5,0.5\n", false,
          "T,R,K,L,warning\n0.5,0.5,,,第 2 行：引号没有闭合\n0.5,0.5,0.41,21.1074,\n", 1},
+        {"a stray quote does not swallow the lines up to the next quote", "l-bend",
+         "T,R\n\"0.5,0.5\n1,1\n2,2\n\"3\",3\n4,4\n", false,
+         "T,R,K,L,warning\n\"0.5,0.5\",,,,第 2 行：引号没有闭合\n1,1,0.41,22.2148,\n"
+         "2,2,0.41,24.4296,\n3,3,0.41,26.6445,\n4,4,0.41,28.8593,\n",
+         1},
+        {"cells a spreadsheet would run are written as text", "l-bend",
+         "T,R\n=cmd|' /C calc'!A0,-0.5\n@SUM(A1),+1\n\"\t1\",\"\x1B[31m\"\n-0.5,\"\r-x\"\n", false,
+         "T,R,K,L,warning\n'=cmd|' /C calc'!A0,-0.5,,,T 的输入“=cmd|' /C calc'!A0”不是有效的数字\n"
+         "'@SUM(A1),+1,,,T 的输入“@SUM(A1)”不是有效的数字\n"
+         "\t1,<U+001B>[31m,,,R 的输入“<U+001B>[31m”不是有效的数字\n"
+         "-0.5,'<U+000D>-x,,,R 的输入“-x”不是有效的数字\n",
+         4},
         {"a stray quote", "l-bend", "T,R\n0\"5,0.5\n", false,
          "T,R,K,L,warning\n"
          "\"0\"\"5\",0.5,,,第 2 "
@@ -132,7 +144,7 @@ TEST(Batch, MalformedRowsAreReportedWithTheirLinesAndTheBatchGoesOn)
     EXPECT_EQ(run.summary.malformed, 3u);
     EXPECT_EQ(run.reported,
               (std::vector<std::string>{
-                  "第 4 行有 3 个字段，表头有 2 个", "第 5 行有 1 个字段，表头有 2 个",
+                  "第 4 行有 3 个字段，表头有 2 个，多出的是 “”", "第 5 行有 1 个字段，表头有 2 个",
                   "第 7 行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）"}));
     // The last row is computed like any other.
     EXPECT_TRUE(run.output.ends_with("\n10,10,21.5258,\n")) << run.output;
