@@ -52,9 +52,11 @@ Options:
 
 Exit status:
   0  every case computed without a warning
-  1  usage error: bad arguments, unknown calculator or input, a file that cannot
-     be read, a missing or bad header, or output that cannot be written
-  2  some case got a warning, could not be computed, or was a malformed row
+  1  some case got a warning, could not be computed, or was a malformed row;
+     the output is complete
+  2  usage or input/output error: bad arguments, unknown calculator or input, a
+     file that cannot be read, a missing or bad header, or output that cannot
+     be written; nothing or only part was written
 )";
 }
 
