@@ -44,6 +44,16 @@ std::string HeaderProblem(CsvProblem problem)
     return {};
 }
 
+// Why a header name is no input, without naming it again.
+std::string UnknownColumnReason(const Calculator& calculator, std::string_view name)
+{
+    for (const ResultDefinition& result : calculator.results)
+        if (result.symbol == name)
+            return "it is a result of " + calculator.id + ", not an input; its inputs are " +
+                   InputSymbols(calculator);
+    return calculator.id + " has no input of that name; its inputs are " + InputSymbols(calculator);
+}
+
 std::string LineLabel(std::size_t line) { return "第 " + std::to_string(line) + " 行"; }
 
 // "第 7 行", or "第 7–12 行" for a record over several lines.
@@ -140,9 +150,75 @@ private:
 
 }  // namespace
 
-std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
-                                                               const CsvRecord& header)
+namespace {
+
+bool AllInputs(const Calculator& calculator, std::string_view text, char separator)
 {
+    std::size_t named = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        if (!FindInput(calculator, TrimBlanks(text.substr(start, end - start))))
+            return false;
+        ++named;
+        if (end == text.size())
+            return named > 1;
+        start = end + 1;
+    }
+}
+
+// What a header that cannot be used most likely means, when it is one of the
+// usual mix-ups, with what to do about it; nothing otherwise.
+std::string HeaderHint(const Calculator& calculator, const CsvRecord& header, char separator)
+{
+    if (header.fields.empty())
+        return {};
+    const std::string_view text = header.fields.Text();
+    const std::string_view first = header.fields[0];
+    if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF") ||
+        text.find('\0') != std::string_view::npos)
+        return "the file looks like UTF-16 text, and only UTF-8 is read: save it as "
+               "\"CSV UTF-8\" or convert it, e.g. iconv -f UTF-16 -t UTF-8 in.csv > out.csv";
+    if (TrimBlanks(first).starts_with("sep=") && header.fields.size() <= 2) {
+        std::string line(TrimBlanks(first));
+        if (header.fields.size() == 2) {
+            line += separator;
+            line += TrimBlanks(header.fields[1]);
+        }
+        std::string hint = "the first line " + Quoted(line) +
+                           " is a spreadsheet's note on the separator, not a header: delete "
+                           "that line";
+        const std::string_view noted = std::string_view(line).substr(4);
+        if (noted == ";" && separator == ',')
+            hint += ", and read the file with --decimal-comma (';' between fields)";
+        else if (noted == "," && separator == ';')
+            hint += ", and read the file without --decimal-comma (',' between fields)";
+        return hint;
+    }
+    if (text.find('\r') != std::string_view::npos)
+        return "the lines end with a carriage return alone (CR, as in old Mac files), "
+               "and LF or CRLF line ends are read: convert the file, e.g. "
+               "tr '\\r' '\\n' < in.csv > out.csv";
+    if (header.fields.size() == 1) {
+        const char other = separator == ',' ? ';' : ',';
+        if (AllInputs(calculator, first, other))
+            return other == ';' ? "the header " + Quoted(first) +
+                                      " is separated by ';': a file with ';' between fields "
+                                      "(and decimal commas) is read with --decimal-comma"
+                                : "the header " + Quoted(first) +
+                                      " is separated by ',': with --decimal-comma fields are "
+                                      "separated by ';'; read this file without it";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
+                                                               const CsvRecord& header,
+                                                               char separator)
+{
+    if (std::string hint = HeaderHint(calculator, header, separator); !hint.empty())
+        return hint;
     if (header.problem != CsvProblem::None)
         return "the header row is malformed: " + HeaderProblem(header.problem);
     if (header.blank)
@@ -155,7 +231,7 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
             return "column " + std::to_string(column + 1) + " of the header has no name";
         const std::optional<std::size_t> input = FindInput(calculator, name);
         if (!input)
-            return "unknown column " + Quoted(name) + ": " + UnknownInputMessage(calculator, name);
+            return "unknown column " + Quoted(name) + ": " + UnknownColumnReason(calculator, name);
         if (std::find(inputOfColumn.begin(), inputOfColumn.end(), *input) != inputOfColumn.end())
             return "column " + Quoted(name) + " appears twice in the header";
         inputOfColumn.push_back(*input);
@@ -202,7 +278,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     if (!reader.Next(record, true))
         throw BatchHeaderError("the file is empty; its first row names the inputs, e.g. " +
                                InputSymbols(calculator));
-    auto bound = BindHeader(calculator, record);
+    auto bound = BindHeader(calculator, record, settings.separator);
     if (const std::string* error = std::get_if<std::string>(&bound))
         throw BatchHeaderError(*error);
     const std::vector<std::size_t> inputOfColumn =

@@ -267,14 +267,26 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
         {"\xEF\xBB\xBF", "the file is empty"},
         {"\n0.5\n", "the header row is empty"},
         {"L1,t\n1,2\n",
-         "unknown column \"t\": l-bend has no input \"t\"; its inputs are L1, L2, T, R, a"},
-        {"T,K,L,warning\n", "unknown column \"K\": \"K\" is a result of l-bend, not an input"},
+         "unknown column \"t\": l-bend has no input of that name; its inputs are L1, L2, T, R, "
+         "a"},
+        {"T,K,L,warning\n", "unknown column \"K\": it is a result of l-bend, not an input"},
         {"T,R,T\n", "column \"T\" appears twice in the header"},
         {"T, T\n", "column \"T\" appears twice in the header"},
         {"T,,R\n", "column 2 of the header has no name"},
         {"T,\"R\n", "the header row is malformed: a quote that is never closed"},
         {"T,\xFF\n", "the header row is malformed: it is not UTF-8 text"},
-        {"T;R\n", "unknown column \"T;R\""},
+        // The usual mix-ups say what they most likely are and what to do.
+        {"T;R\n0,5;0,5\n",
+         "the header \"T;R\" is separated by ';': a file with ';' between fields (and decimal "
+         "commas) is read with --decimal-comma"},
+        {"sep=;\nT;R\n",
+         "the first line \"sep=;\" is a spreadsheet's note on the separator, not a header: "
+         "delete that line, and read the file with --decimal-comma"},
+        {"sep=,\nT,R\n", "the first line \"sep=,\" is a spreadsheet's note on the separator"},
+        {"T,R\r0.5,0.5\r", "the lines end with a carriage return alone (CR, as in old Mac files)"},
+        {std::string("\xFF\xFET\0,\0R\0\n\0", 11), "the file looks like UTF-16 text"},
+        {std::string("T\0,\0R\0\n\0", 9), "the file looks like UTF-16 text"},
+        {"L1 T\n", "unknown column \"L1 T\": l-bend has no input of that name"},
     };
     for (const Case& c : cases) {
         const BatchRun run = RunOnText("l-bend", c.input);
@@ -282,6 +294,16 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
             << "got: " << run.headerError << "\nwanted: " << c.message;
         EXPECT_EQ(run.output, "");
     }
+
+    // An unknown column is named once in its message.
+    const std::string unknown = RunOnText("l-bend", "L1,t\n").headerError;
+    EXPECT_EQ(unknown.find("\"t\""), unknown.rfind("\"t\"")) << unknown;
+    // A comma file read with --decimal-comma.
+    const std::string comma = RunOnText("l-bend", "T,R\n0.5,0.5\n", true).headerError;
+    EXPECT_NE(comma.find("is separated by ',': with --decimal-comma fields are separated by ';'; "
+                         "read this file without it"),
+              std::string::npos)
+        << comma;
 }
 
 }  // namespace
