@@ -17,14 +17,17 @@ std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
 }
 
 // The arc of the neutral layer, as NeutralArc forms it.
-WorkingStep ArcStep(Recalculation& run, std::string title, const std::string& arc,
-                    const std::string& k, const std::string& r, const std::string& a, float t,
+WorkingStep ArcStep(Recalculation& run, std::string_view title, std::string_view arc,
+                    std::string_view k, std::string_view r, std::string_view a, float t,
                     float kValue, float rValue, float aValue, double arcValue)
 {
+    if (!run.Explaining())
+        return {};
     return {
-        .title = std::move(title),
+        .title = std::string(title),
         .explanation = "中性层在半径 R + K·T 处，a 以度计，π 取 " + run.Number(BendPi),
-        .formula = arc + " = (T·" + k + " + " + r + ")·(" + a + "·π)/180",
+        .formula = std::string(arc) + " = (T·" + std::string(k) + " + " + std::string(r) + ")·(" +
+                   std::string(a) + "·π)/180",
         .substituted =
             run.Substitute("({}·{} + {})·({}·{})/180", t, kValue, rValue, aValue, BendPi),
         .value = run.Number(arcValue),

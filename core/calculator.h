@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,12 +47,31 @@ enum class WorkingRecord { Keep, Skip };
 // held exactly, so Single() gives back the float that was read.
 class InputValues {
 public:
-    explicit InputValues(std::vector<double> values) : values_(std::move(values)) {}
-    float Single(std::size_t index) const { return static_cast<float>(values_.at(index)); }
-    double Double(std::size_t index) const { return values_.at(index); }
+    // Held in place: a run allocates nothing for its inputs.
+    static constexpr std::size_t kMostInputs = 16;
+    InputValues() = default;
+    explicit InputValues(const std::vector<double>& values)
+    {
+        for (const double value : values)
+            Add(value);
+    }
+    void Add(double value)
+    {
+        if (count_ == kMostInputs)
+            throw std::length_error("a calculator has more inputs than InputValues holds");
+        values_[count_++] = value;
+    }
+    float Single(std::size_t index) const { return static_cast<float>(Double(index)); }
+    double Double(std::size_t index) const
+    {
+        if (index >= count_)
+            throw std::out_of_range("no such input");
+        return values_[index];
+    }
 
 private:
-    std::vector<double> values_;
+    std::array<double, kMostInputs> values_{};
+    std::size_t count_ = 0;
 };
 
 struct Calculator {
