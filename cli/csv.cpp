@@ -93,6 +93,8 @@ CsvReader::CsvReader(ByteSource& source, char separator, std::size_t longestReco
       longestRecord_(std::max<std::size_t>(longestRecord, 1)),
       buffer_(kReadSize)
 {
+    for (const char c : {separator, '"', '\n', '\r'})
+        stops_[static_cast<unsigned char>(c)] = true;
 }
 
 void CsvReader::Start()
@@ -227,12 +229,8 @@ bool CsvReader::Scan(CsvRecord& record, const char* data, std::size_t& pos, std:
             continue;
         case State::Unquoted: {
             const std::size_t from = pos;
-            while (pos < end) {
-                const char c = data[pos];
-                if (c == separator || c == '\n' || c == '\r' || c == '"')
-                    break;
+            while (pos < end && !stops_[static_cast<unsigned char>(data[pos])])
                 ++pos;
-            }
             if (keeping_)
                 fields.Append(data + from, pos - from);
             if (pos == end)
@@ -448,10 +446,9 @@ void CsvWriter::Field(std::string_view text)
 
     // A field that starts with U+FEFF is quoted too: at the start of a file it would
     // be taken for a byte-order mark and lost.
-    const bool needsQuotes =
-        text.starts_with(kByteOrderMark) || std::any_of(text.begin(), text.end(), [this](char c) {
-            return c == separator_ || c == '"' || c == '\n' || c == '\r';
-        });
+    bool needsQuotes = text.starts_with(kByteOrderMark);
+    for (std::size_t i = 0; i < text.size() && !needsQuotes; ++i)
+        needsQuotes = special_[static_cast<unsigned char>(text[i])];
     if (!needsQuotes) {
         out_.Append(text);
         return;

@@ -16,6 +16,7 @@
 // The reader keeps its state between reads: however the bytes arrive, every byte
 // is looked at once (twice for a record read again line by line).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -220,15 +221,20 @@ private:
     State state_ = State::FieldStart;
     State beforeCarriageReturn_ = State::Unquoted;
     bool fieldQuoted_ = false;
-    bool lineMode_ = false;  // a quoted field ends at the line end: reading a line again
-    bool keeping_ = true;    // fields are kept (not while skipping a long record)
-    std::size_t lines_ = 0;  // line ends passed inside the record
+    bool lineMode_ = false;          // a quoted field ends at the line end: reading a line again
+    bool keeping_ = true;            // fields are kept (not while skipping a long record)
+    std::size_t lines_ = 0;          // line ends passed inside the record
+    std::array<bool, 256> stops_{};  // the bytes that end a run of an unquoted field
     bool endedByLineEnd_ = false;
 };
 
 class CsvWriter {
 public:
-    CsvWriter(BufferedOutput& out, char separator) : out_(out), separator_(separator) {}
+    CsvWriter(BufferedOutput& out, char separator) : out_(out), separator_(separator)
+    {
+        for (const char c : {separator, '"', '\n', '\r'})
+            special_[static_cast<unsigned char>(c)] = true;
+    }
 
     // Quoted when it holds the separator, a quote or a line break, or starts with a
     // byte-order mark (the quotes in it doubled); as it is otherwise.
@@ -241,6 +247,7 @@ private:
     const char separator_;
     std::size_t fieldsInRecord_ = 0;
     bool lastFieldEmpty_ = false;
+    std::array<bool, 256> special_{};  // the bytes that make a field quoted
 };
 
 }  // namespace tavrisk::cli

@@ -49,16 +49,20 @@ void RecalculateLBend(Recalculation& run, const InputValues& in)
     run.Write(0, bend->coefficient);
     run.Explain(ArcStep(run, "弯曲部分的展开长度：中性层的弧长", "弧长", "K", "R", "a", t,
                         bend->coefficient, r, a, *steps.arc));
-    run.Explain({.title = "两直边之和",
-                 .formula = "L2 + L1",
-                 .substituted = run.Substitute("{} + {}", l2, l1),
-                 .value = run.Number(*steps.legs)});
-    run.Explain({.title = "展开长度 L",
-                 .explanation = "按双精度保留，不再存为单精度",
-                 .formula = "L = (T·K + R)·(a·π)/180 + (L2 + L1)",
-                 .substituted = run.Substitute("{} + {}", *steps.arc, *steps.legs),
-                 .value = run.Number(bend->length),
-                 .result = 1});
+    run.Explain([&] {
+        return WorkingStep{.title = "两直边之和",
+                           .formula = "L2 + L1",
+                           .substituted = run.Substitute("{} + {}", l2, l1),
+                           .value = run.Number(*steps.legs)};
+    });
+    run.Explain([&] {
+        return WorkingStep{.title = "展开长度 L",
+                           .explanation = "按双精度保留，不再存为单精度",
+                           .formula = "L = (T·K + R)·(a·π)/180 + (L2 + L1)",
+                           .substituted = run.Substitute("{} + {}", *steps.arc, *steps.legs),
+                           .value = run.Number(bend->length),
+                           .result = 1};
+    });
     run.Write(1, bend->length);
 }
 
@@ -99,16 +103,20 @@ void RecalculateUBend(Recalculation& run, const InputValues& in)
                         bend->coefficient1, r1, a1, *steps.arc1));
     run.Explain(ArcStep(run, "第二弯的展开长度：中性层的弧长", "弧长2", "K2", "R2", "a2", t,
                         bend->coefficient2, r2, a2, *steps.arc2));
-    run.Explain({.title = "三段直边之和",
-                 .formula = "(L2 + L1) + L3",
-                 .substituted = run.Substitute("({} + {}) + {}", l2, l1, l3),
-                 .value = run.Number(*steps.legs)});
-    WorkingStep length{
-        .title = "展开长度 L",
-        .formula = "L = 弧长1 + ((L2 + L1) + L3) + 弧长2",
-        .substituted = run.Substitute("{} + {} + {}", *steps.arc1, *steps.legs, *steps.arc2),
-        .value = run.Number(*steps.length),
-        .result = 2};
+    run.Explain([&] {
+        return WorkingStep{.title = "三段直边之和",
+                           .formula = "(L2 + L1) + L3",
+                           .substituted = run.Substitute("({} + {}) + {}", l2, l1, l3),
+                           .value = run.Number(*steps.legs)};
+    });
+    WorkingStep length;  // its texts only where the working is kept
+    if (run.Explaining())
+        length = {
+            .title = "展开长度 L",
+            .formula = "L = 弧长1 + ((L2 + L1) + L3) + 弧长2",
+            .substituted = run.Substitute("{} + {} + {}", *steps.arc1, *steps.legs, *steps.arc2),
+            .value = run.Number(*steps.length),
+            .result = 2};
     if (!bend->length) {
         length.explanation = "超出单精度浮点数的范围，不能存为单精度";
         return run.Fail(bend->length.failure(), std::move(length));
@@ -136,18 +144,22 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
         return false;
     };
 
-    WorkingStep ratio{.title = "相对弯曲半径 k",
-                      .formula = "k = R / t",
-                      .substituted = run.Substitute("{} / {}", r, t)};
+    WorkingStep ratio;  // its texts only where the working is kept
+    if (run.Explaining())
+        ratio = {.title = "相对弯曲半径 k",
+                 .formula = "k = R / t",
+                 .substituted = run.Substitute("{} / {}", r, t)};
     if (s.ratio)
         ratio.value = run.Number(*s.ratio);
     if (!explain(std::move(ratio), s.ratio.has_value()))
         return;
 
-    WorkingStep change{.title = "卸载时曲率的变化 c",
-                       .explanation = "回弹使曲率减小 3·σs/(E·t)",
-                       .formula = "c = (σs·3)/(E·t)",
-                       .substituted = run.Substitute("({}·3)/({}·{})", sigma, e, t)};
+    WorkingStep change;  // its texts only where the working is kept
+    if (run.Explaining())
+        change = {.title = "卸载时曲率的变化 c",
+                  .explanation = "回弹使曲率减小 3·σs/(E·t)",
+                  .formula = "c = (σs·3)/(E·t)",
+                  .substituted = run.Substitute("({}·3)/({}·{})", sigma, e, t)};
     if (s.stressTerm && s.stiffnessTerm)
         change.substituted += " = " + run.Substitute("{} / {}", *s.stressTerm, *s.stiffnessTerm);
     else
@@ -158,10 +170,12 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     if (!explain(std::move(change), s.curvatureChange.has_value()))
         return;
 
-    WorkingStep loaded{.title = "加载时的曲率 1/Rp",
-                       .explanation = "零件的曲率 1/R 加上回弹的曲率变化",
-                       .formula = "1/Rp = c + 1/R",
-                       .substituted = run.Substitute("{} + 1/{}", *s.curvatureChange, r)};
+    WorkingStep loaded;  // its texts only where the working is kept
+    if (run.Explaining())
+        loaded = {.title = "加载时的曲率 1/Rp",
+                  .explanation = "零件的曲率 1/R 加上回弹的曲率变化",
+                  .formula = "1/Rp = c + 1/R",
+                  .substituted = run.Substitute("{} + 1/{}", *s.curvatureChange, r)};
     if (s.curvature)
         loaded.substituted += " = " + run.Substitute("{} + {}", *s.curvatureChange, *s.curvature);
     if (s.loadedCurvature)
@@ -169,20 +183,24 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     if (!explain(std::move(loaded), s.loadedCurvature.has_value()))
         return;
 
-    WorkingStep radius{.title = "凸模圆角半径 Rp",
-                       .formula = "Rp = 1 / (c + 1/R)",
-                       .substituted = run.Substitute("1 / {}", *s.loadedCurvature),
-                       .result = 0};
+    WorkingStep radius;  // its texts only where the working is kept
+    if (run.Explaining())
+        radius = {.title = "凸模圆角半径 Rp",
+                  .formula = "Rp = 1 / (c + 1/R)",
+                  .substituted = run.Substitute("1 / {}", *s.loadedCurvature),
+                  .result = 0};
     if (s.punchRadius)
         radius.value = run.Number(*s.punchRadius);
     if (!explain(std::move(radius), s.punchRadius.has_value()))
         return;
 
-    WorkingStep angle{.title = "凸模角度 ap",
-                      .explanation = "弯曲部分的弧长在回弹前后不变：Rp·ap = R·a",
-                      .formula = "ap = (R·a) / Rp",
-                      .substituted = run.Substitute("({}·{}) / {}", r, a, *s.punchRadius),
-                      .result = 1};
+    WorkingStep angle;  // its texts only where the working is kept
+    if (run.Explaining())
+        angle = {.title = "凸模角度 ap",
+                 .explanation = "弯曲部分的弧长在回弹前后不变：Rp·ap = R·a",
+                 .formula = "ap = (R·a) / Rp",
+                 .substituted = run.Substitute("({}·{}) / {}", r, a, *s.punchRadius),
+                 .result = 1};
     if (s.arc)
         angle.substituted += " = " + run.Substitute("{} / {}", *s.arc, *s.punchRadius);
     else

@@ -80,7 +80,8 @@ std::optional<InputValues> Recalculation::ReadInputs()
         }
         values.Add(input.value);
     }
-    Explain(std::move(reading));
+    if (Explaining())
+        Explain(std::move(reading));
     return values;
 }
 
@@ -132,7 +133,7 @@ void Recalculation::Warn(std::string message)
 
 void Recalculation::Fail(ArithmeticFailure failure) { Warn(ArithmeticFailureMessage(failure)); }
 
-void Recalculation::Explain(WorkingStep step)
+void Recalculation::Explain(WorkingStep&& step)
 {
     if (Explaining())
         outcome_.working.push_back(std::move(step));

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "calculation_result.h"
@@ -139,7 +141,17 @@ public:
     // The working. Explain adds a step. Guard adds a guard that holds and warns;
     // Check adds a check, and warns when it holds; Fail adds the step that could
     // not be done and warns why.
-    void Explain(WorkingStep step);
+    void Explain(WorkingStep&& step);
+    void Explain(const WorkingStep& step) { Explain(WorkingStep(step)); }
+    // The same, the step made only when the working is kept: a run without it
+    // builds none of the step's texts. run.Explain([&] { return WorkingStep{...}; })
+    template <typename MakeStep>
+    requires std::is_invocable_r_v<WorkingStep, MakeStep>
+    void Explain(MakeStep&& makeStep)
+    {
+        if (Explaining())
+            Explain(std::forward<MakeStep>(makeStep)());
+    }
     void Guard(WorkingStep step, std::string message);
     void Check(WorkingStep step, bool holds, std::string message);
     void Fail(ArithmeticFailure failure, WorkingStep failingStep);

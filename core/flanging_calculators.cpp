@@ -48,11 +48,13 @@ void RecalculatePreHoleFlanging(Recalculation& run, const InputValues& in)
                          "R/t<0.1,请用其它方法计算翻边预孔直径");
     ExplainCoefficient(run, "K", "R/T", *s.ratio.ratio, s.lookup);
     const float pi = PreHoleFlangingPi;
-    run.Explain({.title = "弯曲部分的修正 3 - π·K",
-                 .explanation = "π 取单精度常数 " + run.Number(pi),
-                 .formula = "3 - π·K",
-                 .substituted = run.Substitute("3 - {}·{}", pi, flange->coefficient),
-                 .value = run.Number(*s.bendExcess)});
+    run.Explain([&] {
+        return WorkingStep{.title = "弯曲部分的修正 3 - π·K",
+                           .explanation = "π 取单精度常数 " + run.Number(pi),
+                           .formula = "3 - π·K",
+                           .substituted = run.Substitute("3 - {}·{}", pi, flange->coefficient),
+                           .value = run.Number(*s.bendExcess)};
+    });
     if (!ExplainStored(run,
                        {.title = "预孔直径 d0",
                         .formula = "d0 = D - 2·H + (4 - π)·R + (3 - π·K)·T",

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -200,16 +201,18 @@ bool FormatFixedExactly(double value, int maxDecimals, std::string& text)
 {
     if (maxDecimals < 0 || maxDecimals > 8)
         return false;
-    int exponent = 0;
-    const double fraction = std::frexp(std::fabs(value), &exponent);  // value = f·2^exponent
-    // m = f·2^53, an integer below 2^53; value = m·2^(exponent - 53).
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;  // value = m / 2^shift
+    // value = m·2^-shift from its bits (normal numbers; the rest go the general way).
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0)
+        return false;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - biased;
     if (shift < 1 || shift > 100)
         return false;
-    Wide scaled = m;
-    for (int i = 0; i < maxDecimals; ++i)
-        scaled *= 10;  // below 2^53·10^8 < 2^80
+    constexpr std::uint64_t kPowers[] = {1,      10,      100,      1000,     10000,
+                                         100000, 1000000, 10000000, 100000000};
+    const Wide scaled = static_cast<Wide>(m) * kPowers[maxDecimals];  // below 2^80
     Wide n = scaled >> shift;
     const Wide rest = scaled - (n << shift);
     const Wide half = static_cast<Wide>(1) << (shift - 1);
@@ -220,7 +223,7 @@ bool FormatFixedExactly(double value, int maxDecimals, std::string& text)
     auto digits = static_cast<std::uint64_t>(n);
 
     char buffer[32];
-    char* end = buffer + sizeof buffer;
+    char* const end = buffer + sizeof buffer;
     char* p = end;
     int written = 0;
     do {  // at least maxDecimals + 1 digits: "0.0412"
@@ -230,19 +233,25 @@ bool FormatFixedExactly(double value, int maxDecimals, std::string& text)
     } while (digits != 0 || written <= maxDecimals);
     // Trailing zeros go, but one decimal stays.
     int decimals = maxDecimals;
-    while (decimals > 1 && end[-1] == '0') {
-        --end;
+    const char* last = end;
+    while (decimals > 1 && last[-1] == '0') {
+        --last;
         --decimals;
     }
-    text.clear();
+    // Laid out in place: the sign, the integer digits, the point, the decimals.
+    char out[40];
+    std::size_t size = 0;
     if (std::signbit(value) && n != 0)
-        text += '-';
-    const char* point = end - decimals;
-    text.append(p, static_cast<std::size_t>(point - p));
-    text += '.';
+        out[size++] = '-';
+    const char* point = last - decimals;
+    for (const char* q = p; q < point; ++q)
+        out[size++] = *q;
+    out[size++] = '.';
     if (decimals == 0)
-        text += '0';
-    text.append(point, static_cast<std::size_t>(end - point));
+        out[size++] = '0';
+    for (const char* q = point; q < last; ++q)
+        out[size++] = *q;
+    text.assign(out, size);
     return true;
 }
 #endif
