@@ -105,17 +105,22 @@ std::optional<std::string> ToPlainNumberText(std::string_view text, const Number
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size();) {
-        // ASCII, one byte at a time: refused at the first character that cannot
-        // belong to a number, so that refusing costs no more than looking.
-        if (const auto byte = static_cast<unsigned char>(text[offset]);
-            byte < 0x80 && !asciiMinus && (fullStopSeparator || byte != separatorLead)) {
+        // A run of ASCII taken as it is: refused at the first character that
+        // cannot belong to a number, so that refusing costs no more than looking.
+        std::size_t run = offset;
+        for (; run < text.size() && !asciiMinus; ++run) {
+            const auto byte = static_cast<unsigned char>(text[run]);
+            if (byte >= 0x80 || (!fullStopSeparator && byte == separatorLead))
+                break;
             const bool numberCharacter = (byte >= '0' && byte <= '9') || byte == '+' ||
                                          byte == '-' || byte == 'e' || byte == 'E' ||
                                          (byte == '.' && fullStopSeparator) || IsAsciiBlank(byte);
             if (!numberCharacter)
                 return std::nullopt;
-            plain += static_cast<char>(byte);
-            ++offset;
+        }
+        if (run > offset) {
+            plain.append(text, offset, run - offset);
+            offset = run;
             continue;
         }
         if (!fullStopSeparator && StartsWith(text, offset, format.decimalSeparator)) {

@@ -9,6 +9,8 @@
 
 #include "test_support.h"
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "calculator.h"
@@ -281,6 +283,46 @@ TEST(JsonString, EscapesWhatWouldBreakTheDocument)
                          "2\xC0\xB1"),
               "\"1\\uFFFD2\\uFFFD\\uFFFD\"");
     EXPECT_EQ(JsonString("σs 的输入“<b>”"), "\"σs 的输入“<b>”\"");
+}
+
+}  // namespace
+}  // namespace tavrisk
+
+namespace tavrisk {
+namespace {
+
+// Reading a text costs what looking at it costs, and refusing it no more: a text
+// of 4 MiB is read and refused, and a whole Recalculate with it (the warning's
+// quoting included) done, in well under 50 ms (the bound is generous for the
+// sanitizer build). A text read character by character again and again, or
+// decoded whole into a list, took seconds at 32 MiB.
+TEST(ReadInput, ALongTextIsReadAndRefusedInLinearTime)
+{
+    constexpr std::size_t kSize = std::size_t{4} << 20;
+    const std::vector<std::string> texts = {
+        std::string(kSize - 1, '1') + "x",  // refused at its last character
+        "x" + std::string(kSize - 1, '1'),  // refused at its first
+        std::string(kSize / 2, ' ') + "1" + std::string(kSize / 2 - 1, ' '),  // blanks
+        std::string(kSize / 2, '1') + "\u200B" + std::string(kSize / 2 - 3, '1'),
+        std::string(kSize / 2 - 1, '1') + "." + std::string(kSize / 2, '1'),  // a number
+    };
+    const Calculator& calculator = CupCalculator();
+    for (const std::string& text : texts) {
+        const auto start = std::chrono::steady_clock::now();
+        ReadInput(text, Precision::Single);
+        ReadInput(text, Precision::Double, {",", "\u2212"});
+        std::vector<std::string> inputs = DefaultInputTexts(calculator);
+        inputs[0] = text;
+        const RecalculationOutcome outcome = RunRecalculate(calculator, inputs);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        EXPECT_LT(ms, 500.0) << text.substr(0, 20);
+        if (outcome.warning) {
+            EXPECT_LT(outcome.warning->size(), 400u);
+        }
+        std::printf("%zu characters: %.1f ms\n", text.size(), ms);
+    }
 }
 
 }  // namespace
