@@ -33,8 +33,10 @@ input columns as read, one column per result, a "warning" column and, with
 --explain, a last "working" column; one row for every input row in the same
 order, written as it goes. A row that cannot
 be computed, or that breaks the CSV format, gets empty results and the reason in
-its warning (a broken row with its line number, also on standard error). Blank
-lines at the end of the file are ignored; elsewhere a blank line is a row.
+its warning (a broken row with its line number, also on standard error; a stray
+quote takes no other line with it). Input cells that are not numbers are written
+so that a spreadsheet never runs them ('=..., control characters as <U+001B>).
+Blank lines at the end of the file are ignored; elsewhere a blank line is a row.
 
 Options:
   --json           one case or the list as one JSON object or array; every
