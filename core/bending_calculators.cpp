@@ -213,10 +213,14 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     run.Write(0, punch->punchRadius);
     run.Write(1, punch->punchAngle);
     // Advice, not a refusal: the results stay shown behind it.
-    run.Check({.title = "R/t 小于 5 时角度回弹应查手册",
-               .formula = "k < " + run.Number(SpringbackRatioLimit),
-               .substituted = run.Substitute("{} < {}", *s.ratio, SpringbackRatioLimit)},
-              punch->radiusSpringsBackLittle, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
+    run.Check(
+        [&] {
+            return WorkingStep{
+                .title = "R/t 小于 5 时角度回弹应查手册",
+                .formula = "k < " + run.Number(SpringbackRatioLimit),
+                .substituted = run.Substitute("{} < {}", *s.ratio, SpringbackRatioLimit)};
+        },
+        punch->radiusSpringsBackLittle, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
 }
 
 }  // namespace

@@ -139,22 +139,22 @@ void Recalculation::Explain(WorkingStep&& step)
         outcome_.working.push_back(std::move(step));
 }
 
-void Recalculation::Guard(WorkingStep step, std::string message)
+void Recalculation::Guard(WorkingStep&& step, std::string_view message)
 {
     if (!Explaining())
-        return Warn(std::move(message));
+        return Warn(std::string(message));
     step.kind = WorkingStepKind::Guard;
     step.value = "成立";
     step.message = message;
     Explain(std::move(step));
-    Warn(std::move(message));
+    Warn(std::string(message));
 }
 
-void Recalculation::Check(WorkingStep step, bool holds, std::string message)
+void Recalculation::Check(WorkingStep&& step, bool holds, std::string_view message)
 {
     if (!Explaining()) {
         if (holds)
-            Warn(std::move(message));
+            Warn(std::string(message));
         return;
     }
     step.kind = WorkingStepKind::Check;
@@ -163,10 +163,10 @@ void Recalculation::Check(WorkingStep step, bool holds, std::string message)
         step.message = message;
     Explain(std::move(step));
     if (holds)
-        Warn(std::move(message));
+        Warn(std::string(message));
 }
 
-void Recalculation::Fail(ArithmeticFailure failure, WorkingStep failingStep)
+void Recalculation::Fail(ArithmeticFailure failure, WorkingStep&& failingStep)
 {
     if (!Explaining())
         return Fail(failure);

@@ -152,9 +152,19 @@ public:
         if (Explaining())
             Explain(std::forward<MakeStep>(makeStep)());
     }
-    void Guard(WorkingStep step, std::string message);
-    void Check(WorkingStep step, bool holds, std::string message);
-    void Fail(ArithmeticFailure failure, WorkingStep failingStep);
+    void Guard(WorkingStep&& step, std::string_view message);
+    void Check(WorkingStep&& step, bool holds, std::string_view message);
+    // The same, the step made only when the working is kept.
+    template <typename MakeStep>
+    requires std::is_invocable_r_v<WorkingStep, MakeStep>
+    void Check(MakeStep&& makeStep, bool holds, std::string_view message)
+    {
+        if (Explaining())
+            Check(std::forward<MakeStep>(makeStep)(), holds, message);
+        else if (holds)
+            Warn(std::string(message));
+    }
+    void Fail(ArithmeticFailure failure, WorkingStep&& failingStep);
 
     // Whether the working is kept; when it is not, the texts below are empty and
     // the steps are dropped.

@@ -271,32 +271,33 @@ bool ReadShortAscii(std::string_view text, const NumberFormat& format, Precision
                     InputValue& value)
 {
     constexpr std::size_t kLongest = 64;
+    const std::string& minus = format.minusSign;
     if (text.size() > kLongest || format.decimalSeparator.size() != 1 ||
         static_cast<unsigned char>(format.decimalSeparator[0]) >= 0x80 ||
-        !(format.minusSign.empty() || format.minusSign == "-"))
+        !(minus.empty() || (minus.size() == 1 && minus[0] == '-')))
         return false;
     const char separator = format.decimalSeparator[0];
     char buffer[kLongest];
-    std::size_t size = 0;
-    for (const char c : text) {
+    const char* bytes = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         if (static_cast<unsigned char>(c) >= 0x80)
             return false;
-        if (separator != '.') {
-            if (c == '.') {  // in a comma locale the full stop groups thousands
+        if (separator != '.') {  // read from a copy with '.' for the separator
+            if (c == '.') {      // in a comma locale the full stop groups thousands
                 value = {NumberTextStatus::NotANumber, 0.0};
                 return true;
             }
-            buffer[size++] = c == separator ? '.' : c;
-        } else {
-            buffer[size++] = c;
+            buffer[i] = c == separator ? '.' : c;
+            bytes = buffer;
         }
     }
-    std::size_t first = 0, last = size;
-    while (first < last && IsAsciiBlank(static_cast<unsigned char>(buffer[first])))
+    std::size_t first = 0, last = text.size();
+    while (first < last && IsAsciiBlank(static_cast<unsigned char>(bytes[first])))
         ++first;
-    while (last > first && IsAsciiBlank(static_cast<unsigned char>(buffer[last - 1])))
+    while (last > first && IsAsciiBlank(static_cast<unsigned char>(bytes[last - 1])))
         --last;
-    value = ParsePlain(std::string_view(buffer + first, last - first), precision);
+    value = ParsePlain(std::string_view(bytes + first, last - first), precision);
     return true;
 }
 

@@ -73,11 +73,15 @@ void RecalculatePreHoleFlanging(Recalculation& run, const InputValues& in)
                        s.maxHeight, flange->maxHeight))
         return;
     run.Write(1, flange->maxHeight);
-    run.Check({.title = "翻边高度不超过材料允许的最大高度",
-               .explanation = "H 大于 Hmax 时，预孔须小于 Kmin·D，孔边拉伸超过材料的极限",
-               .formula = "H > Hmax",
-               .substituted = run.Substitute("{} > {}", h, *flange->maxHeight)},
-              flange->heightExceedsMax, "H>Hmax,翻边可能出现破裂");
+    run.Check(
+        [&] {
+            return WorkingStep{
+                .title = "翻边高度不超过材料允许的最大高度",
+                .explanation = "H 大于 Hmax 时，预孔须小于 Kmin·D，孔边拉伸超过材料的极限",
+                .formula = "H > Hmax",
+                .substituted = run.Substitute("{} > {}", h, *flange->maxHeight)};
+        },
+        flange->heightExceedsMax, "H>Hmax,翻边可能出现破裂");
 }
 
 void RecalculateDrawnFlange(Recalculation& run, const InputValues& in)
@@ -114,12 +118,16 @@ void RecalculateDrawnFlange(Recalculation& run, const InputValues& in)
                        s.holeDiameter, flange.holeDiameter))
         return;
     run.Write(2, flange.holeDiameter);
-    run.Check({.title = "孔边到圆角的平环宽度不小于圆角半径",
-               .explanation = "即 D - d0 ≥ 2R；两边各自先存为单精度再比较",
-               .formula = "2·R > (1 - K0)·D",
-               .substituted = run.Substitute("2·{} > (1 - {})·{}", r, k0, d) + "，即 " +
-                              run.Substitute("{} > {}", *s.twiceRadius, *s.ringWidth)},
-              flange.ringTooNarrow, "D-d0<2R,计算结果是不正确的，请重新确定参数");
+    run.Check(
+        [&] {
+            return WorkingStep{
+                .title = "孔边到圆角的平环宽度不小于圆角半径",
+                .explanation = "即 D - d0 ≥ 2R；两边各自先存为单精度再比较",
+                .formula = "2·R > (1 - K0)·D",
+                .substituted = run.Substitute("2·{} > (1 - {})·{}", r, k0, d) + "，即 " +
+                               run.Substitute("{} > {}", *s.twiceRadius, *s.ringWidth)};
+        },
+        flange.ringTooNarrow, "D-d0<2R,计算结果是不正确的，请重新确定参数");
 }
 
 }  // namespace
