@@ -392,15 +392,18 @@ bool CsvReader::SkipLongRecord(CsvRecord& record)
         // Read the stretch again from the record's second line on.
         end_ = kept;
         endOfInput_ = false;
-        const void* lineEnd = std::memchr(buffer_.data() + begin_, '\n', end_ - begin_);
-        if (lineEnd)
+        // The first line counts against the limit as any record does, however
+        // much of what follows it happens to be in the buffer.
+        const std::size_t searched = std::min(end_ - begin_, longestRecord_);
+        if (std::memchr(buffer_.data() + begin_, '\n', searched))
             return RecoverFirstLine(record);
-        // Its first line alone is over the limit: that line is the record.
+        // Its first line alone is over the limit: that line is the record, and
+        // reading goes on after its end.
         record.fields.clear();
         record.problem = CsvProblem::TooLong;
         record.blank = false;
         record.line = record.lastLine = line_++;
-        begin_ = scan_ = end_ = 0;
+        scan_ = begin_;
         skipLine_ = true;
         return true;
     }

@@ -287,6 +287,39 @@ TEST(CsvReader, ReadingIsLinearHoweverTheBytesArrive)
         << "in 64 KiB pieces " << whole << " s, in 64 bytes " << pieces << " s";
 }
 
+TEST(CsvReader, TheSameRecordsHoweverTheBytesArriveWhateverTheText)
+{
+    // Random texts full of quotes and line ends, with limits small enough that
+    // records go over them and are read again line by line: the records do not
+    // depend on the pieces the bytes come in, their lines only grow, and every
+    // line of the text starts a record or lies inside one.
+    std::mt19937 random(20261213);
+    const std::vector<std::string> pieces = {"\"", ",", "\n", "\r\n", "a", "1", "\"\"", "\r"};
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        for (auto n = random() % 40; n > 0; --n)
+            text += pieces[random() % pieces.size()];
+        const std::size_t longest = 2 + random() % 14;
+        const auto whole = ReadAll(text, ',', 65536, longest);
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{3}}) {
+            const auto split = ReadAll(text, ',', piece, longest);
+            ASSERT_EQ(split.size(), whole.size()) << Show(text) << " limit " << longest;
+            for (std::size_t r = 0; r < whole.size(); ++r) {
+                ASSERT_EQ(split[r].fields, whole[r].fields) << Show(text);
+                ASSERT_EQ(split[r].line, whole[r].line) << Show(text);
+                ASSERT_EQ(split[r].lastLine, whole[r].lastLine) << Show(text);
+                ASSERT_EQ(split[r].problem, whole[r].problem) << Show(text);
+            }
+        }
+        std::size_t next = 1;
+        for (const CsvRecord& record : whole) {
+            ASSERT_EQ(record.line, next) << Show(text) << " limit " << longest;
+            ASSERT_GE(record.lastLine, record.line);
+            next = record.lastLine + 1;
+        }
+    }
+}
+
 std::string Written(const std::vector<std::vector<std::string>>& records, char separator)
 {
     StringSink sink;
