@@ -167,7 +167,6 @@ public:
     // over the limit is handed out as TooLong at the limit and ends the reading.
     bool Next(CsvRecord& record, bool lastIfTooLong = false);
     bool StartedWithByteOrderMark() const { return byteOrderMark_; }
-    std::size_t LongestRecord() const { return longestRecord_; }
 
 private:
     enum class State {
