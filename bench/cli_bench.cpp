@@ -8,7 +8,11 @@
 //                     the same number functions, but nothing calculated. Best of
 //                     the runs: on a shared machine noise only ever adds time.
 //                     Where valgrind is installed, also the instructions of
-//                     20,000 rows (callgrind), which a busy machine cannot disturb
+//                     20,000 rows (callgrind), which a busy machine cannot disturb:
+//                     against the floor's, and per row (target <= 2,500)
+//   against awk       1,000,000 L-bend rows through tavrisk-calc batch against a
+//                     one-line awk script computing the L-bend formula (no table,
+//                     no checking) and against cat, on the same file
 //   memory            peak resident set of 1,000,000 rows against 1,000 rows
 //   one case          tavrisk-calc l-bend from process start to exit, against
 //                     /bin/true started the same way
@@ -184,8 +188,10 @@ int main(int argc, char* argv[])
 
     std::printf("tavrisk-calc benchmark: %zu rows a calculator, best of %d alternating runs\n\n",
                 rows, runs);
-    std::printf("%-18s %10s %12s %7s %9s %6s %6s %7s  %s\n", "batch", "rows/s", "floor rows/s",
-                "cpu s", "floor cpu", "cpu x", "wall x", "instr x", "target <= 1.3 (cpu)");
+    std::printf("%-18s %10s %12s %7s %9s %6s %6s %7s %9s  %s\n", "batch", "rows/s", "floor rows/s",
+                "cpu s", "floor cpu", "cpu x", "wall x", "instr x", "instr/row",
+                "target <= 1.3 (cpu)");
+    double worstPerRow = 0;
     double worstRatio = 0;
     std::string bigLBend;
     for (const tavrisk::Calculator* calculator : tavrisk::Calculators()) {
@@ -205,25 +211,68 @@ int main(int argc, char* argv[])
         const double floorCpu = Best(floorSamples, &Sample::cpuSeconds);
         const double ratio = cpu / floorCpu;
         worstRatio = std::max(worstRatio, ratio);
-        std::string instructionRatio = "-";
+        std::string instructionRatio = "-", perRow = "-";
         if (instructions) {
-            const std::string sample = WriteParts(*calculator, 20000, directory);
+            constexpr double kSampleRows = 20000;
+            const std::string sample = WriteParts(*calculator, std::size_t(kSampleRows), directory);
+            const std::string header = WriteParts(*calculator, 0, directory);
             const double calcCount =
                 Instructions({calc, "batch", calculator->id, sample}, directory);
             const double floorCount = Instructions({floor, calculator->id, sample}, directory);
+            const double startCount =
+                Instructions({calc, "batch", calculator->id, header}, directory);
             if (calcCount > 0 && floorCount > 0)
                 instructionRatio = std::to_string(calcCount / floorCount).substr(0, 4);
+            if (calcCount > 0 && startCount > 0) {
+                const double count = (calcCount - startCount) / kSampleRows;
+                worstPerRow = std::max(worstPerRow, count);
+                perRow = std::to_string(long(count));
+            }
             std::remove(sample.c_str());
+            std::remove(header.c_str());
         }
-        std::printf("%-18s %10.0f %12.0f %7.3f %9.3f %6.2f %6.2f %7s  %s\n", calculator->id.c_str(),
-                    double(rows) / wall, double(rows) / floorWall, cpu, floorCpu, ratio,
-                    wall / floorWall, instructionRatio.c_str(), Verdict(ratio, 1.3));
+        std::printf("%-18s %10.0f %12.0f %7.3f %9.3f %6.2f %6.2f %7s %9s  %s\n",
+                    calculator->id.c_str(), double(rows) / wall, double(rows) / floorWall, cpu,
+                    floorCpu, ratio, wall / floorWall, instructionRatio.c_str(), perRow.c_str(),
+                    Verdict(ratio, 1.3));
         std::fflush(stdout);
         if (calculator->id == "l-bend")
             bigLBend = parts;
         else
             std::remove(parts.c_str());
     }
+
+    // The L-bend rows through a one-line awk script that computes the formula
+    // without the table and without any checking, and through cat.
+    {
+        const std::string script =
+            "NR==1{print $0\",L\";next}{printf \"%s,%.4f\\n\",$0,"
+            "$1+$2+3.14159265*($4+0.41*$3)*$5/180-2*($4+$3)}";
+        std::vector<Sample> calcSamples, awkSamples, catSamples;
+        for (int run = 0; run < runs; ++run) {
+            awkSamples.push_back(Run({"/usr/bin/awk", "-F,", script, bigLBend}));
+            catSamples.push_back(Run({"/bin/cat", bigLBend}));
+            calcSamples.push_back(Run({calc, "batch", "l-bend", bigLBend}));
+        }
+        const double calcCpu = Best(calcSamples, &Sample::cpuSeconds);
+        const double awkCpu = Best(awkSamples, &Sample::cpuSeconds);
+        const double catCpu = Best(catSamples, &Sample::cpuSeconds);
+        const double calcWall = Best(calcSamples, &Sample::wallSeconds);
+        const double awkWall = Best(awkSamples, &Sample::wallSeconds);
+        const double catWall = Best(catSamples, &Sample::wallSeconds);
+        std::printf(
+            "\nl-bend, %zu rows   tavrisk-calc batch %.3f s cpu (%.3f s wall), awk %.3f s "
+            "(%.3f s), cat %.3f s (%.3f s)\n",
+            rows, calcCpu, calcWall, awkCpu, awkWall, catCpu, catWall);
+        std::printf(
+            "                   against awk %.2fx cpu, %.2fx wall (target <= 1: %s); "
+            "against cat %.1fx wall\n",
+            calcCpu / awkCpu, calcWall / awkWall, Verdict(calcCpu / awkCpu, 1.0),
+            calcWall / std::max(catWall, 1e-6));
+    }
+    if (worstPerRow > 0)
+        std::printf("instructions       worst %.0f a row under callgrind (target <= 2500: %s)\n",
+                    worstPerRow, Verdict(worstPerRow, 2500));
 
     // Memory: the reader keeps one record and the writer one buffer, whatever the length.
     const std::string smallLBend = WriteParts(*tavrisk::FindCalculator("l-bend"), 1000, directory);

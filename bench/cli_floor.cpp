@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     if (!reader.Next(record))
         return 1;
     std::vector<std::size_t> inputOfColumn;
-    for (const std::string& name : record.fields) {
+    for (const std::string_view name : record.fields) {
         inputOfColumn.push_back(FindInput(calculator, name).value_or(0));
         writer.Field(name);
     }
@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
             inputTexts[inputOfColumn[column]].assign(record.fields[column]);
         for (std::size_t i = 0; i < inputTexts.size(); ++i)
             values[i] = ReadInput(inputTexts[i], calculator.precision).value;
-        for (const std::string& field : record.fields)
+        for (const std::string_view field : record.fields)
             writer.Field(field);
         for (std::size_t i = 0; i < calculator.results.size(); ++i)
             writer.Field(FormatResult(values[i % values.size()], calculator.results[i].pattern));

@@ -36,21 +36,59 @@ std::string HeaderProblem(CsvProblem problem)
     case CsvProblem::InvalidUtf8:
         return "it is not UTF-8 text";
     case CsvProblem::TooLong:
-        return "it is far too long";
+        return "it is longer than " + std::to_string(CsvReader::kDefaultLongestRecord) +
+               " bytes; reading stopped there";
     case CsvProblem::None:
         break;
     }
     return {};
 }
 
+// Why a header name is no input, without naming it again.
+std::string UnknownColumnReason(const Calculator& calculator, std::string_view name)
+{
+    for (const ResultDefinition& result : calculator.results)
+        if (result.symbol == name)
+            return "it is a result of " + calculator.id + ", not an input; its inputs are " +
+                   InputSymbols(calculator);
+    return calculator.id + " has no input of that name; its inputs are " + InputSymbols(calculator);
+}
+
 std::string LineLabel(std::size_t line) { return "第 " + std::to_string(line) + " 行"; }
+
+// "第 7 行", or "第 7–12 行" for a record over several lines.
+std::string LinesLabel(const CsvRecord& record)
+{
+    if (record.lastLine <= record.line)
+        return LineLabel(record.line);
+    return "第 " + std::to_string(record.line) + "–" + std::to_string(record.lastLine) + " 行";
+}
+
+// The cells beyond the header's columns, quoted as a warning quotes a text, so that
+// what the user wrote stays visible: "“1”、“2”".
+std::string ExtraCells(const CsvRecord& record, std::size_t columnCount)
+{
+    constexpr std::size_t kShown = 5;
+    std::string cells;
+    for (std::size_t i = columnCount; i < record.fields.size(); ++i) {
+        if (i > columnCount)
+            cells += "、";
+        if (i == columnCount + kShown) {
+            cells += "…";
+            break;
+        }
+        cells += "“" + QuoteForMessage(record.fields[i]) + "”";
+    }
+    return cells;
+}
 
 // Writes rows in the output's column order: the input columns as read, the
 // results, the warning, and the working where it is asked for.
 class RowWriter {
 public:
-    RowWriter(BufferedOutput& out, char separator, std::size_t columnCount, bool explain)
-        : writer_(out, separator), columnCount_(columnCount), explain_(explain)
+    RowWriter(BufferedOutput& out, char separator, std::size_t columnCount, bool explain,
+              const NumberFormat& format)
+        : writer_(out, separator), columnCount_(columnCount), explain_(explain), format_(format)
     {
     }
 
@@ -69,7 +107,7 @@ public:
     void Computed(const CsvRecord& record, const RecalculationOutcome& outcome)
     {
         for (std::size_t column = 0; column < columnCount_; ++column)
-            writer_.Field(record.fields[column]);
+            InputCell(record.fields[column]);
         for (const std::string& result : outcome.resultTexts)
             writer_.Field(result);
         writer_.Field(outcome.warning ? *outcome.warning : std::string_view());
@@ -84,7 +122,7 @@ public:
         for (std::size_t column = 0; column < columnCount_; ++column) {
             const bool readable =
                 column < record.fields.size() && IsValidUtf8(record.fields[column]);
-            writer_.Field(readable ? std::string_view(record.fields[column]) : std::string_view());
+            InputCell(readable ? record.fields[column] : std::string_view());
         }
         for (std::size_t i = 0; i < resultCount; ++i)
             writer_.Field({});
@@ -95,16 +133,92 @@ public:
     }
 
 private:
+    // An input column as read, in a form a spreadsheet shows and never runs.
+    void InputCell(std::string_view text)
+    {
+        if (IsPlainCellText(text))
+            writer_.Field(text);
+        else
+            writer_.Field(SpreadsheetCellText(text, format_));
+    }
+
     CsvWriter writer_;
     std::size_t columnCount_;
     bool explain_;
+    const NumberFormat& format_;
 };
 
 }  // namespace
 
-std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
-                                                               const CsvRecord& header)
+namespace {
+
+bool AllInputs(const Calculator& calculator, std::string_view text, char separator)
 {
+    std::size_t named = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        if (!FindInput(calculator, TrimBlanks(text.substr(start, end - start))))
+            return false;
+        ++named;
+        if (end == text.size())
+            return named > 1;
+        start = end + 1;
+    }
+}
+
+// What a header that cannot be used most likely means, when it is one of the
+// usual mix-ups, with what to do about it; nothing otherwise.
+std::string HeaderHint(const Calculator& calculator, const CsvRecord& header, char separator)
+{
+    if (header.fields.empty())
+        return {};
+    const std::string_view text = header.fields.Text();
+    const std::string_view first = header.fields[0];
+    if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF") ||
+        text.find('\0') != std::string_view::npos)
+        return "the file looks like UTF-16 text, and only UTF-8 is read: save it as "
+               "\"CSV UTF-8\" or convert it, e.g. iconv -f UTF-16 -t UTF-8 in.csv > out.csv";
+    if (TrimBlanks(first).starts_with("sep=") && header.fields.size() <= 2) {
+        std::string line(TrimBlanks(first));
+        if (header.fields.size() == 2) {
+            line += separator;
+            line += TrimBlanks(header.fields[1]);
+        }
+        std::string hint = "the first line " + Quoted(line) +
+                           " is a spreadsheet's note on the separator, not a header: delete "
+                           "that line";
+        const std::string_view noted = std::string_view(line).substr(4);
+        if (noted == ";" && separator == ',')
+            hint += ", and read the file with --decimal-comma (';' between fields)";
+        else if (noted == "," && separator == ';')
+            hint += ", and read the file without --decimal-comma (',' between fields)";
+        return hint;
+    }
+    if (text.find('\r') != std::string_view::npos)
+        return "the lines end with a carriage return alone (CR, as in old Mac files), "
+               "and LF or CRLF line ends are read: convert the file, e.g. "
+               "tr '\\r' '\\n' < in.csv > out.csv";
+    if (header.fields.size() == 1) {
+        const char other = separator == ',' ? ';' : ',';
+        if (AllInputs(calculator, first, other))
+            return other == ';' ? "the header " + Quoted(first) +
+                                      " is separated by ';': a file with ';' between fields "
+                                      "(and decimal commas) is read with --decimal-comma"
+                                : "the header " + Quoted(first) +
+                                      " is separated by ',': with --decimal-comma fields are "
+                                      "separated by ';'; read this file without it";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
+                                                               const CsvRecord& header,
+                                                               char separator)
+{
+    if (std::string hint = HeaderHint(calculator, header, separator); !hint.empty())
+        return hint;
     if (header.problem != CsvProblem::None)
         return "the header row is malformed: " + HeaderProblem(header.problem);
     if (header.blank)
@@ -117,7 +231,7 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
             return "column " + std::to_string(column + 1) + " of the header has no name";
         const std::optional<std::size_t> input = FindInput(calculator, name);
         if (!input)
-            return "unknown column " + Quoted(name) + ": " + UnknownInputMessage(calculator, name);
+            return "unknown column " + Quoted(name) + ": " + UnknownColumnReason(calculator, name);
         if (std::find(inputOfColumn.begin(), inputOfColumn.end(), *input) != inputOfColumn.end())
             return "column " + Quoted(name) + " appears twice in the header";
         inputOfColumn.push_back(*input);
@@ -132,7 +246,7 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
         record.fields.size() != columnCount || (record.blank && columnCount != 1);
     if (record.problem == CsvProblem::None && !wrongCount)
         return {};
-    const std::string line = LineLabel(record.line);
+    const std::string line = LinesLabel(record);
     switch (record.problem) {
     case CsvProblem::QuoteInsideField:
         return line + "：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）";
@@ -149,8 +263,11 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
     }
     if (record.blank)
         return line + "是空行";
-    return line + "有 " + std::to_string(record.fields.size()) + " 个字段，表头有 " +
-           std::to_string(columnCount) + " 个";
+    std::string message = line + "有 " + std::to_string(record.fields.size()) + " 个字段，表头有 " +
+                          std::to_string(columnCount) + " 个";
+    if (record.fields.size() > columnCount)
+        message += "，多出的是 " + ExtraCells(record, columnCount);
+    return message;
 }
 
 BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, BufferedOutput& out,
@@ -158,10 +275,10 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
 {
     const Calculator& calculator = *settings.calculator;
     CsvRecord record;
-    if (!reader.Next(record))
+    if (!reader.Next(record, true))
         throw BatchHeaderError("the file is empty; its first row names the inputs, e.g. " +
                                InputSymbols(calculator));
-    auto bound = BindHeader(calculator, record);
+    auto bound = BindHeader(calculator, record, settings.separator);
     if (const std::string* error = std::get_if<std::string>(&bound))
         throw BatchHeaderError(*error);
     const std::vector<std::size_t> inputOfColumn =
@@ -174,7 +291,8 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     // opens the output.
     if (reader.StartedWithByteOrderMark())
         out.Append(kByteOrderMark);
-    RowWriter rows(out, settings.separator, inputOfColumn.size(), settings.explain);
+    RowWriter rows(out, settings.separator, inputOfColumn.size(), settings.explain,
+                   settings.format);
     rows.Header(columnNames, calculator);
 
     // The columns the header does not name keep the default for every row.

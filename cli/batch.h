@@ -43,8 +43,10 @@ public:
 };
 
 // The input each column of the header names, or why the header cannot be used.
+// `separator` is the one the file was read with.
 std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
-                                                               const CsvRecord& header);
+                                                               const CsvRecord& header,
+                                                               char separator = ',');
 
 // Why a data record cannot be computed as a row ("第 7 行有 3 个字段，表头有 2 个"),
 // or nothing when it can.

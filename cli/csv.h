@@ -7,8 +7,19 @@
 // The reader never gives up on a file. A record that breaks the format is still
 // handed out, with its fields as far as they could be read and what is wrong with
 // it, and reading goes on after it: a batch keeps one output row per input row.
+// A record that spans lines (a quoted field with line breaks) and turns out broken
+// was most likely opened by a stray quote: its first line becomes the record and
+// the lines after it are read again as records of their own, so that no line is
+// swallowed. A record longer than the reader's limit is one record without fields,
+// and reading goes on after its end.
+//
+// The reader keeps its state between reads: however the bytes arrive, every byte
+// is looked at once (twice for a record read again line by line).
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,63 +32,208 @@ enum class CsvProblem {
     None,
     QuoteInsideField,       // a"b: only a field that starts with a quote may hold one
     TextAfterClosingQuote,  // "a"b: a quote inside a quoted field is written twice
-    UnclosedQuote,          // "a… to the end of the input: the record ends with its first line
+    UnclosedQuote,          // "a… on its line, the quote never closed: the record is that line
     InvalidUtf8,            // the record's bytes are not UTF-8 text
-    TooLong,                // one line longer than the reader's limit: its fields are dropped
+    TooLong,                // a record longer than the reader's limit: its fields are dropped
+};
+
+// The fields of a record in one buffer: their bytes one after another and where
+// each ends, so that reading a record allocates nothing once the buffers have grown.
+class CsvFields {
+public:
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(text_).substr(begin, ends_[i] - begin);
+    }
+    std::string_view back() const { return (*this)[size() - 1]; }
+
+    class Iterator {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        Iterator() = default;
+        Iterator(const CsvFields* fields, std::size_t i) : fields_(fields), i_(i) {}
+        std::string_view operator*() const { return (*fields_)[i_]; }
+        Iterator& operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++i_;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return i_ == other.i_; }
+
+    private:
+        const CsvFields* fields_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    using iterator = Iterator;
+    using const_iterator = Iterator;
+    using value_type = std::string_view;
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, size()); }
+
+    // All the fields' bytes, one after another.
+    std::string_view Text() const { return text_; }
+
+    void clear()
+    {
+        text_.clear();
+        ends_.clear();
+    }
+    void Append(const char* bytes, std::size_t count) { text_.append(bytes, count); }
+    void Append(char c) { text_.push_back(c); }
+    void RemoveLastByte() { text_.pop_back(); }
+    std::size_t OpenFieldSize() const { return text_.size() - (ends_.empty() ? 0 : ends_.back()); }
+    char LastByte() const { return text_.back(); }
+    void EndField() { ends_.push_back(text_.size()); }
+
+    friend bool operator==(const CsvFields& a, const CsvFields& b)
+    {
+        return a.text_ == b.text_ && a.ends_ == b.ends_;
+    }
+    friend bool operator==(const CsvFields& a, const std::vector<std::string>& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < b.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+
+private:
+    std::string text_;
+    std::vector<std::size_t> ends_;
 };
 
 struct CsvRecord {
-    std::vector<std::string> fields;
-    std::size_t line = 0;  // where the record starts, counting from 1
-    bool blank = false;    // an empty line: one empty field, and nothing written at all
+    CsvFields fields;
+    std::size_t line = 0;      // where the record starts, counting from 1
+    std::size_t lastLine = 0;  // where it ends
+    bool blank = false;        // an empty line: one empty field, and nothing written at all
     CsvProblem problem = CsvProblem::None;
+};
+
+// The input as the reader sees it: the source's bytes, with the means to read a
+// stretch of them again after it has gone past. What may have to be read again is
+// kept in a temporary file, not in memory.
+class ReplayableSource {
+public:
+    explicit ReplayableSource(ByteSource& source) : source_(source) {}
+    ~ReplayableSource();
+    ReplayableSource(const ReplayableSource&) = delete;
+    ReplayableSource& operator=(const ReplayableSource&) = delete;
+
+    std::size_t Read(char* buffer, std::size_t capacity);
+    // Keeps every byte read from here on, until Forget or Replay.
+    void Mark();
+    // The bytes kept are not needed any more.
+    void Forget() { marked_ = false; }
+    // The next reads give the bytes since the mark again; false when they could not
+    // be kept (no temporary file).
+    bool Replay();
+
+private:
+    ByteSource& source_;
+    std::FILE* spool_ = nullptr;
+    std::uint64_t spoolStart_ = 0;  // the position of the spool's first byte
+    std::uint64_t spoolEnd_ = 0;    // the position after its last byte
+    std::uint64_t position_ = 0;    // the position of the next byte handed out
+    std::uint64_t mark_ = 0;
+    bool marked_ = false;
+    bool spoolFailed_ = false;
 };
 
 class CsvReader {
 public:
     // A record may span lines (a quoted field with line breaks), but it never holds
-    // more than this many bytes: an unclosed quote cannot swallow the rest of a file.
+    // more than this many bytes.
     static constexpr std::size_t kDefaultLongestRecord = std::size_t{1} << 20;
 
     CsvReader(ByteSource& source, char separator,
               std::size_t longestRecord = kDefaultLongestRecord);
 
     // The next record, or false at the end of the input. Line ends are LF or CRLF;
-    // a byte-order mark before the first record is skipped.
-    bool Next(CsvRecord& record);
+    // a byte-order mark before the first record is skipped. With `lastIfTooLong`
+    // (for a header, without which nothing after it can be understood) a record
+    // over the limit is handed out as TooLong at the limit and ends the reading.
+    bool Next(CsvRecord& record, bool lastIfTooLong = false);
     bool StartedWithByteOrderMark() const { return byteOrderMark_; }
 
 private:
-    enum class Parse {
-        Complete,
-        NeedMore,  // the record goes on past the bytes read so far
-        Unclosed,  // the input ended inside a quoted field
-        TooLong,   // the record goes on past the longest a record may be
+    enum class State {
+        FieldStart,
+        Unquoted,
+        Quoted,
+        QuoteInQuoted,   // a quote inside a quoted field: doubled, or the closing one?
+        AfterQuote,      // after the closing quote
+        CarriageReturn,  // a CR outside quotes: a line end if LF or the input's end follows
     };
-
     void Start();
     void Refill();
-    Parse TryParse(CsvRecord& record, bool endAtFirstLine);
-    // Ends a record that runs up to `end` and passes `lines` line ends.
-    Parse Finish(CsvRecord& record, std::size_t end, std::size_t lines);
-    void SkipTooLongLine(CsvRecord& record);
+    void Reset(CsvRecord& record);
+    // Runs the record's state over data[pos, end); Ended when the record ended there.
+    bool Scan(CsvRecord& record, const char* data, std::size_t& pos, std::size_t end);
+    void EndLine(CsvRecord& record);
+    void EndAtEndOfInput(CsvRecord& record);
+    // Hands out the record that ended at scan_.
+    bool Finish(CsvRecord& record);
+    void Note(CsvRecord& record, CsvProblem problem)
+    {
+        if (record.problem == CsvProblem::None)
+            record.problem = problem;
+    }
+    bool Structural(const CsvRecord& record) const
+    {
+        return record.problem == CsvProblem::QuoteInsideField ||
+               record.problem == CsvProblem::TextAfterClosingQuote;
+    }
+    // The record is its first line alone; reading goes on with the next line.
+    bool RecoverFirstLine(CsvRecord& record);
+    // Reads on past the limit to the record's end, keeping nothing of it.
+    bool SkipLongRecord(CsvRecord& record);
+    void SkipRestOfLine();
 
-    ByteSource& source_;
+    ReplayableSource source_;
     const char separator_;
     const std::size_t longestRecord_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // the first byte of the record being read
+    std::size_t scan_ = 0;   // the next byte to look at
     std::size_t end_ = 0;    // the end of the bytes read
     bool endOfInput_ = false;
     bool started_ = false;
+    bool stopped_ = false;
     bool byteOrderMark_ = false;
-    bool lineBreakInQuotes_ = false;  // seen by the last TryParse
+    bool skipLine_ = false;  // the line to skip began beyond what was kept
     std::size_t line_ = 1;
+
+    // The state of the record being read, kept between reads.
+    State state_ = State::FieldStart;
+    State beforeCarriageReturn_ = State::Unquoted;
+    bool fieldQuoted_ = false;
+    bool lineMode_ = false;          // a quoted field ends at the line end: reading a line again
+    bool keeping_ = true;            // fields are kept (not while skipping a long record)
+    std::size_t lines_ = 0;          // line ends passed inside the record
+    std::array<bool, 256> stops_{};  // the bytes that end a run of an unquoted field
+    bool endedByLineEnd_ = false;
 };
 
 class CsvWriter {
 public:
-    CsvWriter(BufferedOutput& out, char separator) : out_(out), separator_(separator) {}
+    CsvWriter(BufferedOutput& out, char separator) : out_(out), separator_(separator)
+    {
+        for (const char c : {separator, '"', '\n', '\r'})
+            special_[static_cast<unsigned char>(c)] = true;
+    }
 
     // Quoted when it holds the separator, a quote or a line break, or starts with a
     // byte-order mark (the quotes in it doubled); as it is otherwise.
@@ -90,6 +246,7 @@ private:
     const char separator_;
     std::size_t fieldsInRecord_ = 0;
     bool lastFieldEmpty_ = false;
+    std::array<bool, 256> special_{};  // the bytes that make a field quoted
 };
 
 }  // namespace tavrisk::cli

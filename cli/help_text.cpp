@@ -36,8 +36,10 @@ input columns as read, one column per result, a "warning" column and, with
 --explain, a last "working" column; one row for every input row in the same
 order, written as it goes. A row that cannot
 be computed, or that breaks the CSV format, gets empty results and the reason in
-its warning (a broken row with its line number, also on standard error). Blank
-lines at the end of the file are ignored; elsewhere a blank line is a row.
+its warning (a broken row with its line number, also on standard error; a stray
+quote takes no other line with it). Input cells that are not numbers are written
+so that a spreadsheet never runs them ('=..., control characters as <U+001B>).
+Blank lines at the end of the file are ignored; elsewhere a blank line is a row.
 
 Options:
   --json           one case or the list as one JSON document on one line
@@ -58,9 +60,11 @@ Options:
 
 Exit status:
   0  every case computed without a warning
-  1  usage error: bad arguments, unknown calculator or input, a file that cannot
-     be read, a missing or bad header, or output that cannot be written
-  2  some case got a warning, could not be computed, or was a malformed row
+  1  some case got a warning, could not be computed, or was a malformed row;
+     the output is complete
+  2  usage or input/output error: bad arguments, unknown calculator or input, a
+     file that cannot be read, a missing or bad header, or output that cannot
+     be written; nothing or only part was written
 )";
 
 // "CALCULATOR is one of l-bend, u-bend, …", from the engine's own list in menu

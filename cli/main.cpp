@@ -27,10 +27,13 @@ namespace {
 using namespace tavrisk;
 using namespace tavrisk::cli;
 
+// As scripts expect them: 1 when the output is complete but some case is not
+// clean, 2 when it could not be made (a usage error) or is not complete (an input
+// or output error part of the way through).
 enum ExitStatus {
     kAllComputed = 0,
-    kUsageError = 1,  // nothing or not everything could be done as asked
-    kSomeWarned = 2,  // done, but some case has a warning instead of (all) its results
+    kSomeWarned = 1,  // done, but some case has a warning instead of (all) its results
+    kUsageError = 2,  // nothing or not everything could be done as asked
 };
 
 // After this many, malformed rows are reported only in their warning column.

@@ -17,14 +17,17 @@ std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
 }
 
 // The arc of the neutral layer, as NeutralArc forms it.
-WorkingStep ArcStep(Recalculation& run, std::string title, const std::string& arc,
-                    const std::string& k, const std::string& r, const std::string& a, float t,
+WorkingStep ArcStep(Recalculation& run, std::string_view title, std::string_view arc,
+                    std::string_view k, std::string_view r, std::string_view a, float t,
                     float kValue, float rValue, float aValue, double arcValue)
 {
+    if (!run.Explaining())
+        return {};
     return {
-        .title = std::move(title),
+        .title = std::string(title),
         .explanation = "中性层在半径 R + K·T 处，a 以度计，π 取 " + run.Number(BendPi),
-        .formula = arc + " = (T·" + k + " + " + r + ")·(" + a + "·π)/180",
+        .formula = std::string(arc) + " = (T·" + std::string(k) + " + " + std::string(r) + ")·(" +
+                   std::string(a) + "·π)/180",
         .substituted =
             run.Substitute("({}·{} + {})·({}·{})/180", t, kValue, rValue, aValue, BendPi),
         .value = run.Number(arcValue),
@@ -46,16 +49,20 @@ void RecalculateLBend(Recalculation& run, const InputValues& in)
     run.Write(0, bend->coefficient);
     run.Explain(ArcStep(run, "弯曲部分的展开长度：中性层的弧长", "弧长", "K", "R", "a", t,
                         bend->coefficient, r, a, *steps.arc));
-    run.Explain({.title = "两直边之和",
-                 .formula = "L2 + L1",
-                 .substituted = run.Substitute("{} + {}", l2, l1),
-                 .value = run.Number(*steps.legs)});
-    run.Explain({.title = "展开长度 L",
-                 .explanation = "按双精度保留，不再存为单精度",
-                 .formula = "L = (T·K + R)·(a·π)/180 + (L2 + L1)",
-                 .substituted = run.Substitute("{} + {}", *steps.arc, *steps.legs),
-                 .value = run.Number(bend->length),
-                 .result = 1});
+    run.Explain([&] {
+        return WorkingStep{.title = "两直边之和",
+                           .formula = "L2 + L1",
+                           .substituted = run.Substitute("{} + {}", l2, l1),
+                           .value = run.Number(*steps.legs)};
+    });
+    run.Explain([&] {
+        return WorkingStep{.title = "展开长度 L",
+                           .explanation = "按双精度保留，不再存为单精度",
+                           .formula = "L = (T·K + R)·(a·π)/180 + (L2 + L1)",
+                           .substituted = run.Substitute("{} + {}", *steps.arc, *steps.legs),
+                           .value = run.Number(bend->length),
+                           .result = 1};
+    });
     run.Write(1, bend->length);
 }
 
@@ -96,16 +103,20 @@ void RecalculateUBend(Recalculation& run, const InputValues& in)
                         bend->coefficient1, r1, a1, *steps.arc1));
     run.Explain(ArcStep(run, "第二弯的展开长度：中性层的弧长", "弧长2", "K2", "R2", "a2", t,
                         bend->coefficient2, r2, a2, *steps.arc2));
-    run.Explain({.title = "三段直边之和",
-                 .formula = "(L2 + L1) + L3",
-                 .substituted = run.Substitute("({} + {}) + {}", l2, l1, l3),
-                 .value = run.Number(*steps.legs)});
-    WorkingStep length{
-        .title = "展开长度 L",
-        .formula = "L = 弧长1 + ((L2 + L1) + L3) + 弧长2",
-        .substituted = run.Substitute("{} + {} + {}", *steps.arc1, *steps.legs, *steps.arc2),
-        .value = run.Number(*steps.length),
-        .result = 2};
+    run.Explain([&] {
+        return WorkingStep{.title = "三段直边之和",
+                           .formula = "(L2 + L1) + L3",
+                           .substituted = run.Substitute("({} + {}) + {}", l2, l1, l3),
+                           .value = run.Number(*steps.legs)};
+    });
+    WorkingStep length;  // its texts only where the working is kept
+    if (run.Explaining())
+        length = {
+            .title = "展开长度 L",
+            .formula = "L = 弧长1 + ((L2 + L1) + L3) + 弧长2",
+            .substituted = run.Substitute("{} + {} + {}", *steps.arc1, *steps.legs, *steps.arc2),
+            .value = run.Number(*steps.length),
+            .result = 2};
     if (!bend->length) {
         length.explanation = "超出单精度浮点数的范围，不能存为单精度";
         return run.Fail(bend->length.failure(), std::move(length));
@@ -133,18 +144,22 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
         return false;
     };
 
-    WorkingStep ratio{.title = "相对弯曲半径 k",
-                      .formula = "k = R / t",
-                      .substituted = run.Substitute("{} / {}", r, t)};
+    WorkingStep ratio;  // its texts only where the working is kept
+    if (run.Explaining())
+        ratio = {.title = "相对弯曲半径 k",
+                 .formula = "k = R / t",
+                 .substituted = run.Substitute("{} / {}", r, t)};
     if (s.ratio)
         ratio.value = run.Number(*s.ratio);
     if (!explain(std::move(ratio), s.ratio.has_value()))
         return;
 
-    WorkingStep change{.title = "卸载时曲率的变化 c",
-                       .explanation = "回弹使曲率减小 3·σs/(E·t)",
-                       .formula = "c = (σs·3)/(E·t)",
-                       .substituted = run.Substitute("({}·3)/({}·{})", sigma, e, t)};
+    WorkingStep change;  // its texts only where the working is kept
+    if (run.Explaining())
+        change = {.title = "卸载时曲率的变化 c",
+                  .explanation = "回弹使曲率减小 3·σs/(E·t)",
+                  .formula = "c = (σs·3)/(E·t)",
+                  .substituted = run.Substitute("({}·3)/({}·{})", sigma, e, t)};
     if (s.stressTerm && s.stiffnessTerm)
         change.substituted += " = " + run.Substitute("{} / {}", *s.stressTerm, *s.stiffnessTerm);
     else
@@ -155,10 +170,12 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     if (!explain(std::move(change), s.curvatureChange.has_value()))
         return;
 
-    WorkingStep loaded{.title = "加载时的曲率 1/Rp",
-                       .explanation = "零件的曲率 1/R 加上回弹的曲率变化",
-                       .formula = "1/Rp = c + 1/R",
-                       .substituted = run.Substitute("{} + 1/{}", *s.curvatureChange, r)};
+    WorkingStep loaded;  // its texts only where the working is kept
+    if (run.Explaining())
+        loaded = {.title = "加载时的曲率 1/Rp",
+                  .explanation = "零件的曲率 1/R 加上回弹的曲率变化",
+                  .formula = "1/Rp = c + 1/R",
+                  .substituted = run.Substitute("{} + 1/{}", *s.curvatureChange, r)};
     if (s.curvature)
         loaded.substituted += " = " + run.Substitute("{} + {}", *s.curvatureChange, *s.curvature);
     if (s.loadedCurvature)
@@ -166,20 +183,24 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     if (!explain(std::move(loaded), s.loadedCurvature.has_value()))
         return;
 
-    WorkingStep radius{.title = "凸模圆角半径 Rp",
-                       .formula = "Rp = 1 / (c + 1/R)",
-                       .substituted = run.Substitute("1 / {}", *s.loadedCurvature),
-                       .result = 0};
+    WorkingStep radius;  // its texts only where the working is kept
+    if (run.Explaining())
+        radius = {.title = "凸模圆角半径 Rp",
+                  .formula = "Rp = 1 / (c + 1/R)",
+                  .substituted = run.Substitute("1 / {}", *s.loadedCurvature),
+                  .result = 0};
     if (s.punchRadius)
         radius.value = run.Number(*s.punchRadius);
     if (!explain(std::move(radius), s.punchRadius.has_value()))
         return;
 
-    WorkingStep angle{.title = "凸模角度 ap",
-                      .explanation = "弯曲部分的弧长在回弹前后不变：Rp·ap = R·a",
-                      .formula = "ap = (R·a) / Rp",
-                      .substituted = run.Substitute("({}·{}) / {}", r, a, *s.punchRadius),
-                      .result = 1};
+    WorkingStep angle;  // its texts only where the working is kept
+    if (run.Explaining())
+        angle = {.title = "凸模角度 ap",
+                 .explanation = "弯曲部分的弧长在回弹前后不变：Rp·ap = R·a",
+                 .formula = "ap = (R·a) / Rp",
+                 .substituted = run.Substitute("({}·{}) / {}", r, a, *s.punchRadius),
+                 .result = 1};
     if (s.arc)
         angle.substituted += " = " + run.Substitute("{} / {}", *s.arc, *s.punchRadius);
     else
@@ -192,10 +213,14 @@ void RecalculateSpringback(Recalculation& run, const InputValues& in)
     run.Write(0, punch->punchRadius);
     run.Write(1, punch->punchAngle);
     // Advice, not a refusal: the results stay shown behind it.
-    run.Check({.title = "R/t 小于 5 时角度回弹应查手册",
-               .formula = "k < " + run.Number(SpringbackRatioLimit),
-               .substituted = run.Substitute("{} < {}", *s.ratio, SpringbackRatioLimit)},
-              punch->radiusSpringsBackLittle, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
+    run.Check(
+        [&] {
+            return WorkingStep{
+                .title = "R/t 小于 5 时角度回弹应查手册",
+                .formula = "k < " + run.Number(SpringbackRatioLimit),
+                .substituted = run.Substitute("{} < {}", *s.ratio, SpringbackRatioLimit)};
+        },
+        punch->radiusSpringsBackLittle, "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册");
 }
 
 }  // namespace

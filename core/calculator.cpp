@@ -50,23 +50,25 @@ Recalculation::Recalculation(const Calculator& calculator,
 std::optional<InputValues> Recalculation::ReadInputs()
 {
     const bool single = calculator_.precision == Precision::Single;
-    WorkingStep reading{
-        .kind = WorkingStepKind::Reading,
-        .title = single ? "读入输入值，按单精度（32 位）存储" : "读入输入值，按双精度（64 位）存储",
-    };
-    std::vector<double> values;
-    values.reserve(calculator_.inputs.size());
+    // Without the working, the step is never filled: nothing is built for it.
+    WorkingStep reading{.kind = WorkingStepKind::Reading};
+    if (Explaining())
+        reading.title =
+            single ? "读入输入值，按单精度（32 位）存储" : "读入输入值，按双精度（64 位）存储";
+    InputValues values;
     for (std::size_t i = 0; i < calculator_.inputs.size(); ++i) {
         const std::string_view text = i < inputTexts_.size() ? inputTexts_[i] : std::string_view();
         const InputValue input = ReadInput(text, calculator_.precision, format_);
         if (input.status != NumberTextStatus::Ok) {
-            const std::string message =
+            std::string message =
                 UnreadableInputMessage(calculator_.inputs[i].symbol, text, input.status, format_);
-            reading.kind = WorkingStepKind::Failure;
-            reading.title = "读入输入值";
-            reading.message = message;
-            Explain(std::move(reading));
-            Warn(message);
+            if (Explaining()) {
+                reading.kind = WorkingStepKind::Failure;
+                reading.title = "读入输入值";
+                reading.message = message;
+                Explain(std::move(reading));
+            }
+            Warn(std::move(message));
             return std::nullopt;
         }
         if (Explaining()) {
@@ -76,16 +78,19 @@ std::optional<InputValues> Recalculation::ReadInputs()
                 calculator_.inputs[i].symbol + " = " +
                 (single ? Number(static_cast<float>(input.value)) : Number(input.value));
         }
-        values.push_back(input.value);
+        values.Add(input.value);
     }
-    Explain(std::move(reading));
-    return InputValues(std::move(values));
+    if (Explaining())
+        Explain(std::move(reading));
+    return values;
 }
 
 void Recalculation::Write(std::size_t resultIndex, double value)
 {
     std::string& text = outcome_.resultTexts.at(resultIndex);
     text = FormatResult(value, calculator_.results.at(resultIndex).pattern, format_);
+    if (!Explaining())
+        return;
     // The step that formed this value says where it went.
     for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
         if (step->result == resultIndex) {
@@ -128,34 +133,43 @@ void Recalculation::Warn(std::string message)
 
 void Recalculation::Fail(ArithmeticFailure failure) { Warn(ArithmeticFailureMessage(failure)); }
 
-void Recalculation::Explain(WorkingStep step)
+void Recalculation::Explain(WorkingStep&& step)
 {
     if (Explaining())
         outcome_.working.push_back(std::move(step));
 }
 
-void Recalculation::Guard(WorkingStep step, std::string message)
+void Recalculation::Guard(WorkingStep&& step, std::string_view message)
 {
+    if (!Explaining())
+        return Warn(std::string(message));
     step.kind = WorkingStepKind::Guard;
     step.value = "成立";
     step.message = message;
     Explain(std::move(step));
-    Warn(std::move(message));
+    Warn(std::string(message));
 }
 
-void Recalculation::Check(WorkingStep step, bool holds, std::string message)
+void Recalculation::Check(WorkingStep&& step, bool holds, std::string_view message)
 {
+    if (!Explaining()) {
+        if (holds)
+            Warn(std::string(message));
+        return;
+    }
     step.kind = WorkingStepKind::Check;
     step.value = holds ? "成立" : "不成立";
     if (holds)
         step.message = message;
     Explain(std::move(step));
     if (holds)
-        Warn(std::move(message));
+        Warn(std::string(message));
 }
 
-void Recalculation::Fail(ArithmeticFailure failure, WorkingStep failingStep)
+void Recalculation::Fail(ArithmeticFailure failure, WorkingStep&& failingStep)
 {
+    if (!Explaining())
+        return Fail(failure);
     failingStep.kind = WorkingStepKind::Failure;
     failingStep.message = ArithmeticFailureMessage(failure);
     Explain(std::move(failingStep));
@@ -174,11 +188,15 @@ std::string Recalculation::Number(double value) const
 
 std::string Recalculation::Operand(float value) const
 {
+    if (!Explaining())
+        return {};
     return std::signbit(value) ? "(" + Number(value) + ")" : Number(value);
 }
 
 std::string Recalculation::Operand(double value) const
 {
+    if (!Explaining())
+        return {};
     return std::signbit(value) ? "(" + Number(value) + ")" : Number(value);
 }
 

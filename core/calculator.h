@@ -10,8 +10,11 @@
 
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "calculation_result.h"
@@ -49,12 +52,31 @@ enum class WorkingRecord { Keep, Skip };
 // held exactly, so Single() gives back the float that was read.
 class InputValues {
 public:
-    explicit InputValues(std::vector<double> values) : values_(std::move(values)) {}
-    float Single(std::size_t index) const { return static_cast<float>(values_.at(index)); }
-    double Double(std::size_t index) const { return values_.at(index); }
+    // Held in place: a run allocates nothing for its inputs.
+    static constexpr std::size_t kMostInputs = 16;
+    InputValues() = default;
+    explicit InputValues(const std::vector<double>& values)
+    {
+        for (const double value : values)
+            Add(value);
+    }
+    void Add(double value)
+    {
+        if (count_ == kMostInputs)
+            throw std::length_error("a calculator has more inputs than InputValues holds");
+        values_[count_++] = value;
+    }
+    float Single(std::size_t index) const { return static_cast<float>(Double(index)); }
+    double Double(std::size_t index) const
+    {
+        if (index >= count_)
+            throw std::out_of_range("no such input");
+        return values_[index];
+    }
 
 private:
-    std::vector<double> values_;
+    std::array<double, kMostInputs> values_{};
+    std::size_t count_ = 0;
 };
 
 struct Calculator {
@@ -122,10 +144,30 @@ public:
     // The working. Explain adds a step. Guard adds a guard that holds and warns;
     // Check adds a check, and warns when it holds; Fail adds the step that could
     // not be done and warns why.
-    void Explain(WorkingStep step);
-    void Guard(WorkingStep step, std::string message);
-    void Check(WorkingStep step, bool holds, std::string message);
-    void Fail(ArithmeticFailure failure, WorkingStep failingStep);
+    void Explain(WorkingStep&& step);
+    void Explain(const WorkingStep& step) { Explain(WorkingStep(step)); }
+    // The same, the step made only when the working is kept: a run without it
+    // builds none of the step's texts. run.Explain([&] { return WorkingStep{...}; })
+    template <typename MakeStep>
+    requires std::is_invocable_r_v<WorkingStep, MakeStep>
+    void Explain(MakeStep&& makeStep)
+    {
+        if (Explaining())
+            Explain(std::forward<MakeStep>(makeStep)());
+    }
+    void Guard(WorkingStep&& step, std::string_view message);
+    void Check(WorkingStep&& step, bool holds, std::string_view message);
+    // The same, the step made only when the working is kept.
+    template <typename MakeStep>
+    requires std::is_invocable_r_v<WorkingStep, MakeStep>
+    void Check(MakeStep&& makeStep, bool holds, std::string_view message)
+    {
+        if (Explaining())
+            Check(std::forward<MakeStep>(makeStep)(), holds, message);
+        else if (holds)
+            Warn(std::string(message));
+    }
+    void Fail(ArithmeticFailure failure, WorkingStep&& failingStep);
 
     // Whether the working is kept; when it is not, the texts below are empty and
     // the steps are dropped.

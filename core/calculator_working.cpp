@@ -17,6 +17,12 @@ bool ExplainRatio(Recalculation& run, const std::string& ratio, const std::strin
                   float radiusValue, float thickness, const RatioSteps& steps,
                   std::optional<ArithmeticFailure> failure)
 {
+    if (!run.Explaining()) {  // only the outcome matters: no texts
+        if (steps.ratio)
+            return true;
+        run.Fail(failure.value_or(ArithmeticFailure::OutOfRange));
+        return false;
+    }
     WorkingStep step{
         .title = "相对弯曲半径 " + ratio,
         .formula = ratio + " = " + radius + " / T",
@@ -39,6 +45,8 @@ void ExplainCoefficient(Recalculation& run, const std::string& coefficient,
                         const std::string& ratio, float ratioValue,
                         const NeutralLayerLookup& lookup, std::optional<std::size_t> result)
 {
+    if (!run.Explaining())
+        return;
     const std::string ratioText = ratio + " = " + run.Number(ratioValue);
     WorkingStep step{.title = "中性层系数 " + coefficient + "（查中性层系数表）", .result = result};
     switch (lookup.regime) {
@@ -85,6 +93,8 @@ void ExplainCoefficient(Recalculation& run, const std::string& coefficient,
 
 WorkingStep BelowTableGuard(Recalculation& run, const std::string& ratio, float ratioValue)
 {
+    if (!run.Explaining())
+        return {};
     return {
         .title = ratio + " 低于中性层系数表",
         .explanation = "表从 R/t = " + run.Number(NeutralLayerLowerLimit) +

@@ -13,11 +13,13 @@ namespace {
 void ExplainBlankDiameter(Recalculation& run, double radicand, const std::optional<double>& root,
                           const Checked<float>& diameter)
 {
-    WorkingStep step{.title = "毛坯直径 D",
-                     .explanation = "面积为 π·D²/4 的圆形毛坯",
-                     .formula = "D = √q",
-                     .substituted = run.Substitute("√{}", radicand),
-                     .result = 0};
+    WorkingStep step;  // its texts only where the working is kept
+    if (run.Explaining())
+        step = {.title = "毛坯直径 D",
+                .explanation = "面积为 π·D²/4 的圆形毛坯",
+                .formula = "D = √q",
+                .substituted = run.Substitute("√{}", radicand),
+                .result = 0};
     if (root)
         step.value = run.Number(*root);
     if (!diameter) {
@@ -37,13 +39,15 @@ void RecalculateCup(Recalculation& run, const InputValues& in)
     const float d = in.Single(0), rg = in.Single(1), h = in.Single(2);
     CupBlankSteps steps;
     const Checked<float> diameter = CupBlankDiameter(d, rg, h, &steps);
-    run.Explain({.title = "根号下的量 q：毛坯面积等于中间层面积",
-                 .explanation = "按双精度从左到右计算",
-                 .formula = "q = d·d - d·1.72·Rg - Rg·0.56·Rg + d·4·H",
-                 .substituted = run.Substitute("{}·{} - {}·{}·{} - {}·{}·{} + {}·4·{}", d, d, d,
-                                               BlankCornerCoefficient, rg, rg,
-                                               BlankCornerSquareCoefficient, rg, d, h),
-                 .value = run.Number(steps.radicand)});
+    run.Explain([&] {
+        return WorkingStep{.title = "根号下的量 q：毛坯面积等于中间层面积",
+                           .explanation = "按双精度从左到右计算",
+                           .formula = "q = d·d - d·1.72·Rg - Rg·0.56·Rg + d·4·H",
+                           .substituted = run.Substitute("{}·{} - {}·{}·{} - {}·{}·{} + {}·4·{}", d,
+                                                         d, d, BlankCornerCoefficient, rg, rg,
+                                                         BlankCornerSquareCoefficient, rg, d, h),
+                           .value = run.Number(steps.radicand)};
+    });
     ExplainBlankDiameter(run, steps.radicand, steps.root, diameter);
 }
 
@@ -53,25 +57,33 @@ void RecalculateFlangedCup(Recalculation& run, const InputValues& in)
                 h = in.Single(4);
     FlangedCupBlankSteps s;
     const Checked<float> diameter = FlangedCupBlankDiameter(d1, d2, r1, r2, h, &s);
-    run.Explain({.title = "凸缘外径的平方",
-                 .formula = "s1 = D1·D1",
-                 .substituted = run.Substitute("{}·{}", d1, d1),
-                 .value = run.Number(s.s1)});
-    run.Explain({.title = "减去两处圆角的修正",
-                 .formula = "s2 = s1 - (R2 + R1)·(D2·1.72)",
-                 .substituted = run.Substitute("{} - ({} + {})·({}·{})", s.s1, r2, r1, d2,
-                                               BlankCornerCoefficient),
-                 .value = run.Number(s.s2)});
-    run.Explain({.title = "减去圆角半径平方之差的修正",
-                 .explanation = "筒底圆角半径的平方减去凸缘圆角半径的平方",
-                 .formula = "s3 = s2 - (R2·R2 - R1·R1)·0.56",
-                 .substituted = run.Substitute("{} - ({}·{} - {}·{})·{}", s.s2, r2, r2, r1, r1,
-                                               BlankCornerSquareCoefficient),
-                 .value = run.Number(s.s3)});
-    run.Explain({.title = "加上筒壁：根号下的量 q",
-                 .formula = "q = s3 + (D2·4)·H",
-                 .substituted = run.Substitute("{} + ({}·4)·{}", s.s3, d2, h),
-                 .value = run.Number(s.radicand)});
+    run.Explain([&] {
+        return WorkingStep{.title = "凸缘外径的平方",
+                           .formula = "s1 = D1·D1",
+                           .substituted = run.Substitute("{}·{}", d1, d1),
+                           .value = run.Number(s.s1)};
+    });
+    run.Explain([&] {
+        return WorkingStep{.title = "减去两处圆角的修正",
+                           .formula = "s2 = s1 - (R2 + R1)·(D2·1.72)",
+                           .substituted = run.Substitute("{} - ({} + {})·({}·{})", s.s1, r2, r1, d2,
+                                                         BlankCornerCoefficient),
+                           .value = run.Number(s.s2)};
+    });
+    run.Explain([&] {
+        return WorkingStep{.title = "减去圆角半径平方之差的修正",
+                           .explanation = "筒底圆角半径的平方减去凸缘圆角半径的平方",
+                           .formula = "s3 = s2 - (R2·R2 - R1·R1)·0.56",
+                           .substituted = run.Substitute("{} - ({}·{} - {}·{})·{}", s.s2, r2, r2,
+                                                         r1, r1, BlankCornerSquareCoefficient),
+                           .value = run.Number(s.s3)};
+    });
+    run.Explain([&] {
+        return WorkingStep{.title = "加上筒壁：根号下的量 q",
+                           .formula = "q = s3 + (D2·4)·H",
+                           .substituted = run.Substitute("{} + ({}·4)·{}", s.s3, d2, h),
+                           .value = run.Number(s.radicand)};
+    });
     ExplainBlankDiameter(run, s.radicand, s.root, diameter);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "field_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -94,9 +96,33 @@ std::optional<std::string> ToPlainNumberText(std::string_view text, const Number
 {
     const bool fullStopSeparator = format.decimalSeparator == ".";
     const std::vector<std::string> minusSpellings = MinusSpellings(format);
+    const auto separatorLead = format.decimalSeparator.empty()
+                                   ? 0u
+                                   : static_cast<unsigned char>(format.decimalSeparator[0]);
+    bool asciiMinus = false;
+    for (const std::string& spelling : minusSpellings)
+        asciiMinus = asciiMinus || static_cast<unsigned char>(spelling[0]) < 0x80;
     std::string plain;
     plain.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size();) {
+        // A run of ASCII taken as it is: refused at the first character that
+        // cannot belong to a number, so that refusing costs no more than looking.
+        std::size_t run = offset;
+        for (; run < text.size() && !asciiMinus; ++run) {
+            const auto byte = static_cast<unsigned char>(text[run]);
+            if (byte >= 0x80 || (!fullStopSeparator && byte == separatorLead))
+                break;
+            const bool numberCharacter = (byte >= '0' && byte <= '9') || byte == '+' ||
+                                         byte == '-' || byte == 'e' || byte == 'E' ||
+                                         (byte == '.' && fullStopSeparator) || IsAsciiBlank(byte);
+            if (!numberCharacter)
+                return std::nullopt;
+        }
+        if (run > offset) {
+            plain.append(text, offset, run - offset);
+            offset = run;
+            continue;
+        }
         if (!fullStopSeparator && StartsWith(text, offset, format.decimalSeparator)) {
             plain += '.';
             offset += format.decimalSeparator.size();
@@ -139,19 +165,33 @@ std::optional<std::string> ToPlainNumberText(std::string_view text, const Number
     return plain.substr(first, last - first);
 }
 
-// Could this character be part of a number as a user types it here?
-bool BelongsToNumber(char32_t c, const NumberFormat& format)
-{
-    const char32_t a = AsciiTwin(c);
-    if ((a >= '0' && a <= '9') || a == '+' || a == '-' || a == '.' || a == ',' || a == 'e' ||
-        a == 'E' || IsBlank(a))
-        return true;
-    for (const std::string* sign : {&format.decimalSeparator, &format.minusSign})
-        for (const Utf8Unit& unit : Decode(*sign))
-            if (unit.codePoint == c)
+// The code points of a format's decimal separator and minus sign, decoded once.
+class FormatSigns {
+public:
+    explicit FormatSigns(const NumberFormat& format)
+    {
+        for (const std::string* sign : {&format.decimalSeparator, &format.minusSign})
+            for (const Utf8Unit& unit : Decode(*sign))
+                if (count_ < codePoints_.size())
+                    codePoints_[count_++] = unit.codePoint;
+    }
+    // Could this character be part of a number as a user types it here?
+    bool Belongs(char32_t c) const
+    {
+        const char32_t a = AsciiTwin(c);
+        if ((a >= '0' && a <= '9') || a == '+' || a == '-' || a == '.' || a == ',' || a == 'e' ||
+            a == 'E' || IsBlank(a))
+            return true;
+        for (std::size_t i = 0; i < count_; ++i)
+            if (codePoints_[i] == c)
                 return true;
-    return false;
-}
+        return false;
+    }
+
+private:
+    std::array<char32_t, 16> codePoints_{};
+    std::size_t count_ = 0;
+};
 
 std::string WriteOut(std::string_view text, const Utf8Unit& unit)
 {
@@ -212,17 +252,65 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
+namespace {
+
+InputValue ParsePlain(std::string_view plain, Precision precision)
+{
+    if (precision == Precision::Single) {
+        const ParsedNumber<float> parsed = ParseDecimalSingle(plain);
+        return {parsed.status, parsed.value};
+    }
+    const ParsedNumber<double> parsed = ParseDecimalDouble(plain);
+    return {parsed.status, parsed.value};
+}
+
+// The text as ReadInput reads it, in `buffer`, when it is short ASCII and the
+// format's signs are ASCII: what nearly every text is. Nothing is allocated.
+// False where the general reading must decide.
+bool ReadShortAscii(std::string_view text, const NumberFormat& format, Precision precision,
+                    InputValue& value)
+{
+    constexpr std::size_t kLongest = 64;
+    const std::string& minus = format.minusSign;
+    if (text.size() > kLongest || format.decimalSeparator.size() != 1 ||
+        static_cast<unsigned char>(format.decimalSeparator[0]) >= 0x80 ||
+        !(minus.empty() || (minus.size() == 1 && minus[0] == '-')))
+        return false;
+    const char separator = format.decimalSeparator[0];
+    char buffer[kLongest];
+    const char* bytes = text.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+        if (separator != '.') {  // read from a copy with '.' for the separator
+            if (c == '.') {      // in a comma locale the full stop groups thousands
+                value = {NumberTextStatus::NotANumber, 0.0};
+                return true;
+            }
+            buffer[i] = c == separator ? '.' : c;
+            bytes = buffer;
+        }
+    }
+    std::size_t first = 0, last = text.size();
+    while (first < last && IsAsciiBlank(static_cast<unsigned char>(bytes[first])))
+        ++first;
+    while (last > first && IsAsciiBlank(static_cast<unsigned char>(bytes[last - 1])))
+        --last;
+    value = ParsePlain(std::string_view(bytes + first, last - first), precision);
+    return true;
+}
+
+}  // namespace
+
 InputValue ReadInput(std::string_view text, Precision precision, const NumberFormat& format)
 {
+    if (InputValue value{}; ReadShortAscii(text, format, precision, value))
+        return value;
     const std::optional<std::string> plain = ToPlainNumberText(text, format);
     if (!plain)
         return {NumberTextStatus::NotANumber, 0.0};
-    if (precision == Precision::Single) {
-        const ParsedNumber<float> parsed = ParseDecimalSingle(*plain);
-        return {parsed.status, parsed.value};
-    }
-    const ParsedNumber<double> parsed = ParseDecimalDouble(*plain);
-    return {parsed.status, parsed.value};
+    return ParsePlain(*plain, precision);
 }
 
 std::string FormatResult(double value, ResultPattern pattern, const NumberFormat& format)
@@ -230,6 +318,12 @@ std::string FormatResult(double value, ResultPattern pattern, const NumberFormat
     std::string text = FormatFixed(value, MaxDecimals(pattern));
     if (pattern == ResultPattern::WholeNumber && text.ends_with(".0"))
         text.resize(text.size() - 2);  // a count has no decimals to show
+    if (format.decimalSeparator.size() == 1) {  // in place: no second text
+        for (char& c : text)
+            if (c == '.')
+                c = format.decimalSeparator[0];
+        return text;
+    }
     return LocalizeDefaultText(text, format);
 }
 
@@ -252,38 +346,91 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
     constexpr std::size_t kLongest = 40;
     constexpr std::size_t kContextBefore = 10;
 
-    std::vector<Utf8Unit> units = Decode(text);
+    // One pass over the text, however long, and nothing kept but a window of
+    // character offsets: a text of megabytes is quoted as fast as it is read.
     const auto blank = [](const Utf8Unit& u) {
         return u.codePoint != kInvalidByte && IsBlank(u.codePoint);
     };
-    std::size_t first = 0, last = units.size();
-    while (first < last && blank(units[first]))
-        ++first;
-    while (last > first && blank(units[last - 1]))
-        --last;
-
-    std::size_t start = first, end = last;
-    if (last - first > kLongest) {
-        std::size_t culprit = first;
-        for (std::size_t i = first; i < last; ++i) {
-            if (units[i].codePoint == kInvalidByte ||
-                !BelongsToNumber(units[i].codePoint, format)) {
-                culprit = i;
-                break;
-            }
+    std::size_t begin = 0;  // after the leading blanks
+    while (begin < text.size()) {
+        const Utf8Unit unit = DecodeAt(text, begin);
+        if (!blank(unit))
+            break;
+        begin += unit.length;
+    }
+    // Characters from `begin` on: their count, the offsets of the last kLongest + 1
+    // (a ring), the first that cannot belong to a number, and where the trailing
+    // blanks start.
+    std::array<std::size_t, kLongest + 1> recent{};
+    std::size_t count = 0;
+    std::size_t culprit = 0;
+    bool culpritFound = false;
+    std::size_t trimmedEnd = begin, trimmedCount = 0;
+    std::size_t windowStart = begin;  // offset of character culprit - kContextBefore
+    const FormatSigns signs(format);
+    for (std::size_t offset = begin; offset < text.size();) {
+        const Utf8Unit unit = DecodeAt(text, offset);
+        recent[count % recent.size()] = offset;
+        if (!culpritFound && (unit.codePoint == kInvalidByte || !signs.Belongs(unit.codePoint))) {
+            culpritFound = true;
+            culprit = count;
+            windowStart = recent[(count - std::min(count, kContextBefore)) % recent.size()];
         }
-        start = culprit > first + kContextBefore ? culprit - kContextBefore : first;
-        if (start + kLongest > last)
-            start = last - kLongest;
-        end = start + kLongest;
+        offset += unit.length;
+        ++count;
+        if (!blank(unit)) {
+            trimmedEnd = offset;
+            trimmedCount = count;
+        }
+    }
+
+    std::size_t start = begin, end = trimmedEnd;
+    bool cutBefore = false, cutAfter = false;
+    if (trimmedCount > kLongest) {
+        std::size_t first = culpritFound && culprit > kContextBefore ? culprit - kContextBefore : 0;
+        if (!culpritFound || culprit <= kContextBefore)
+            windowStart = begin;
+        if (first + kLongest > trimmedCount) {
+            // The window ends at the end: find where its first character starts by
+            // walking forward from a known offset no later than it.
+            const std::size_t wanted = trimmedCount - kLongest;
+            std::size_t index = first, offset = windowStart;
+            if (wanted < first) {
+                index = 0;
+                offset = begin;
+                // Offsets of the last kLongest + 1 characters read are in the ring;
+                // the window's first is among them when the text ends in blanks
+                // no longer than that, else walk from the start.
+                if (count - wanted <= recent.size()) {
+                    index = wanted;
+                    offset = recent[wanted % recent.size()];
+                }
+            }
+            while (index < wanted) {
+                offset += DecodeAt(text, offset).length;
+                ++index;
+            }
+            first = wanted;
+            windowStart = offset;
+        }
+        start = windowStart;
+        cutBefore = first > 0;
+        // kLongest characters from the window's start.
+        end = start;
+        for (std::size_t i = 0; i < kLongest; ++i)
+            end += DecodeAt(text, end).length;
+        cutAfter = first + kLongest < trimmedCount;
     }
 
     std::string quoted;
-    if (start > first)
+    if (cutBefore)
         quoted += "…";
-    for (std::size_t i = start; i < end; ++i)
-        quoted += WriteOut(text, units[i]);
-    if (end < last)
+    for (std::size_t offset = start; offset < end;) {
+        const Utf8Unit unit = DecodeAt(text, offset);
+        quoted += WriteOut(text, unit);
+        offset += unit.length;
+    }
+    if (cutAfter)
         quoted += "…";
     return quoted;
 }
@@ -304,6 +451,31 @@ std::string QuoteTypedText(std::string_view text, const NumberFormat& format)
             quoted += WriteOut(text, unit);
     }
     return quoted;
+}
+
+}  // namespace tavrisk
+
+namespace tavrisk {
+
+std::string SpreadsheetCellText(std::string_view text, const NumberFormat& format)
+{
+    if (IsPlainCellText(text) ||
+        ReadInput(text, Precision::Double, format).status == NumberTextStatus::Ok)
+        return std::string(text);
+    std::string cell;
+    cell.reserve(text.size() + 1);
+    if (!text.empty()) {
+        const char first = text.front();
+        if (first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' ||
+            first == '\r')
+            cell += '\'';
+    }
+    for (std::size_t offset = 0; offset < text.size();) {
+        const Utf8Unit unit = DecodeAt(text, offset);
+        cell += WriteOut(text, unit);
+        offset += unit.length;
+    }
+    return cell;
 }
 
 }  // namespace tavrisk

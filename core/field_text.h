@@ -88,3 +88,32 @@ struct Utf8CodePoint {
 Utf8CodePoint DecodeUtf8At(std::string_view text, std::size_t offset);
 
 }  // namespace tavrisk
+
+namespace tavrisk {
+
+// A text as a cell of a file that a spreadsheet opens (the batch's CSV, the
+// calculation sheet's tab-separated copy), shown and never run. A number that
+// ReadInput reads stays exactly as written ("-0.5" stays "-0.5"). Any other text
+// that starts with '=', '+', '-', '@', a tab or a carriage return, which a
+// spreadsheet takes for a formula, gets a "'" in front; characters a user cannot
+// see (control characters, direction marks) are written out as a warning writes
+// them ("<U+001B>"), and bytes that are not UTF-8 as "<0xFF>".
+std::string SpreadsheetCellText(std::string_view text, const NumberFormat& format = {});
+
+// Whether SpreadsheetCellText gives the text back unchanged without reading it:
+// printable ASCII that does not start like a formula. Most cells are; this spares
+// them the rest.
+inline bool IsPlainCellText(std::string_view text)
+{
+    if (!text.empty()) {
+        const char first = text.front();
+        if (first == '=' || first == '+' || first == '-' || first == '@')
+            return false;
+    }
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
+            return false;
+    return true;
+}
+
+}  // namespace tavrisk

@@ -48,11 +48,13 @@ void RecalculatePreHoleFlanging(Recalculation& run, const InputValues& in)
                          "R/t<0.1,请用其它方法计算翻边预孔直径");
     ExplainCoefficient(run, "K", "R/T", *s.ratio.ratio, s.lookup);
     const float pi = PreHoleFlangingPi;
-    run.Explain({.title = "弯曲部分的修正 3 - π·K",
-                 .explanation = "π 取单精度常数 " + run.Number(pi),
-                 .formula = "3 - π·K",
-                 .substituted = run.Substitute("3 - {}·{}", pi, flange->coefficient),
-                 .value = run.Number(*s.bendExcess)});
+    run.Explain([&] {
+        return WorkingStep{.title = "弯曲部分的修正 3 - π·K",
+                           .explanation = "π 取单精度常数 " + run.Number(pi),
+                           .formula = "3 - π·K",
+                           .substituted = run.Substitute("3 - {}·{}", pi, flange->coefficient),
+                           .value = run.Number(*s.bendExcess)};
+    });
     if (!ExplainStored(run,
                        {.title = "预孔直径 d0",
                         .formula = "d0 = D - 2·H + (4 - π)·R + (3 - π·K)·T",
@@ -71,11 +73,15 @@ void RecalculatePreHoleFlanging(Recalculation& run, const InputValues& in)
                        s.maxHeight, flange->maxHeight))
         return;
     run.Write(1, flange->maxHeight);
-    run.Check({.title = "翻边高度不超过材料允许的最大高度",
-               .explanation = "H 大于 Hmax 时，预孔须小于 Kmin·D，孔边拉伸超过材料的极限",
-               .formula = "H > Hmax",
-               .substituted = run.Substitute("{} > {}", h, *flange->maxHeight)},
-              flange->heightExceedsMax, "H>Hmax,翻边可能出现破裂");
+    run.Check(
+        [&] {
+            return WorkingStep{
+                .title = "翻边高度不超过材料允许的最大高度",
+                .explanation = "H 大于 Hmax 时，预孔须小于 Kmin·D，孔边拉伸超过材料的极限",
+                .formula = "H > Hmax",
+                .substituted = run.Substitute("{} > {}", h, *flange->maxHeight)};
+        },
+        flange->heightExceedsMax, "H>Hmax,翻边可能出现破裂");
 }
 
 void RecalculateDrawnFlange(Recalculation& run, const InputValues& in)
@@ -112,18 +118,25 @@ void RecalculateDrawnFlange(Recalculation& run, const InputValues& in)
                        s.holeDiameter, flange.holeDiameter))
         return;
     run.Write(2, flange.holeDiameter);
-    WorkingStep ring{.title = "孔边到圆角的平环宽度不小于圆角半径",
-                     .explanation = "即 D - d0 ≥ 2R；两边各自先存为单精度再比较",
-                     .formula = "2·R > (1 - K0)·D",
-                     .substituted = run.Substitute("2·{} > (1 - {})·{}", r, k0, d)};
     if (!flange.ringTooNarrow) {
-        ring.explanation =
-            "即 D - d0 ≥ 2R；2·R 或 (1 - K0)·D 超出单精度浮点数的范围，不能存为单精度再比较";
-        run.Fail(flange.ringTooNarrow.failure(), std::move(ring));
+        run.Fail(flange.ringTooNarrow.failure(),
+                 {.title = "孔边到圆角的平环宽度不小于圆角半径",
+                  .explanation = "即 D - d0 ≥ 2R；2·R 或 (1 - K0)·D 超出单精度浮点数的范围，"
+                                 "不能存为单精度再比较",
+                  .formula = "2·R > (1 - K0)·D",
+                  .substituted = run.Substitute("2·{} > (1 - {})·{}", r, k0, d)});
         return;
     }
-    ring.substituted += "，即 " + run.Substitute("{} > {}", *s.twiceRadius, *s.ringWidth);
-    run.Check(std::move(ring), *flange.ringTooNarrow, "D-d0<2R,计算结果是不正确的，请重新确定参数");
+    run.Check(
+        [&] {
+            return WorkingStep{
+                .title = "孔边到圆角的平环宽度不小于圆角半径",
+                .explanation = "即 D - d0 ≥ 2R；两边各自先存为单精度再比较",
+                .formula = "2·R > (1 - K0)·D",
+                .substituted = run.Substitute("2·{} > (1 - {})·{}", r, k0, d) + "，即 " +
+                               run.Substitute("{} > {}", *s.twiceRadius, *s.ringWidth)};
+        },
+        *flange.ringTooNarrow, "D-d0<2R,计算结果是不正确的，请重新确定参数");
 }
 
 }  // namespace

@@ -243,13 +243,7 @@ std::string InputsAndResultsTsv(const Calculator& calculator,
         const std::size_t first = value.find_first_not_of(' ');
         value = first == std::string::npos ? std::string() : value.substr(first);
         value.erase(value.find_last_not_of(' ') + 1);
-        const bool formulaLike = !value.empty() && (value[0] == '=' || value[0] == '+' ||
-                                                    value[0] == '-' || value[0] == '@');
-        // A number the calculation read is safe as it stands: "-0.5" stays a number.
-        if (formulaLike &&
-            ReadInput(value, Precision::Double, format).status != NumberTextStatus::Ok)
-            value.insert(0, "'");
-        return value;
+        return SpreadsheetCellText(value, format);
     };
     std::string tsv;
     const std::vector<std::string> typed = SheetInputTexts(calculator, inputTexts, format);

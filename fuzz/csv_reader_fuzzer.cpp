@@ -78,7 +78,7 @@ void CheckRecords(std::string_view text, const Settings& settings)
         for (const CsvRecord& record : records) {
             if (record.problem != CsvProblem::None)
                 continue;
-            for (const std::string& field : record.fields)
+            for (const std::string_view field : record.fields)
                 writer.Field(field);
             writer.EndRecord();
         }

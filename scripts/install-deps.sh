@@ -12,8 +12,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
   # Qt's own texts in Chinese (the OK button, the line edits' context menu)
   qt6-translations-l10n
-  # tests and benchmarks
-  libgtest-dev libbenchmark-dev
+  # tests and benchmarks; valgrind counts the batch's instructions in make test
+  libgtest-dev libbenchmark-dev valgrind
   # the formatting check of make test
   clang-format
   # sanitizers and fuzzing

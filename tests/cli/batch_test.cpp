@@ -80,7 +80,7 @@ TEST(Batch, RowsInOrderWithTheirResults)
         {"quoted fields as read, quotes in warnings doubled", "l-bend",
          "L1,T\n\"12\",\"a\"\"b\"\n\"1\n2\",0.5\n", false,
          "L1,T,K,L,warning\n12,\"a\"\"b\",,,\"T 的输入“a\"\"b”不是有效的数字\"\n"
-         "\"1\n2\",0.5,,,L1 的输入“1<U+000A>2”不是有效的数字\n",
+         "1<U+000A>2,0.5,,,L1 的输入“1<U+000A>2”不是有效的数字\n",
          2},
         {"a byte-order mark is kept, CRLF becomes LF", "l-bend", "\xEF\xBB\xBFT,R\r\n0.5,0.5\r\n",
          false, "\xEF\xBB\xBFT,R,K,L,warning\n0.5,0.5,0.41,21.1074,\n", 0},
@@ -93,10 +93,22 @@ TEST(Batch, RowsInOrderWithTheirResults)
         {"a malformed row in the middle", "l-bend", "T,R\n0.5,0.5\n0.5\n0.5,0.5,9\n0.5,0.5\n",
          false,
          "T,R,K,L,warning\n0.5,0.5,0.41,21.1074,\n0.5,,,,第 3 行有 1 个字段，表头有 2 个\n"
-         "0.5,0.5,,,第 4 行有 3 个字段，表头有 2 个\n0.5,0.5,0.41,21.1074,\n",
+         "0.5,0.5,,,第 4 行有 3 个字段，表头有 2 个，多出的是 “9”\n0.5,0.5,0.41,21.1074,\n",
          2},
         {"broken quoting, each line its own row", "l-bend", "T,R\n0.5,\"0.5\n0.5,0.5\n", false,
          "T,R,K,L,warning\n0.5,0.5,,,第 2 行：引号没有闭合\n0.5,0.5,0.41,21.1074,\n", 1},
+        {"a stray quote does not swallow the lines up to the next quote", "l-bend",
+         "T,R\n\"0.5,0.5\n1,1\n2,2\n\"3\",3\n4,4\n", false,
+         "T,R,K,L,warning\n\"0.5,0.5\",,,,第 2 行：引号没有闭合\n1,1,0.41,22.2148,\n"
+         "2,2,0.41,24.4296,\n3,3,0.41,26.6445,\n4,4,0.41,28.8593,\n",
+         1},
+        {"cells a spreadsheet would run are written as text", "l-bend",
+         "T,R\n=cmd|' /C calc'!A0,-0.5\n@SUM(A1),+1\n\"\t1\",\"\x1B[31m\"\n-0.5,\"\r-x\"\n", false,
+         "T,R,K,L,warning\n'=cmd|' /C calc'!A0,-0.5,,,T 的输入“=cmd|' /C calc'!A0”不是有效的数字\n"
+         "'@SUM(A1),+1,,,T 的输入“@SUM(A1)”不是有效的数字\n"
+         "\t1,<U+001B>[31m,,,R 的输入“<U+001B>[31m”不是有效的数字\n"
+         "-0.5,'<U+000D>-x,,,R 的输入“-x”不是有效的数字\n",
+         4},
         {"a stray quote", "l-bend", "T,R\n0\"5,0.5\n", false,
          "T,R,K,L,warning\n"
          "\"0\"\"5\",0.5,,,第 2 "
@@ -132,7 +144,7 @@ TEST(Batch, MalformedRowsAreReportedWithTheirLinesAndTheBatchGoesOn)
     EXPECT_EQ(run.summary.malformed, 3u);
     EXPECT_EQ(run.reported,
               (std::vector<std::string>{
-                  "第 4 行有 3 个字段，表头有 2 个", "第 5 行有 1 个字段，表头有 2 个",
+                  "第 4 行有 3 个字段，表头有 2 个，多出的是 “”", "第 5 行有 1 个字段，表头有 2 个",
                   "第 7 行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）"}));
     // The last row is computed like any other.
     EXPECT_TRUE(run.output.ends_with("\n10,10,21.5258,\n")) << run.output;
@@ -255,14 +267,26 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
         {"\xEF\xBB\xBF", "the file is empty"},
         {"\n0.5\n", "the header row is empty"},
         {"L1,t\n1,2\n",
-         "unknown column \"t\": l-bend has no input \"t\"; its inputs are L1, L2, T, R, a"},
-        {"T,K,L,warning\n", "unknown column \"K\": \"K\" is a result of l-bend, not an input"},
+         "unknown column \"t\": l-bend has no input of that name; its inputs are L1, L2, T, R, "
+         "a"},
+        {"T,K,L,warning\n", "unknown column \"K\": it is a result of l-bend, not an input"},
         {"T,R,T\n", "column \"T\" appears twice in the header"},
         {"T, T\n", "column \"T\" appears twice in the header"},
         {"T,,R\n", "column 2 of the header has no name"},
         {"T,\"R\n", "the header row is malformed: a quote that is never closed"},
         {"T,\xFF\n", "the header row is malformed: it is not UTF-8 text"},
-        {"T;R\n", "unknown column \"T;R\""},
+        // The usual mix-ups say what they most likely are and what to do.
+        {"T;R\n0,5;0,5\n",
+         "the header \"T;R\" is separated by ';': a file with ';' between fields (and decimal "
+         "commas) is read with --decimal-comma"},
+        {"sep=;\nT;R\n",
+         "the first line \"sep=;\" is a spreadsheet's note on the separator, not a header: "
+         "delete that line, and read the file with --decimal-comma"},
+        {"sep=,\nT,R\n", "the first line \"sep=,\" is a spreadsheet's note on the separator"},
+        {"T,R\r0.5,0.5\r", "the lines end with a carriage return alone (CR, as in old Mac files)"},
+        {std::string("\xFF\xFET\0,\0R\0\n\0", 11), "the file looks like UTF-16 text"},
+        {std::string("T\0,\0R\0\n\0", 9), "the file looks like UTF-16 text"},
+        {"L1 T\n", "unknown column \"L1 T\": l-bend has no input of that name"},
     };
     for (const Case& c : cases) {
         const BatchRun run = RunOnText("l-bend", c.input);
@@ -270,6 +294,16 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
             << "got: " << run.headerError << "\nwanted: " << c.message;
         EXPECT_EQ(run.output, "");
     }
+
+    // An unknown column is named once in its message.
+    const std::string unknown = RunOnText("l-bend", "L1,t\n").headerError;
+    EXPECT_EQ(unknown.find("\"t\""), unknown.rfind("\"t\"")) << unknown;
+    // A comma file read with --decimal-comma.
+    const std::string comma = RunOnText("l-bend", "T,R\n0.5,0.5\n", true).headerError;
+    EXPECT_NE(comma.find("is separated by ',': with --decimal-comma fields are separated by ';'; "
+                         "read this file without it"),
+              std::string::npos)
+        << comma;
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ TEST_P(CorpusTest, EngineAndBatchGiveTheSameTexts)
                 fields.push_back(texts[column]);
             const RecalculationOutcome outcome = RunRecalculate(calculator, texts, format);
             input += JoinRow(fields, separator, layout.crlf ? "\r\n" : "\n");
+            // The input columns come back as a spreadsheet may open them.
+            for (std::string& field : fields)
+                field = SpreadsheetCellText(field, format);
             fields.insert(fields.end(), outcome.resultTexts.begin(), outcome.resultTexts.end());
             fields.push_back(outcome.warning.value_or(""));
             expected += JoinRow(fields, separator, "\n");
@@ -128,7 +131,7 @@ TEST_P(CorpusTest, EngineAndBatchGiveTheSameTexts)
         close(out);
 
         const std::string actual = ReadFile(outputPath);
-        EXPECT_EQ(outcome.exitStatus, warned > 0 ? 2 : 0);
+        EXPECT_EQ(outcome.exitStatus, warned > 0 ? 1 : 0);
         // Both kinds of row in good number, or the comparison proves little.
         EXPECT_GT(warned, kRowsPerFile / 20);
         EXPECT_LT(warned, kRowsPerFile * 19 / 20);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -122,6 +124,63 @@ TEST(CsvReader, RecordsAsRfc4180WritesThem)
           {{"g"}, 7},
           {{"h"}, 8}},
          6},
+        // A record over several lines that turns out broken was opened by a stray
+        // quote: its lines are records of their own again.
+        {"a stray quote closed by a quoted field lines later",
+         "T,R\n\"0.5,0.5\n1,1\n2,2\n\"3\",3\n4,4\n",
+         ',',
+         {{{"T", "R"}, 1},
+          {{"0.5,0.5"}, 2, CsvProblem::UnclosedQuote},
+          {{"1", "1"}, 3},
+          {{"2", "2"}, 4},
+          {{"3", "3"}, 5},
+          {{"4", "4"}, 6}}},
+        {"a stray quote and a quote inside a field later",
+         "a,\"b\r\nc,d\r\ne\"f,g\r\nh,i\r\n",
+         ',',
+         {{{"a", "b"}, 1, CsvProblem::UnclosedQuote},
+          {{"c", "d"}, 2},
+          {{"e\"f", "g"}, 3, CsvProblem::QuoteInsideField},
+          {{"h", "i"}, 4}}},
+        // The limit applies to a record: a long quoted field is one record however
+        // many lines it spans, and what follows it is read as before.
+        {"a quoted field over the limit is one record",
+         "a,b\n\"note\n1,1\n1,1\n1,1\n1,1\n\"\"end\",2\n3,4\n",
+         ',',
+         {{{"a", "b"}, 1}, {{}, 2, CsvProblem::TooLong}, {{"3", "4"}, 8}},
+         16},
+        {"a stray quote over the limit, never closed",
+         "a\n\"x\n1\n2\n3\n4\n5\n",
+         ',',
+         {{{"a"}, 1},
+          {{"x"}, 2, CsvProblem::UnclosedQuote},
+          {{"1"}, 3},
+          {{"2"}, 4},
+          {{"3"}, 5},
+          {{"4"}, 6},
+          {{"5"}, 7}},
+         6},
+        {"a stray quote over the limit, closed by a quoted field",
+         "a\n\"x\n1\n2\n3\n4\n\"5\"6\n7\n",
+         ',',
+         {{{"a"}, 1},
+          {{"x"}, 2, CsvProblem::UnclosedQuote},
+          {{"1"}, 3},
+          {{"2"}, 4},
+          {{"3"}, 5},
+          {{"4"}, 6},
+          {{"56"}, 7, CsvProblem::TextAfterClosingQuote},
+          {{"7"}, 8}},
+         6},
+        {"a stray quote on a line over the limit",
+         "a\n0123456789\"x\n1\n2\"3\n4\n",
+         ',',
+         {{{"a"}, 1},
+          {{}, 2, CsvProblem::TooLong},
+          {{"1"}, 3},
+          {{"2\"3"}, 4, CsvProblem::QuoteInsideField},
+          {{"4"}, 5}},
+         8},
         {"empty input", "", ',', {}},
         {"a byte-order mark alone", "\xEF\xBB\xBF", ',', {}},
     };
@@ -174,6 +233,91 @@ TEST(CsvReader, ALongFileNeedsNoMoreThanItsLongestRecord)
         ++count;
     }
     EXPECT_EQ(count, 200000u);
+}
+
+TEST(CsvReader, ARecordOverTheLimitNamesItsLines)
+{
+    const auto records = ReadAll("a\n\"note\n1\n2\n3\nend\"\n4\n", ',', 3, 8);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1].problem, CsvProblem::TooLong);
+    EXPECT_EQ(records[1].line, 2u);
+    EXPECT_EQ(records[1].lastLine, 6u);
+    EXPECT_EQ(records[2].line, 7u);
+}
+
+// Zeros for ever, as /dev/zero gives them.
+class EndlessSource : public ByteSource {
+public:
+    std::size_t Read(char* buffer, std::size_t capacity) override
+    {
+        std::fill(buffer, buffer + capacity, '\0');
+        read += capacity;
+        return capacity;
+    }
+    std::size_t read = 0;
+};
+
+TEST(CsvReader, AHeaderOverTheLimitEndsTheReadingAtTheLimit)
+{
+    EndlessSource source;
+    CsvReader reader(source, ',', 4096);
+    CsvRecord record;
+    ASSERT_TRUE(reader.Next(record, true));
+    EXPECT_EQ(record.problem, CsvProblem::TooLong);
+    EXPECT_FALSE(reader.Next(record));
+    EXPECT_LT(source.read, std::size_t{1} << 20);
+}
+
+TEST(CsvReader, ReadingIsLinearHoweverTheBytesArrive)
+{
+    // A 1 MB line in pieces of 64 bytes costs what it costs in one piece: the
+    // record is not parsed again from its start at each arrival (that took seconds).
+    std::string text = "a,b\n";
+    for (int i = 0; i < 3; ++i)
+        text += std::string(1000000, 'x') + "," + std::string(1000, 'y') + "\n";
+    const auto time = [&](std::size_t piece) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto records = ReadAll(text, ',', piece, 2000000);
+        EXPECT_EQ(records.size(), 4u);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double whole = time(65536);
+    const double pieces = time(64);
+    EXPECT_LT(pieces, 0.5 + 20 * whole)
+        << "in 64 KiB pieces " << whole << " s, in 64 bytes " << pieces << " s";
+}
+
+TEST(CsvReader, TheSameRecordsHoweverTheBytesArriveWhateverTheText)
+{
+    // Random texts full of quotes and line ends, with limits small enough that
+    // records go over them and are read again line by line: the records do not
+    // depend on the pieces the bytes come in, their lines only grow, and every
+    // line of the text starts a record or lies inside one.
+    std::mt19937 random(20261213);
+    const std::vector<std::string> pieces = {"\"", ",", "\n", "\r\n", "a", "1", "\"\"", "\r"};
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        for (auto n = random() % 40; n > 0; --n)
+            text += pieces[random() % pieces.size()];
+        const std::size_t longest = 2 + random() % 14;
+        const auto whole = ReadAll(text, ',', 65536, longest);
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{3}}) {
+            const auto split = ReadAll(text, ',', piece, longest);
+            ASSERT_EQ(split.size(), whole.size()) << Show(text) << " limit " << longest;
+            for (std::size_t r = 0; r < whole.size(); ++r) {
+                ASSERT_EQ(split[r].fields, whole[r].fields) << Show(text);
+                ASSERT_EQ(split[r].line, whole[r].line) << Show(text);
+                ASSERT_EQ(split[r].lastLine, whole[r].lastLine) << Show(text);
+                ASSERT_EQ(split[r].problem, whole[r].problem) << Show(text);
+            }
+        }
+        std::size_t next = 1;
+        for (const CsvRecord& record : whole) {
+            ASSERT_EQ(record.line, next) << Show(text) << " limit " << longest;
+            ASSERT_GE(record.lastLine, record.line);
+            next = record.lastLine + 1;
+        }
+    }
 }
 
 std::string Written(const std::vector<std::vector<std::string>>& records, char separator)

@@ -77,7 +77,7 @@ void ExpectSameWorking(const Calculator& calculator, const std::vector<std::stri
     const RecalculationOutcome outcome = RunRecalculate(calculator, inputTexts, format);
     ASSERT_FALSE(outcome.working.empty());
     const Printed printed = RunProgram(arguments);
-    EXPECT_EQ(printed.exitStatus, outcome.warning ? 2 : 0);
+    EXPECT_EQ(printed.exitStatus, outcome.warning ? 1 : 0);
     EXPECT_EQ(printed.output, Expected(calculator, outcome));
 }
 

@@ -66,7 +66,7 @@ long PeakRssOfBatch(std::size_t rows)
     WriteAll(pipeFds[1], chunk);
     close(pipeFds[1]);
     const testing::ChildOutcome outcome = testing::WaitForChild(pid);
-    EXPECT_EQ(outcome.exitStatus, 2) << rows << " rows";  // warnings and malformed rows
+    EXPECT_EQ(outcome.exitStatus, 1) << rows << " rows";  // warnings and malformed rows
     return outcome.maxRssKb;
 }
 

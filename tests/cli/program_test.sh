@@ -37,7 +37,7 @@ expected
 $expected"
 }
 
-# expect_error STDERR_PART -- ARGS...   (exit status 1, nothing on stdout)
+# expect_error STDERR_PART -- ARGS...   (exit status 2, nothing on stdout)
 expect_error() {
   local part=$1
   shift 2
@@ -45,7 +45,7 @@ expect_error() {
   local out rc
   out=$("$calc" "$@" 2>"$work/stderr")
   rc=$?
-  [ "$rc" = 1 ] || fail "tavrisk-calc $*: exit status $rc, expected 1"
+  [ "$rc" = 2 ] || fail "tavrisk-calc $*: exit status $rc, expected 2"
   [ -z "$out" ] || fail "tavrisk-calc $*: printed on stdout: $out"
   grep -qF -- "$part" "$work/stderr" || fail "tavrisk-calc $*: stderr lacks '$part': $(cat "$work/stderr")"
 }
@@ -83,10 +83,10 @@ done
 # More known cases.
 expect 0 $'K = 0.41\nL = 21.1074' -- l-bend T=0.5 R=0.5
 expect 0 $'K = 0.41\nL = 23.1074' -- l-bend L1=12 T=0.5
-expect 2 $'K =\nL =\n警告：R/t<0.1,请用其它方法计算展开件的长度' -- l-bend R=0.04 T=0.5
-expect 2 $'h = 2.7843\nh1 = 9.2157\nd0 = 17.0\n警告：D-d0<2R,计算结果是不正确的，请重新确定参数' -- drawn-flange K0=0.85
+expect 1 $'K =\nL =\n警告：R/t<0.1,请用其它方法计算展开件的长度' -- l-bend R=0.04 T=0.5
+expect 1 $'h = 2.7843\nh1 = 9.2157\nd0 = 17.0\n警告：D-d0<2R,计算结果是不正确的，请重新确定参数' -- drawn-flange K0=0.85
 expect 0 $'Rp = 8.4588\nap = 35.9626' -- springback
-expect 2 $'Rp =\nap =\n警告：t 的输入“abc”不是有效的数字' -- springback t=abc
+expect 1 $'Rp =\nap =\n警告：t 的输入“abc”不是有效的数字' -- springback t=abc
 expect 0 $'K = 0,41\nL = 21,1074' -- --decimal-comma l-bend T=0,5 R=0,5
 
 cat >"$work/known.csv" <<'CSV'
@@ -94,11 +94,11 @@ R,T
 0.5,0.5
 0.04,0.5
 CSV
-expect 2 'R,T,K,L,warning
+expect 1 'R,T,K,L,warning
 0.5,0.5,0.41,21.1074,
 0.04,0.5,,,"R/t<0.1,请用其它方法计算展开件的长度"' -- batch l-bend "$work/known.csv"
 printf 'K0\r\n0.85\r\n' >"$work/flange.csv"
-expect 2 'K0,h,h1,d0,warning
+expect 1 'K0,h,h1,d0,warning
 0.85,2.7843,9.2157,17.0,"D-d0<2R,计算结果是不正确的，请重新确定参数"' -- batch drawn-flange "$work/flange.csv"
 
 # Standard input, and a spreadsheet's file from a comma locale (BOM, CRLF, ';').
@@ -185,7 +185,7 @@ grep -qx '1\. 读入输入值，按单精度（32 位）存储' <<<"$out" &&
 checks=$((checks + 1))
 out=$("$calc" --explain l-bend R=0.04)
 rc=$?
-[ "$rc" = 2 ] || fail "--explain with a guard: exit status $rc, expected 2"
+[ "$rc" = 1 ] || fail "--explain with a guard: exit status $rc, expected 1"
 tail -n 4 <<<"$out" | grep -qx '3\. 保护条件：R/T 低于中性层系数表' &&
   [ "$(tail -n 1 <<<"$out")" = '   → 不再计算，结果框清空；警告：R/t<0.1,请用其它方法计算展开件的长度' ] ||
   fail "--explain with a guard does not end with the guard and its message: $out"
@@ -239,7 +239,7 @@ checks=$((checks + 1))
 printf 'T,R\n0.5,0.5\n0.5,0.04\n0.5\n1,"x""y"\n' >"$work/explain.csv"
 "$calc" --explain batch l-bend "$work/explain.csv" >"$work/explain-out.csv" 2>/dev/null
 rc=$?
-[ "$rc" = 2 ] || fail "batch --explain: exit status $rc, expected 2"
+[ "$rc" = 1 ] || fail "batch --explain: exit status $rc, expected 1"
 "$python" - "$work/explain-out.csv" <<'PY' || fail "batch --explain printed: $(cat "$work/explain-out.csv")"
 import csv, sys
 rows = list(csv.reader(open(sys.argv[1], encoding="utf-8", newline="")))
@@ -268,7 +268,7 @@ exec {EXPLAIN[1]}>&-
 wait "$explain_pid" || fail "the streamed batch with --explain did not end with status 0"
 
 # ---------------------------------------------------------------------------
-# Usage errors: exit status 1, the offending text quoted, nothing on stdout.
+# Usage and input/output errors: exit status 2, the offending text quoted, nothing on stdout.
 expect_error 'unknown calculator "l-bnd"' -- l-bnd
 expect_error 'l-bend has no input "t"' -- l-bend t=1
 expect_error 'unknown option "--jsn"' -- --jsn l-bend
@@ -280,15 +280,19 @@ printf 'L1,t\n1,2\n' >"$work/bad-header.csv"
 expect_error 'unknown column "t"' -- batch l-bend "$work/bad-header.csv"
 printf 'T,T\n1,2\n' >"$work/twice.csv"
 expect_error 'column "T" appears twice' -- batch l-bend "$work/twice.csv"
+printf 'T;R\n0,5;0,5\n' >"$work/semicolons.csv"
+expect_error "is separated by ';': a file with ';' between fields (and decimal commas) is read with --decimal-comma" -- batch l-bend "$work/semicolons.csv"
+printf '\xFF\xFET\0,\0R\0\n\0' >"$work/utf16.csv"
+expect_error 'the file looks like UTF-16 text' -- batch l-bend "$work/utf16.csv"
 : >"$work/empty.csv"
 expect_error 'the file is empty' -- batch l-bend "$work/empty.csv"
 checks=$((checks + 1))
 "$calc" l-bend >/dev/full 2>"$work/stderr"
-[ $? = 1 ] && grep -qx 'tavrisk-calc: cannot write standard output: No space left on device' "$work/stderr" ||
+[ $? = 2 ] && grep -qx 'tavrisk-calc: cannot write standard output: No space left on device' "$work/stderr" ||
   fail "writing to /dev/full is not an error: $(cat "$work/stderr")"
 checks=$((checks + 1))
 "$calc" batch l-bend "$work/known.csv" >/dev/full 2>"$work/stderr"
-[ $? = 1 ] && grep -qx 'tavrisk-calc: cannot write standard output: No space left on device' "$work/stderr" ||
+[ $? = 2 ] && grep -qx 'tavrisk-calc: cannot write standard output: No space left on device' "$work/stderr" ||
   fail "a batch writing to /dev/full is not an error: $(cat "$work/stderr")"
 
 # A header alone: a header row out, nothing else, exit 0.
@@ -302,7 +306,7 @@ printf 'T,R\n0.5,0.5\n0.5\n0.5,"0.5\n0.5,0.5\n' >"$work/malformed.csv"
 checks=$((checks + 1))
 out=$("$calc" batch l-bend "$work/malformed.csv" 2>"$work/stderr")
 rc=$?
-[ "$rc" = 2 ] || fail "malformed rows: exit status $rc, expected 2"
+[ "$rc" = 1 ] || fail "malformed rows: exit status $rc, expected 1"
 [ "$out" = 'T,R,K,L,warning
 0.5,0.5,0.41,21.1074,
 0.5,,,,第 3 行有 1 个字段，表头有 2 个
@@ -310,6 +314,41 @@ rc=$?
 0.5,0.5,0.41,21.1074,' ] || fail "malformed rows printed: $out"
 grep -qF 'malformed.csv": 第 3 行有 1 个字段，表头有 2 个' "$work/stderr" &&
   grep -qF '第 4 行：引号没有闭合' "$work/stderr" || fail "malformed rows not on stderr: $(cat "$work/stderr")"
+
+# A stray quote does not swallow the lines up to the next quote: every line its
+# row, the broken one named; exit 1, the output being complete.
+checks=$((checks + 1))
+out=$(printf 'T,R\n"0.5,0.5\n1,1\n2,2\n"3",3\n4,4\n' | "$calc" batch l-bend - 2>"$work/stderr")
+rc=$?
+[ "$rc" = 1 ] && [ "$(wc -l <<<"$out")" = 6 ] && [ "$(sed -n 2p <<<"$out")" = '"0.5,0.5",,,,第 2 行：引号没有闭合' ] &&
+  [ "$(tail -n 1 <<<"$out")" = '4,4,0.41,28.8593,' ] || fail "a stray quote (status $rc): $out"
+
+# A quoted cell over the size limit that spans 300,000 short lines is one row
+# with a warning naming its lines, not 300,000 rows made from its text.
+checks=$((checks + 1))
+{ printf 'T,R\n"note\n'; yes 1,1 | head -n 300000; printf 'end",1\n2,2\n'; } >"$work/long-cell.csv"
+out=$("$calc" batch l-bend "$work/long-cell.csv" 2>"$work/stderr")
+rc=$?
+[ "$rc" = 1 ] && [ "$out" = 'T,R,K,L,warning
+,,,,第 2–300003 行太长，未读入
+2,2,0.41,24.4296,' ] || fail "a long quoted cell (status $rc): $(head -c 300 <<<"$out")"
+
+# A header that never ends is an input error at the limit, not a read for ever.
+checks=$((checks + 1))
+timeout 20 "$calc" batch l-bend /dev/zero >"$work/out" 2>"$work/stderr"
+rc=$?
+[ "$rc" = 2 ] && [ ! -s "$work/out" ] && grep -qF 'the header row is malformed: it is longer than 1048576 bytes' "$work/stderr" ||
+  fail "a header that never ends: status $rc, $(cat "$work/stderr")"
+
+# Extra cells stay visible in the warning; cells a spreadsheet would run are
+# written as text, escape characters visibly, numbers as written.
+checks=$((checks + 1))
+out=$(printf 'T,R\n1,1,7\n=cmd|%s!A0,-0.5\n\033[2J,1\n' "' /C calc'" | "$calc" batch l-bend - 2>/dev/null)
+rc=$?
+[ "$rc" = 1 ] && [ "$out" = "T,R,K,L,warning
+1,1,,,第 2 行有 3 个字段，表头有 2 个，多出的是 “7”
+'=cmd|' /C calc'!A0,-0.5,,,T 的输入“=cmd|' /C calc'!A0”不是有效的数字
+<U+001B>[2J,1,,,T 的输入“<U+001B>[2J”不是有效的数字" ] || fail "extra and unsafe cells (status $rc): $out"
 
 # ---------------------------------------------------------------------------
 # Rows come out while the input is still being written: the program must not
@@ -330,7 +369,7 @@ wait "$CALC_PID" || fail "the streamed batch did not end with status 0"
 # Help and version.
 checks=$((checks + 1))
 "$calc" --help >"$work/help" || fail "--help failed"
-grep -q '^Exit status:' "$work/help" && grep -q '^  2  some case' "$work/help" || fail "--help lacks the exit statuses"
+grep -q '^Exit status:' "$work/help" && grep -q '^  1  some case' "$work/help" && grep -q '^  2  usage' "$work/help" || fail "--help lacks the exit statuses"
 expect 0 "tavrisk-calc $version" -- --version
 
 echo "$((checks - failures)) passed, $failures failed"

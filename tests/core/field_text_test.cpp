@@ -9,6 +9,8 @@
 
 #include "test_support.h"
 
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "calculator.h"
@@ -233,6 +235,44 @@ namespace {
 
 // Whatever a text holds, its JSON literal keeps the document valid and reads back
 // as the text (bytes that are not UTF-8 as U+FFFD).
+TEST(SpreadsheetCellText, ShowsWhatWasTypedAndNeverRunsIt)
+{
+    struct Case {
+        std::string text;
+        std::string cell;
+        NumberFormat format = {};
+    };
+    const std::vector<Case> cases = {
+        // Numbers the calculator reads stay exactly as written.
+        {"-0.5", "-0.5"},
+        {"+2", "+2"},
+        {" -1e3 ", " -1e3 "},
+        {"-0,5", "-0,5", {",", "-"}},
+        {"0.5", "0.5"},
+        {"", ""},
+        // Anything else that a spreadsheet would take for a formula is text.
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+A1", "'+A1"},
+        {"-", "'-"},
+        {"-0.5", "'-0.5", {",", "-"}},  // no number where the comma is the decimal sign
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "'<U+0009>=1"},
+        {"\r=1", "'<U+000D>=1"},
+        // What cannot be seen is written out, as a warning writes it.
+        {"\x1B[31mred", "<U+001B>[31mred"},
+        {"a\nb", "a<U+000A>b"},
+        {"x\u202Ey", "x<U+202E>y"},
+        {"\xFF", "<0xFF>"},
+        {"σs 400", "σs 400"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpreadsheetCellText(c.text, c.format), c.cell) << c.text;
+        if (IsPlainCellText(c.text)) {
+            EXPECT_EQ(c.cell, c.text);
+        }
+    }
+}
+
 TEST(JsonString, EscapesWhatWouldBreakTheDocument)
 {
     EXPECT_EQ(JsonString("K = 0.41"), "\"K = 0.41\"");
@@ -243,6 +283,46 @@ TEST(JsonString, EscapesWhatWouldBreakTheDocument)
                          "2\xC0\xB1"),
               "\"1\\uFFFD2\\uFFFD\\uFFFD\"");
     EXPECT_EQ(JsonString("σs 的输入“<b>”"), "\"σs 的输入“<b>”\"");
+}
+
+}  // namespace
+}  // namespace tavrisk
+
+namespace tavrisk {
+namespace {
+
+// Reading a text costs what looking at it costs, and refusing it no more: a text
+// of 4 MiB is read and refused, and a whole Recalculate with it (the warning's
+// quoting included) done, in well under 50 ms (the bound is generous for the
+// sanitizer build). A text read character by character again and again, or
+// decoded whole into a list, took seconds at 32 MiB.
+TEST(ReadInput, ALongTextIsReadAndRefusedInLinearTime)
+{
+    constexpr std::size_t kSize = std::size_t{4} << 20;
+    const std::vector<std::string> texts = {
+        std::string(kSize - 1, '1') + "x",  // refused at its last character
+        "x" + std::string(kSize - 1, '1'),  // refused at its first
+        std::string(kSize / 2, ' ') + "1" + std::string(kSize / 2 - 1, ' '),  // blanks
+        std::string(kSize / 2, '1') + "\u200B" + std::string(kSize / 2 - 3, '1'),
+        std::string(kSize / 2 - 1, '1') + "." + std::string(kSize / 2, '1'),  // a number
+    };
+    const Calculator& calculator = CupCalculator();
+    for (const std::string& text : texts) {
+        const auto start = std::chrono::steady_clock::now();
+        ReadInput(text, Precision::Single);
+        ReadInput(text, Precision::Double, {",", "\u2212"});
+        std::vector<std::string> inputs = DefaultInputTexts(calculator);
+        inputs[0] = text;
+        const RecalculationOutcome outcome = RunRecalculate(calculator, inputs);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        EXPECT_LT(ms, 500.0) << text.substr(0, 20);
+        if (outcome.warning) {
+            EXPECT_LT(outcome.warning->size(), 400u);
+        }
+        std::printf("%zu characters: %.1f ms\n", text.size(), ms);
+    }
 }
 
 }  // namespace

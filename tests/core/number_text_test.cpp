@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace tavrisk {
@@ -119,6 +123,72 @@ TEST(ParseDecimal, OverflowIsRefusedUnderflowIsSignedZero)
         NumberTextStatus::Ok);
     // Subnormals are kept, not flushed.
     EXPECT_GT(ParseDecimalSingle("1e-45").value, 0.0f);
+}
+
+}  // namespace
+}  // namespace tavrisk
+
+namespace tavrisk {
+namespace {
+
+// The short paths (a plain decimal read with one division, a fixed text worked
+// out in integers) against the standard library's general conversions, on
+// random values of every size the calculators meet and beyond.
+TEST(NumberText, ShortPathsAgreeWithTheGeneralConversions)
+{
+    std::mt19937_64 random(20261213);
+    const auto reference = [](double value, int decimals) {
+        char buffer[400];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                             std::chars_format::fixed, decimals);
+        std::string text(buffer, end);
+        const std::size_t point = text.find('.');
+        if (point == std::string::npos) {
+            text += ".0";
+        } else {
+            while (text.size() > point + 2 && text.back() == '0')
+                text.pop_back();
+        }
+        return text == "-0.0" ? std::string("0.0") : text;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        // Values from 1e-9 to 1e12 with every kind of last bits, and exact ties.
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 22) - 9.0);
+        double value = magnitude * std::ldexp(static_cast<double>(random() >> 11), -53);
+        if (i % 7 == 0)
+            value = static_cast<double>(random() % 2000000) / 16.0 / 1000.0;  // ties
+        if (i % 2)
+            value = -value;
+        if (i % 3 == 0)
+            value = static_cast<double>(static_cast<float>(value));
+        for (const int decimals : {3, 4}) {
+            ASSERT_EQ(FormatFixed(value, decimals), reference(value, decimals))
+                << std::hexfloat << value;
+        }
+
+        // A decimal text of up to 16 digits with a point somewhere.
+        std::string digits = std::to_string(random() % 10000000000000000ull);
+        digits.resize(1 + random() % digits.size());
+        const std::size_t point = random() % (digits.size() + 1);
+        std::string text =
+            (i % 2 ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+        if (point == digits.size() && i % 4 == 0)
+            text.pop_back();  // no point at all
+        float single{};
+        double wide{};
+        const char* first = text.data();
+        std::from_chars(first, text.data() + text.size(), single);
+        std::from_chars(first, text.data() + text.size(), wide);
+        const ParsedNumber<float> parsedSingle = ParseDecimalSingle(text);
+        const ParsedNumber<double> parsedDouble = ParseDecimalDouble(text);
+        ASSERT_EQ(parsedSingle.status, NumberTextStatus::Ok) << text;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(parsedSingle.value),
+                  std::bit_cast<std::uint32_t>(single))
+            << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(parsedDouble.value),
+                  std::bit_cast<std::uint64_t>(wide))
+            << text;
+    }
 }
 
 }  // namespace

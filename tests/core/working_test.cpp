@@ -831,11 +831,13 @@ TEST(InputsAndResultsTsv, RowsOfSymbolAndTextThatASpreadsheetTakesAsData)
         {"10", "2", "10"},
         {"-1", "+2", "=1+1"},  // numbers stay numbers, a formula becomes text
         {"@SUM(A1)", " 1\t2 ", "-"},
+        {"\x1B[2J", "1", "1"},  // the batch's cells follow the same rule
     };
     const std::vector<std::string> expected{
         "d\t10\nRg\t2\nH\t10\nD\t21.5258\n",
         "d\t-1\nRg\t+2\nH\t'=1+1\nD\t\n",
         "d\t'@SUM(A1)\nRg\t1<U+0009>2\nH\t'-\nD\t\n",
+        "d\t<U+001B>[2J\nRg\t1\nH\t1\nD\t\n",
     };
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const RecalculationOutcome outcome = RunRecalculate(calculator, inputs[i]);
