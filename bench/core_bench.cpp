@@ -28,7 +28,7 @@
 #include "neutral_layer.h"
 #include "number_io.h"
 #include "number_text.h"
-#include "recalculation.h"
+#include "screen_run.h"
 #include "screens/calculator_screens.h"
 
 namespace {
@@ -332,7 +332,7 @@ void BM_RunRecalculate(benchmark::State& state)
     const QLocale locale = QLocale::c();
     state.SetLabel(screen.objectName.toStdString());
     for (auto _ : state) {
-        auto outcome = tavrisk::RunRecalculate(screen, texts, locale);
+        auto outcome = tavrisk::RunScreen(screen, texts, locale);
         benchmark::DoNotOptimize(outcome);
     }
 }

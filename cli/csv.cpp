@@ -12,7 +12,6 @@ namespace tavrisk::cli {
 namespace {
 
 constexpr std::size_t kReadSize = 65536;
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool IsAscii(std::string_view text)
 {

@@ -28,6 +28,9 @@
 
 namespace tavrisk::cli {
 
+// The byte-order mark a spreadsheet writes before UTF-8 text, and reads back.
+inline constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 enum class CsvProblem {
     None,
     QuoteInsideField,       // a"b: only a field that starts with a quote may hold one

@@ -12,14 +12,6 @@ constexpr char kHex[] = "0123456789ABCDEF";
 
 bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-// Characters that show nothing or turn the text around them.
-bool IsInvisible(char32_t c)
-{
-    return c == 0xAD || c == 0x061C || (c >= 0x200B && c <= 0x200F) ||
-           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
-           (c >= 0xFFF9 && c <= 0xFFFB);
-}
-
 void AppendHexByte(std::string& out, unsigned char byte)
 {
     out += "\\x";
@@ -27,9 +19,13 @@ void AppendHexByte(std::string& out, unsigned char byte)
     out += kHex[byte & 0xF];
 }
 
-void AppendHex4(std::string& out, char32_t c)
+// At least four hex digits, more beyond U+FFFF.
+void AppendCodePointHex(std::string& out, char32_t c)
 {
-    for (int shift = 12; shift >= 0; shift -= 4)
+    int shift = 12;
+    while (shift < 28 && (c >> (shift + 4)) != 0)
+        shift += 4;
+    for (; shift >= 0; shift -= 4)
         out += kHex[(c >> shift) & 0xF];
 }
 
@@ -46,11 +42,11 @@ std::string Quoted(std::string_view text)
             break;
         }
         const Utf8CodePoint c = DecodeUtf8At(text, offset);
-        if (c.value == NotUtf8 || IsControl(c.value)) {
+        if (c.value == NotUtf8 || (c.value < 0x80 && IsControl(c.value))) {
             AppendHexByte(out, static_cast<unsigned char>(text[offset]));
-        } else if (IsInvisible(c.value)) {
+        } else if (IsInvisibleCharacter(c.value)) {
             out += "\\u{";
-            AppendHex4(out, c.value);
+            AppendCodePointHex(out, c.value);
             out += '}';
         } else {
             if (c.value == '"' || c.value == '\\')

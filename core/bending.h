@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "calculation_result.h"
+#include "checked.h"
 #include "neutral_layer.h"
 
 namespace tavrisk {

@@ -8,14 +8,6 @@
 namespace tavrisk {
 namespace {
 
-template <typename T>
-std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
-{
-    if (value)
-        return std::nullopt;
-    return value.failure();
-}
-
 // The arc of the neutral layer, as NeutralArc forms it.
 WorkingStep ArcStep(Recalculation& run, std::string_view title, std::string_view arc,
                     std::string_view k, std::string_view r, std::string_view a, float t,

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "calculation_result.h"
+#include "checked.h"
 #include "field_text.h"
 
 namespace tavrisk {

@@ -11,6 +11,15 @@
 
 namespace tavrisk {
 
+// The failure that stopped a calculation, or none.
+template <typename T>
+std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
+{
+    if (value)
+        return std::nullopt;
+    return value.failure();
+}
+
 // Explains forming `ratio` = `radius` / T. When it was not formed, explains the
 // failing step, reports `failure` and returns false.
 bool ExplainRatio(Recalculation& run, const std::string& ratio, const std::string& radius,

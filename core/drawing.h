@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "calculation_result.h"
+#include "checked.h"
 
 namespace tavrisk {
 

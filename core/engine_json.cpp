@@ -213,8 +213,7 @@ std::string OutcomeJson(const Calculator& calculator, const std::vector<std::str
         }
         if (parts.sheetMadeAt) {
             object.Text("madeAt", *parts.sheetMadeAt);
-            AppendArray(object.Name("sheetInputs"),
-                        SheetInputTexts(calculator, inputTexts, format),
+            AppendArray(object.Name("sheetInputs"), SheetInputTexts(calculator, inputTexts, format),
                         [&](const std::string& text) { AppendJsonString(json, text); });
             object.Text("sheetText", CalculationSheetText(calculator, inputTexts, outcome,
                                                           *parts.sheetMadeAt, format));

@@ -42,9 +42,9 @@ bool IsAsciiBlank(char32_t c)
 
 bool IsBlank(char32_t c) { return IsAsciiBlank(c) || c == 0x3000; }
 
-// Characters a user cannot see, or that turn the text around them: written out by
-// their code point in a warning, so that the reason for a refusal is visible.
-bool IsInvisible(char32_t c)
+}  // namespace
+
+bool IsInvisibleCharacter(char32_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0xA0) || c == 0xAD || c == 0x34F || c == 0x61C ||
            c == 0x115F || c == 0x1160 || c == 0x1680 || c == 0x17B4 || c == 0x17B5 ||
@@ -54,6 +54,8 @@ bool IsInvisible(char32_t c)
            (c >= 0xFFF0 && c <= 0xFFFB) || (c >= 0x1BCA0 && c <= 0x1BCA3) ||
            (c >= 0x1D173 && c <= 0x1D17A) || (c >= 0xE0000 && c <= 0xE0FFF);
 }
+
+namespace {
 
 // The full-width forms typed by a Chinese input method stand for their ASCII twins.
 char32_t AsciiTwin(char32_t c)
@@ -200,7 +202,7 @@ std::string WriteOut(std::string_view text, const Utf8Unit& unit)
         const auto byte = static_cast<unsigned char>(text[unit.offset]);
         return std::string("<0x") + kHex[byte >> 4] + kHex[byte & 0xF] + '>';
     }
-    if (!IsInvisible(unit.codePoint))
+    if (!IsInvisibleCharacter(unit.codePoint))
         return std::string(text.substr(unit.offset, unit.length));
     std::string hex;
     for (char32_t c = unit.codePoint; c != 0 || hex.size() < 4; c >>= 4)
@@ -317,7 +319,7 @@ std::string FormatResult(double value, ResultPattern pattern, const NumberFormat
 {
     std::string text = FormatFixed(value, MaxDecimals(pattern));
     if (pattern == ResultPattern::WholeNumber && text.ends_with(".0"))
-        text.resize(text.size() - 2);  // a count has no decimals to show
+        text.resize(text.size() - 2);           // a count has no decimals to show
     if (format.decimalSeparator.size() == 1) {  // in place: no second text
         for (char& c : text)
             if (c == '.')

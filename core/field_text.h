@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "number_text.h"
+#include "utf8_text.h"
 
 namespace tavrisk {
 
@@ -73,19 +74,6 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format = 
 // QuoteForMessage writes them ("<U+202E>", "<0xFF>"), so that the sheet shows
 // what the warning beside it quotes, and its text is UTF-8.
 std::string QuoteTypedText(std::string_view text, const NumberFormat& format = {});
-
-// Whether a text is valid UTF-8.
-bool IsValidUtf8(std::string_view text);
-
-// One code point of a UTF-8 text, decoded at a byte offset. A byte that does not
-// start a valid sequence (overlong, surrogate, beyond U+10FFFF, cut short) comes
-// back as NotUtf8 with length 1, so a reader always moves on.
-inline constexpr char32_t NotUtf8 = 0xFFFFFFFF;
-struct Utf8CodePoint {
-    char32_t value;  // NotUtf8 for a stray byte
-    std::size_t length;
-};
-Utf8CodePoint DecodeUtf8At(std::string_view text, std::size_t offset);
 
 }  // namespace tavrisk
 

@@ -27,14 +27,6 @@ bool ExplainStored(Recalculation& run, WorkingStep step, const std::optional<dou
     return true;
 }
 
-template <typename T>
-std::optional<ArithmeticFailure> FailureOf(const Checked<T>& value)
-{
-    if (value)
-        return std::nullopt;
-    return value.failure();
-}
-
 void RecalculatePreHoleFlanging(Recalculation& run, const InputValues& in)
 {
     const float d = in.Single(0), h = in.Single(1), r = in.Single(2), t = in.Single(3),

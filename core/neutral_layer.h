@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "calculation_result.h"
+#include "checked.h"
 
 namespace tavrisk {
 

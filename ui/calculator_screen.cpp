@@ -15,7 +15,7 @@
 #include "diagram_view.h"
 #include "input_field.h"
 #include "number_io.h"
-#include "recalculation.h"
+#include "screen_run.h"
 #include "twips.h"
 #include "warning.h"
 

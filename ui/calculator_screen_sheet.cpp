@@ -12,7 +12,7 @@
 #include "catalogue.h"
 #include "input_field.h"
 #include "number_io.h"
-#include "recalculation.h"
+#include "screen_run.h"
 #include "twips.h"
 
 namespace tavrisk {

@@ -157,6 +157,11 @@ TEST(Arguments, UsageErrorsNameTheOffendingWord)
         {{"\x1b[31mred"}, "unknown calculator \"\\x1B[31mred\""},
         {{"l-bend", "\xFF=1"}, "l-bend has no input \"\\xFF\""},
         {{"l-bend", "\u202Ea=1"}, "l-bend has no input \"\\u{202E}a\""},
+        // The engine's one rule for what cannot be seen: a C1 control whole, a
+        // Hangul filler, a tag beyond U+FFFF.
+        {{"l-bend", "a\u0085=1"}, "l-bend has no input \"a\\u{0085}\""},
+        {{"l-bend", "\u3164a=1"}, "l-bend has no input \"\\u{3164}a\""},
+        {{"l-bend", "a\U000E0041=1"}, "l-bend has no input \"a\\u{E0041}\""},
     };
     for (const Case& c : cases) {
         const auto parsed = Parse(c.words);

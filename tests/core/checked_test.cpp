@@ -4,7 +4,7 @@
 // operands, and turns a zero divisor, a negative radicand and a value beyond the
 // range into a failure instead of inf or nan.
 
-#include "calculation_result.h"
+#include "checked.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@
 #include "calculator_screen.h"
 #include "input_field.h"
 #include "main_menu.h"
-#include "recalculation.h"
+#include "screen_run.h"
 #include "ui_test_support.h"
 #include "working_text.h"
 

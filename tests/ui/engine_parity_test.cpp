@@ -8,7 +8,7 @@
 
 #include "number_io.h"
 #include "random_cases.h"
-#include "recalculation.h"
+#include "screen_run.h"
 #include "screens/calculator_screens.h"
 
 using namespace tavrisk;
@@ -93,7 +93,7 @@ void EngineParityTest::CompareCases(const ScreenDefinition& screenDefinition, co
                 shownTexts.append(QString::fromStdString(text));
 
             const RecalculationOutcome engine = RunRecalculate(*screen->calculator, texts, format);
-            const ScreenOutcome desktop = RunRecalculate(*screen, shownTexts, locale);
+            const ScreenOutcome desktop = RunScreen(*screen, shownTexts, locale);
             for (std::size_t i = 0; i < engine.resultTexts.size(); ++i)
                 QCOMPARE(desktop.resultTexts.at(static_cast<qsizetype>(i)).toStdString(),
                          engine.resultTexts[i]);

@@ -41,7 +41,7 @@
 #include "main_menu.h"
 #include "number_io.h"
 #include "plain_decimal.h"
-#include "recalculation.h"
+#include "screen_run.h"
 #include "screens/calculator_screens.h"
 #include "ui_test_support.h"
 
@@ -652,7 +652,7 @@ QStringList ResultTexts(const CalculatorScreen* screen)
 void SoakTest::OnRecalculated(int k)
 {
     const CalculatorScreen* screen = shell_->screen(k);
-    const ScreenOutcome expected = RunRecalculate(screen->definition(), InputTexts(screen));
+    const ScreenOutcome expected = RunScreen(screen->definition(), InputTexts(screen));
     ++recalculations_[k];
     ++recalculationsRun_;
     dirty_[k] = false;
@@ -723,7 +723,7 @@ QString SoakTest::CheckPromises()
         }
         if (dirty_[k])
             continue;
-        const ScreenOutcome expected = RunRecalculate(screen->definition(), InputTexts(screen));
+        const ScreenOutcome expected = RunScreen(screen->definition(), InputTexts(screen));
         ++comparisonsWithScreen_;
         if (results != expected.resultTexts)
             return QStringLiteral("%1 shows [%2], the inputs on screen [%3] give [%4]")

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "recalculation.h"
+#include "screen_run.h"
 
 #include <atomic>
 
@@ -32,8 +32,8 @@ ScreenOutcome ShownOutcome(const RecalculationOutcome& outcome)
     return shown;
 }
 
-ScreenOutcome RunRecalculate(const ScreenDefinition& screen, const QStringList& inputTexts,
-                             const QLocale& locale)
+ScreenOutcome RunScreen(const ScreenDefinition& screen, const QStringList& inputTexts,
+                        const QLocale& locale)
 {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(inputTexts.size()));

@@ -23,8 +23,8 @@ struct ScreenOutcome {
     std::optional<QString> warning;
 };
 
-ScreenOutcome RunRecalculate(const ScreenDefinition& screen, const QStringList& inputTexts,
-                             const QLocale& locale = QLocale());
+ScreenOutcome RunScreen(const ScreenDefinition& screen, const QStringList& inputTexts,
+                        const QLocale& locale = QLocale());
 
 // One run of the engine for the desktop, counted.
 RecalculationOutcome RunScreenCalculator(const Calculator& calculator,

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "number_io.h"
-#include "recalculation.h"
+#include "screen_run.h"
 #include "screens/calculator_screens.h"
 
 using namespace tavrisk;
@@ -38,7 +38,7 @@ QStringList WithInput(QStringList texts, int index, const QString& text)
 
 }  // namespace
 
-class RecalculationTest : public QObject {
+class ScreenRunTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,7 +52,7 @@ private slots:
     void failurePolicyAsTheScreenSeesIt();
 };
 
-void RecalculationTest::defaultsReproduceTheInitialResults_data()
+void ScreenRunTest::defaultsReproduceTheInitialResults_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QLocale>("locale");
@@ -66,21 +66,20 @@ void RecalculationTest::defaultsReproduceTheInitialResults_data()
     }
 }
 
-void RecalculationTest::defaultsReproduceTheInitialResults()
+void ScreenRunTest::defaultsReproduceTheInitialResults()
 {
     QFETCH(QString, form);
     QFETCH(QLocale, locale);
     for (const ScreenDefinition* screen : MenuCalculatorScreens()) {
         if (screen->objectName != form)
             continue;
-        const ScreenOutcome outcome =
-            RunRecalculate(*screen, DefaultInputs(*screen, locale), locale);
+        const ScreenOutcome outcome = RunScreen(*screen, DefaultInputs(*screen, locale), locale);
         QCOMPARE(outcome.resultTexts, DefaultResults(*screen, locale));
         QVERIFY(!outcome.warning);
     }
 }
 
-void RecalculationTest::unreadableInputEmptiesResultsAndNamesTheField_data()
+void ScreenRunTest::unreadableInputEmptiesResultsAndNamesTheField_data()
 {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
@@ -99,7 +98,7 @@ void RecalculationTest::unreadableInputEmptiesResultsAndNamesTheField_data()
                                 << "d 的输入“" + QString(40, QChar('x')) + "…”不是有效的数字";
 }
 
-void RecalculationTest::unreadableInputEmptiesResultsAndNamesTheField()
+void ScreenRunTest::unreadableInputEmptiesResultsAndNamesTheField()
 {
     QFETCH(int, field);
     QFETCH(QString, text);
@@ -107,7 +106,7 @@ void RecalculationTest::unreadableInputEmptiesResultsAndNamesTheField()
     const ScreenDefinition& screen = CupWithoutFlangeScreen();
     const QLocale locale = QLocale::c();
     const ScreenOutcome outcome =
-        RunRecalculate(screen, WithInput(DefaultInputs(screen, locale), field, text), locale);
+        RunScreen(screen, WithInput(DefaultInputs(screen, locale), field, text), locale);
     QCOMPARE(outcome.resultTexts, QStringList{""});
     QVERIFY(outcome.warning);
     QCOMPARE(*outcome.warning, message);
@@ -129,7 +128,7 @@ const ScreenDefinition& ScreenNamed(const QString& form)
 // The texts of the screen's fields reach the engine as typed, read with the
 // separator and minus sign of the QLocale, and the results come back in it.
 // (The worked examples themselves are the engine's: tests/core/calculator_test.cpp.)
-void RecalculationTest::localeReachesTheEngine_data()
+void ScreenRunTest::localeReachesTheEngine_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QLocale>("locale");
@@ -151,21 +150,21 @@ void RecalculationTest::localeReachesTheEngine_data()
         << QStringList{""} << "d 的输入“10.5”不是有效的数字";
 }
 
-void RecalculationTest::localeReachesTheEngine()
+void ScreenRunTest::localeReachesTheEngine()
 {
     QFETCH(QString, form);
     QFETCH(QLocale, locale);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     QFETCH(QString, warning);
-    const ScreenOutcome outcome = RunRecalculate(ScreenNamed(form), inputs, locale);
+    const ScreenOutcome outcome = RunScreen(ScreenNamed(form), inputs, locale);
     QCOMPARE(outcome.resultTexts, results);
     QCOMPARE(outcome.warning.value_or(QString()), warning);
 }
 
 // The failure policy as the screen applies it: one text per result field, those
 // written before an arithmetic failure kept, the rest empty, and one warning.
-void RecalculationTest::failurePolicyAsTheScreenSeesIt_data()
+void ScreenRunTest::failurePolicyAsTheScreenSeesIt_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QStringList>("inputs");
@@ -184,16 +183,16 @@ void RecalculationTest::failurePolicyAsTheScreenSeesIt_data()
         << QStringList{"199999993605713849301312521538346418176.0", "", ""} << outOfRange;
 }
 
-void RecalculationTest::failurePolicyAsTheScreenSeesIt()
+void ScreenRunTest::failurePolicyAsTheScreenSeesIt()
 {
     QFETCH(QString, form);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     QFETCH(QString, warning);
-    const ScreenOutcome outcome = RunRecalculate(ScreenNamed(form), inputs, QLocale::c());
+    const ScreenOutcome outcome = RunScreen(ScreenNamed(form), inputs, QLocale::c());
     QCOMPARE(outcome.resultTexts, results);
     QCOMPARE(outcome.warning.value_or(QString()), warning);
 }
 
-QTEST_GUILESS_MAIN(RecalculationTest)
-#include "recalculation_test.moc"
+QTEST_GUILESS_MAIN(ScreenRunTest)
+#include "screen_run_test.moc"
