@@ -108,37 +108,28 @@ WorkingStep BelowTableGuard(Recalculation& run, const std::string& ratio, float 
 
 namespace tavrisk {
 
-std::optional<double> FormValue(Recalculation& run, WorkingStep step, const Checked<double>& value)
-{
-    if (!value) {
-        run.Fail(value.failure(), std::move(step));
-        return std::nullopt;
-    }
-    step.value = run.Number(*value);
-    run.Explain(std::move(step));
-    return *value;
-}
-
-bool RequirePositive(Recalculation& run, const std::string& symbol, double value,
-                     const std::string& message)
+bool RequirePositive(Recalculation& run, std::string_view symbol, double value,
+                     std::string_view message)
 {
     if (value > 0.0)
         return true;
-    run.Guard({.title = symbol + " 不大于零",
-               .formula = symbol + " ≤ 0",
-               .substituted = run.Substitute(symbol + " = {}", value)},
+    const std::string name(symbol);
+    run.Guard({.title = name + " 不大于零",
+               .formula = name + " ≤ 0",
+               .substituted = run.Substitute(name + " = {}", value)},
               message);
     return false;
 }
 
-bool RequireNotNegative(Recalculation& run, const std::string& symbol, double value,
-                        const std::string& message)
+bool RequireNotNegative(Recalculation& run, std::string_view symbol, double value,
+                        std::string_view message)
 {
     if (!(value < 0.0))
         return true;
-    run.Guard({.title = symbol + " 为负数",
-               .formula = symbol + " < 0",
-               .substituted = run.Substitute(symbol + " = {}", value)},
+    const std::string name(symbol);
+    run.Guard({.title = name + " 为负数",
+               .formula = name + " < 0",
+               .substituted = run.Substitute(name + " = {}", value)},
               message);
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calculator.h"
 #include "neutral_layer.h"
@@ -43,14 +44,33 @@ namespace tavrisk {
 // A value of a double-precision calculator, formed as its step says: on success the
 // step is explained with the value and the value is returned; on failure the step
 // is the one that could not be done, the run warns why and nothing is returned.
-std::optional<double> FormValue(Recalculation& run, WorkingStep step, const Checked<double>& value);
+// The step is made (`makeStep()`) only where the working is kept, so that a run
+// for the screen or a batch row builds no text it never shows.
+template <typename MakeStep>
+std::optional<double> FormValue(Recalculation& run, MakeStep&& makeStep,
+                                const Checked<double>& value)
+{
+    if (!value) {
+        if (run.Explaining())
+            run.Fail(value.failure(), makeStep());
+        else
+            run.Fail(value.failure());
+        return std::nullopt;
+    }
+    if (run.Explaining()) {
+        WorkingStep step = makeStep();
+        step.value = run.Number(*value);
+        run.Explain(std::move(step));
+    }
+    return *value;
+}
 
 // Guards of the double-precision calculators, tested in reading order: an input
 // that must be greater than zero, or may not be negative, for the formulas to mean
 // anything. On the first that fails the run warns with `message` and false comes back.
-bool RequirePositive(Recalculation& run, const std::string& symbol, double value,
-                     const std::string& message);
-bool RequireNotNegative(Recalculation& run, const std::string& symbol, double value,
-                        const std::string& message);
+bool RequirePositive(Recalculation& run, std::string_view symbol, double value,
+                     std::string_view message);
+bool RequireNotNegative(Recalculation& run, std::string_view symbol, double value,
+                        std::string_view message);
 
 }  // namespace tavrisk

@@ -65,14 +65,16 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
         return;
     }
 
-    const std::optional<double> relativeThickness =
-        FormValue(run,
-                  {.title = "毛坯的相对厚度 100t/D",
-                   .explanation = "按它和材料从手册中查取各次的极限拉深系数",
-                   .formula = "100t/D = 100·t / D",
-                   .substituted = run.Substitute("100·{} / {}", t, blank),
-                   .result = kRelativeThicknessResult},
-                  Checked<double>(100.0) * t / blank);
+    const std::optional<double> relativeThickness = FormValue(
+        run,
+        [&] {
+            return WorkingStep{.title = "毛坯的相对厚度 100t/D",
+                               .explanation = "按它和材料从手册中查取各次的极限拉深系数",
+                               .formula = "100t/D = 100·t / D",
+                               .substituted = run.Substitute("100·{} / {}", t, blank),
+                               .result = kRelativeThicknessResult};
+        },
+        Checked<double>(100.0) * t / blank);
     if (!relativeThickness)
         return;
     run.Write(kRelativeThicknessResult, *relativeThickness);
@@ -82,21 +84,27 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
     Checked<double> reach = blank;
     for (std::size_t i = 0; i < kMaxDraws && draws == 0; ++i) {
         const std::string symbol = Numbered("m", i);
-        const std::optional<double> reached =
-            FormValue(run,
-                      {.title = "按极限拉深系数第 " + std::to_string(i + 1) + " 次拉深可达的直径",
-                       .formula = i == 0 ? "D·m1" : "D·m1·…·" + symbol,
-                       .substituted = run.Substitute("{}·{}", *reach, limits[i])},
-                      reach * limits[i]);
+        const std::optional<double> reached = FormValue(
+            run,
+            [&] {
+                return WorkingStep{
+                    .title = "按极限拉深系数第 " + std::to_string(i + 1) + " 次拉深可达的直径",
+                    .formula = i == 0 ? "D·m1" : "D·m1·…·" + symbol,
+                    .substituted = run.Substitute("{}·{}", *reach, limits[i])};
+            },
+            reach * limits[i]);
         if (!reached)
             return;
         reach = *reached;
         const bool reachesCup = *reached <= d;
-        run.Explain({.kind = WorkingStepKind::Check,
-                     .title = "第 " + std::to_string(i + 1) + " 次拉深是否已达到 d",
-                     .formula = (i == 0 ? std::string("D·m1") : "D·m1·…·" + symbol) + " ≤ d",
-                     .substituted = run.Substitute("{} ≤ {}", *reached, d),
-                     .value = reachesCup ? "成立" : "不成立"});
+        run.Explain([&] {
+            return WorkingStep{
+                .kind = WorkingStepKind::Check,
+                .title = "第 " + std::to_string(i + 1) + " 次拉深是否已达到 d",
+                .formula = (i == 0 ? std::string("D·m1") : "D·m1·…·" + symbol) + " ≤ d",
+                .substituted = run.Substitute("{} ≤ {}", *reached, d),
+                .value = reachesCup ? "成立" : "不成立"};
+        });
         if (reachesCup)
             draws = i + 1;
     }
@@ -109,30 +117,37 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
                   "或复核所取的拉深系数");
         return;
     }
-    run.Explain({.title = "拉深次数 n",
-                 .explanation = "D·m1·…·mi 不大于 d 的最小 i",
-                 .formula = "n",
-                 .value = std::to_string(draws),
-                 .result = kDrawCountResult});
+    run.Explain([&] {
+        return WorkingStep{.title = "拉深次数 n",
+                           .explanation = "D·m1·…·mi 不大于 d 的最小 i",
+                           .formula = "n",
+                           .value = std::to_string(draws),
+                           .result = kDrawCountResult};
+    });
     run.Write(kDrawCountResult, static_cast<double>(draws));
 
     // The limiting coefficients overshoot d; each draw is made equally gentler.
-    const std::optional<double> ratio =
-        FormValue(run,
-                  {.title = "要求的总拉深系数与按极限系数所得之比",
-                   .formula = "d / (D·m1·…·mn)",
-                   .substituted = run.Substitute("{} / {}", d, *reach)},
-                  Checked<double>(d) / *reach);
+    const std::optional<double> ratio = FormValue(
+        run,
+        [&] {
+            return WorkingStep{.title = "要求的总拉深系数与按极限系数所得之比",
+                               .formula = "d / (D·m1·…·mn)",
+                               .substituted = run.Substitute("{} / {}", d, *reach)};
+        },
+        Checked<double>(d) / *reach);
     if (!ratio)
         return;
     const double root = 1.0 / static_cast<double>(draws);
-    const std::optional<double> k =
-        FormValue(run,
-                  {.title = "各次拉深系数的放大倍数 k",
-                   .explanation = "把余量平均分到每一次拉深，使 m1'·…·mn' = d/D",
-                   .formula = "k = (d / (D·m1·…·mn))^(1/n)",
-                   .substituted = run.Substitute("{}^(1/{})", *ratio, static_cast<double>(draws))},
-                  FiniteDouble(std::pow(*ratio, root)));
+    const std::optional<double> k = FormValue(
+        run,
+        [&] {
+            return WorkingStep{
+                .title = "各次拉深系数的放大倍数 k",
+                .explanation = "把余量平均分到每一次拉深，使 m1'·…·mn' = d/D",
+                .formula = "k = (d / (D·m1·…·mn))^(1/n)",
+                .substituted = run.Substitute("{}^(1/{})", *ratio, static_cast<double>(draws))};
+        },
+        FiniteDouble(std::pow(*ratio, root)));
     if (!k)
         return;
 
@@ -140,29 +155,35 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
     for (std::size_t i = 0; i < draws; ++i) {
         const std::string m = Numbered("m", i), used = Numbered("m", i, "'"), di = Numbered("d", i),
                           hi = Numbered("h", i);
-        const std::optional<double> coefficient =
-            FormValue(run,
-                      {.title = "第 " + std::to_string(i + 1) + " 次拉深所用的拉深系数 " + used,
-                       .formula = used + " = k·" + m,
-                       .substituted = run.Substitute("{}·{}", *k, limits[i]),
-                       .result = CoefficientResult(i)},
-                      Checked<double>(*k) * limits[i]);
+        const std::optional<double> coefficient = FormValue(
+            run,
+            [&] {
+                return WorkingStep{
+                    .title = "第 " + std::to_string(i + 1) + " 次拉深所用的拉深系数 " + used,
+                    .formula = used + " = k·" + m,
+                    .substituted = run.Substitute("{}·{}", *k, limits[i]),
+                    .result = CoefficientResult(i)};
+            },
+            Checked<double>(*k) * limits[i]);
         if (!coefficient)
             return;
         run.Write(CoefficientResult(i), *coefficient);
 
         const bool last = i + 1 == draws;
-        WorkingStep diameterStep{
-            .title = "第 " + std::to_string(i + 1) + " 次拉深后的直径 " + di,
-            .formula = last ? di + " = d"
-                            : di + " = " + (i == 0 ? "D" : Numbered("d", i - 1)) + "·" + used,
-            .substituted =
-                last ? run.Substitute("{}", d) : run.Substitute("{}·{}", diameter, *coefficient),
-            .result = DiameterResult(i)};
-        if (last)
-            diameterStep.explanation = "最后一次拉深正好达到拉深件直径";
-        const std::optional<double> formed = FormValue(
-            run, std::move(diameterStep), last ? Checked<double>(d) : diameter * *coefficient);
+        const auto diameterStep = [&] {
+            WorkingStep step{
+                .title = "第 " + std::to_string(i + 1) + " 次拉深后的直径 " + di,
+                .formula = last ? di + " = d"
+                                : di + " = " + (i == 0 ? "D" : Numbered("d", i - 1)) + "·" + used,
+                .substituted = last ? run.Substitute("{}", d)
+                                    : run.Substitute("{}·{}", diameter, *coefficient),
+                .result = DiameterResult(i)};
+            if (last)
+                step.explanation = "最后一次拉深正好达到拉深件直径";
+            return step;
+        };
+        const std::optional<double> formed =
+            FormValue(run, diameterStep, last ? Checked<double>(d) : diameter * *coefficient);
         if (!formed)
             return;
         diameter = *formed;
@@ -170,12 +191,16 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
 
         const std::optional<double> height = FormValue(
             run,
-            {.title = "第 " + std::to_string(i + 1) + " 次拉深后的高度 " + hi,
-             .explanation = "直径 " + di + "、圆角半径 r 的圆筒与毛坯面积相等时的高度",
-             .formula = hi + " = (D² - " + di + "² + 1.72·r·" + di + " + 0.56·r²) / (4·" + di + ")",
-             .substituted = run.Substitute("({}² - {}² + 1.72·{}·{} + 0.56·{}²) / (4·{})", blank,
-                                           diameter, r, diameter, r, diameter),
-             .result = HeightResult(i)},
+            [&] {
+                return WorkingStep{
+                    .title = "第 " + std::to_string(i + 1) + " 次拉深后的高度 " + hi,
+                    .explanation = "直径 " + di + "、圆角半径 r 的圆筒与毛坯面积相等时的高度",
+                    .formula =
+                        hi + " = (D² - " + di + "² + 1.72·r·" + di + " + 0.56·r²) / (4·" + di + ")",
+                    .substituted = run.Substitute("({}² - {}² + 1.72·{}·{} + 0.56·{}²) / (4·{})",
+                                                  blank, diameter, r, diameter, r, diameter),
+                    .result = HeightResult(i)};
+            },
             (Checked<double>(blank) * blank - Checked<double>(diameter) * diameter +
              Checked<double>(1.72) * r * diameter + Checked<double>(0.56) * r * r) /
                 (Checked<double>(4.0) * diameter));

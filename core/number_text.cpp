@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <type_traits>
 #include <vector>
@@ -202,7 +202,10 @@ bool FormatFixedExactly(double value, int maxDecimals, std::string& text)
     if (maxDecimals < 0 || maxDecimals > 8)
         return false;
     // value = m·2^-shift from its bits (normal numbers; the rest go the general way).
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // memcpy rather than std::bit_cast, which the Web build's C++ library lacks.
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     if (biased == 0)
         return false;

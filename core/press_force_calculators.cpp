@@ -20,13 +20,18 @@ constexpr double NewtonsPerKilonewton = 1000.0;
 constexpr const char* ForceShownInKilonewtons = "单位 N；结果框以 kN 显示（除以 1000）";
 
 // A force formed in N and written, in kN, to its result field.
-std::optional<double> WriteForce(Recalculation& run, std::size_t result, WorkingStep step,
+template <typename MakeStep>
+std::optional<double> WriteForce(Recalculation& run, std::size_t result, MakeStep&& makeStep,
                                  const Checked<double>& newtons)
 {
-    step.result = result;
-    if (step.explanation.empty())
-        step.explanation = ForceShownInKilonewtons;
-    const std::optional<double> force = FormValue(run, std::move(step), newtons);
+    const auto make = [&] {
+        WorkingStep step = makeStep();
+        step.result = result;
+        if (step.explanation.empty())
+            step.explanation = ForceShownInKilonewtons;
+        return step;
+    };
+    const std::optional<double> force = FormValue(run, make, newtons);
     if (force)
         run.Write(result, *force / NewtonsPerKilonewton);
     return force;
@@ -49,56 +54,75 @@ void RecalculateBlankingForce(Recalculation& run, const InputValues& in)
         !RequireNotNegative(run, "n", n, "卡在凹模刃口内的件数 n 不能为负数"))
         return;
 
-    const std::optional<double> cut =
-        WriteForce(run, 0,
-                   {.title = "冲裁力 F",
-                    .explanation = "刃口磨钝、间隙不均和料厚波动由 K 计入；单位 N，"
+    const std::optional<double> cut = WriteForce(
+        run, 0,
+        [&] {
+            return WorkingStep{.title = "冲裁力 F",
+                               .explanation =
+                                   "刃口磨钝、间隙不均和料厚波动由 K 计入；单位 N，"
                                    "结果框以 kN 显示（除以 1000）",
-                    .formula = "F = K·L·t·τ",
-                    .substituted = run.Substitute("{}·{}·{}·{}", k, length, t, tau)},
-                   Checked<double>(k) * length * t * tau);
+                               .formula = "F = K·L·t·τ",
+                               .substituted = run.Substitute("{}·{}·{}·{}", k, length, t, tau)};
+        },
+        Checked<double>(k) * length * t * tau);
     if (!cut)
         return;
-    const std::optional<double> strip =
-        WriteForce(run, 1,
-                   {.title = "卸料力 F卸：从凸模上卸下条料",
-                    .formula = "F卸 = K卸·F",
-                    .substituted = run.Substitute("{}·{}", kStrip, *cut)},
-                   Checked<double>(kStrip) * *cut);
+    const std::optional<double> strip = WriteForce(
+        run, 1,
+        [&] {
+            return WorkingStep{.title = "卸料力 F卸：从凸模上卸下条料",
+                               .formula = "F卸 = K卸·F",
+                               .substituted = run.Substitute("{}·{}", kStrip, *cut)};
+        },
+        Checked<double>(kStrip) * *cut);
     if (!strip)
         return;
-    const std::optional<double> push =
-        WriteForce(run, 2,
-                   {.title = "推件力 F推：把卡在凹模刃口内的 n 个工件向下推出",
-                    .formula = "F推 = n·K推·F",
-                    .substituted = run.Substitute("{}·{}·{}", n, kPush, *cut)},
-                   Checked<double>(n) * kPush * *cut);
+    const std::optional<double> push = WriteForce(
+        run, 2,
+        [&] {
+            return WorkingStep{.title = "推件力 F推：把卡在凹模刃口内的 n 个工件向下推出",
+                               .formula = "F推 = n·K推·F",
+                               .substituted = run.Substitute("{}·{}·{}", n, kPush, *cut)};
+        },
+        Checked<double>(n) * kPush * *cut);
     if (!push)
         return;
-    const std::optional<double> eject =
-        WriteForce(run, 3,
-                   {.title = "顶件力 F顶：把工件从凹模内向上顶出",
-                    .formula = "F顶 = K顶·F",
-                    .substituted = run.Substitute("{}·{}", kEject, *cut)},
-                   Checked<double>(kEject) * *cut);
+    const std::optional<double> eject = WriteForce(
+        run, 3,
+        [&] {
+            return WorkingStep{.title = "顶件力 F顶：把工件从凹模内向上顶出",
+                               .formula = "F顶 = K顶·F",
+                               .substituted = run.Substitute("{}·{}", kEject, *cut)};
+        },
+        Checked<double>(kEject) * *cut);
     if (!eject)
         return;
-    if (!WriteForce(run, 4,
-                    {.title = "总冲压力 F总a：刚性卸料，工件向下推出",
-                     .formula = "F总a = F + F推",
-                     .substituted = run.Substitute("{} + {}", *cut, *push)},
-                    Checked<double>(*cut) + *push) ||
-        !WriteForce(run, 5,
-                    {.title = "总冲压力 F总b：弹性卸料，工件向下推出",
-                     .formula = "F总b = F + F卸 + F推",
-                     .substituted = run.Substitute("{} + {} + {}", *cut, *strip, *push)},
-                    Checked<double>(*cut) + *strip + *push))
+    if (!WriteForce(
+            run, 4,
+            [&] {
+                return WorkingStep{.title = "总冲压力 F总a：刚性卸料，工件向下推出",
+                                   .formula = "F总a = F + F推",
+                                   .substituted = run.Substitute("{} + {}", *cut, *push)};
+            },
+            Checked<double>(*cut) + *push) ||
+        !WriteForce(
+            run, 5,
+            [&] {
+                return WorkingStep{
+                    .title = "总冲压力 F总b：弹性卸料，工件向下推出",
+                    .formula = "F总b = F + F卸 + F推",
+                    .substituted = run.Substitute("{} + {} + {}", *cut, *strip, *push)};
+            },
+            Checked<double>(*cut) + *strip + *push))
         return;
-    WriteForce(run, 6,
-               {.title = "总冲压力 F总c：弹性卸料，工件向上顶出",
-                .formula = "F总c = F + F卸 + F顶",
-                .substituted = run.Substitute("{} + {} + {}", *cut, *strip, *eject)},
-               Checked<double>(*cut) + *strip + *eject);
+    WriteForce(
+        run, 6,
+        [&] {
+            return WorkingStep{.title = "总冲压力 F总c：弹性卸料，工件向上顶出",
+                               .formula = "F总c = F + F卸 + F顶",
+                               .substituted = run.Substitute("{} + {} + {}", *cut, *strip, *eject)};
+        },
+        Checked<double>(*cut) + *strip + *eject);
 }
 
 // ---- Bending ------------------------------------------------------------------
@@ -116,16 +140,23 @@ void RecalculateBendingForce(Recalculation& run, const InputValues& in)
 
     if (!WriteForce(
             run, 0,
-            {.title = "V 形件自由弯曲力 FV",
-             .formula = "FV = 0.6·K·b·t²·σb/(r + t)",
-             .substituted = run.Substitute("0.6·{}·{}·{}²·{}/({} + {})", k, b, t, sigma, r, t)},
+            [&] {
+                return WorkingStep{.title = "V 形件自由弯曲力 FV",
+                                   .formula = "FV = 0.6·K·b·t²·σb/(r + t)",
+                                   .substituted = run.Substitute("0.6·{}·{}·{}²·{}/({} + {})", k, b,
+                                                                 t, sigma, r, t)};
+            },
             Checked<double>(0.6) * k * b * t * t * sigma / (Checked<double>(r) + t)))
         return;
-    WriteForce(run, 1,
-               {.title = "U 形件自由弯曲力 FU",
+    WriteForce(
+        run, 1,
+        [&] {
+            return WorkingStep{
+                .title = "U 形件自由弯曲力 FU",
                 .formula = "FU = 0.7·K·b·t²·σb/(r + t)",
-                .substituted = run.Substitute("0.7·{}·{}·{}²·{}/({} + {})", k, b, t, sigma, r, t)},
-               Checked<double>(0.7) * k * b * t * t * sigma / (Checked<double>(r) + t));
+                .substituted = run.Substitute("0.7·{}·{}·{}²·{}/({} + {})", k, b, t, sigma, r, t)};
+        },
+        Checked<double>(0.7) * k * b * t * t * sigma / (Checked<double>(r) + t));
 }
 
 // ---- Drawing --------------------------------------------------------------------
@@ -150,54 +181,69 @@ void RecalculateDrawingForce(Recalculation& run, const InputValues& in)
         return;
     }
 
-    const std::optional<double> drawing =
-        WriteForce(run, 0,
-                   {.title = "拉深力 F",
-                    .formula = "F = π·d·t·σb·Kp",
-                    .substituted = run.Substitute("π·{}·{}·{}·{}", d, t, sigma, kp)},
-                   Checked<double>(std::numbers::pi) * d * t * sigma * kp);
+    const std::optional<double> drawing = WriteForce(
+        run, 0,
+        [&] {
+            return WorkingStep{.title = "拉深力 F",
+                               .formula = "F = π·d·t·σb·Kp",
+                               .substituted = run.Substitute("π·{}·{}·{}·{}", d, t, sigma, kp)};
+        },
+        Checked<double>(std::numbers::pi) * d * t * sigma * kp);
     if (!drawing)
         return;
 
     // The flange left under the holder is the ring between the blank and the die's
     // entry radius; when the radius reaches the blank's edge there is none.
-    const std::optional<double> heldEdge =
-        FormValue(run,
-                  {.title = "压边圈下毛坯的内径",
-                   .explanation = "凹模圆角以外的部分才被压边圈压住",
-                   .formula = "d + 2·r凹",
-                   .substituted = run.Substitute("{} + 2·{}", d, dieRadius)},
-                  Checked<double>(d) + Checked<double>(2.0) * dieRadius);
+    const std::optional<double> heldEdge = FormValue(
+        run,
+        [&] {
+            return WorkingStep{.title = "压边圈下毛坯的内径",
+                               .explanation = "凹模圆角以外的部分才被压边圈压住",
+                               .formula = "d + 2·r凹",
+                               .substituted = run.Substitute("{} + 2·{}", d, dieRadius)};
+        },
+        Checked<double>(d) + Checked<double>(2.0) * dieRadius);
     if (!heldEdge)
         return;
     const bool nothingHeld = blank <= *heldEdge;
-    run.Explain({.kind = WorkingStepKind::Check,
-                 .title = "毛坯是否已全部进入凹模圆角",
-                 .explanation = "成立时压边圈下已无毛坯，压边力为零",
-                 .formula = "D ≤ d + 2·r凹",
-                 .substituted = run.Substitute("{} ≤ {}", blank, *heldEdge),
-                 .value = nothingHeld ? "成立" : "不成立"});
+    run.Explain([&] {
+        return WorkingStep{.kind = WorkingStepKind::Check,
+                           .title = "毛坯是否已全部进入凹模圆角",
+                           .explanation = "成立时压边圈下已无毛坯，压边力为零",
+                           .formula = "D ≤ d + 2·r凹",
+                           .substituted = run.Substitute("{} ≤ {}", blank, *heldEdge),
+                           .value = nothingHeld ? "成立" : "不成立"};
+    });
     std::optional<double> holder;
     if (nothingHeld) {
-        run.Explain({.title = "压边力 FQ", .formula = "FQ", .value = run.Number(0.0), .result = 1});
+        run.Explain([&] {
+            return WorkingStep{
+                .title = "压边力 FQ", .formula = "FQ", .value = run.Number(0.0), .result = 1};
+        });
         run.Write(1, 0.0);
         holder = 0.0;
     } else {
         holder = WriteForce(
             run, 1,
-            {.title = "压边力 FQ",
-             .formula = "FQ = (π/4)·(D² - (d + 2·r凹)²)·q",
-             .substituted = run.Substitute("(π/4)·({}² - {}²)·{}", blank, *heldEdge, q)},
+            [&] {
+                return WorkingStep{
+                    .title = "压边力 FQ",
+                    .formula = "FQ = (π/4)·(D² - (d + 2·r凹)²)·q",
+                    .substituted = run.Substitute("(π/4)·({}² - {}²)·{}", blank, *heldEdge, q)};
+            },
             Checked<double>(std::numbers::pi / 4.0) *
                 (Checked<double>(blank) * blank - Checked<double>(*heldEdge) * *heldEdge) * q);
         if (!holder)
             return;
     }
-    WriteForce(run, 2,
-               {.title = "总压力 F总：带压边圈时压力机应给的力",
-                .formula = "F总 = F + FQ",
-                .substituted = run.Substitute("{} + {}", *drawing, *holder)},
-               Checked<double>(*drawing) + *holder);
+    WriteForce(
+        run, 2,
+        [&] {
+            return WorkingStep{.title = "总压力 F总：带压边圈时压力机应给的力",
+                               .formula = "F总 = F + FQ",
+                               .substituted = run.Substitute("{} + {}", *drawing, *holder)};
+        },
+        Checked<double>(*drawing) + *holder);
 }
 
 constexpr const char* kForceMeaning = "（kN）";

@@ -25,7 +25,7 @@ failures=0
 # The inputs of each calculator with their defaults, from the program itself.
 "$calc" list --json | python3 -c '
 import json, sys
-for c in json.load(sys.stdin):
+for c in json.load(sys.stdin)["calculators"]:
     print(c["id"], " ".join(i["symbol"] + "=" + i["default"] for i in c["inputs"]))' >"$work/calculators"
 while read -r id inputs; do
   read -r -a pairs <<<"$inputs"

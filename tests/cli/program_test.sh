@@ -67,6 +67,9 @@ worked_examples=(
   "pre-hole-flanging|d0 = 2.357|Hmax = 1.057"
   "drawn-flange|h = 3.7843|h1 = 8.2157|d0 = 15.0"
   "springback|Rp = 8.4588|ap = 35.9626"
+  "blanking-force|F = 74.88|F卸 = 3.37|F推 = 18.72|F顶 = 2.995|F总a = 93.6|F总b = 96.97|F总c = 81.245"
+  "bending-force|FV = 3.12|FU = 3.64"
+  "drawing-force|F = 55.292|FQ = 11.339|F总 = 66.631"
 )
 for example in "${worked_examples[@]}"; do
   IFS='|' read -r -a parts <<<"$example"
@@ -88,6 +91,10 @@ expect 1 $'h = 2.7843\nh1 = 9.2157\nd0 = 17.0\n警告：D-d0<2R,计算结果是�
 expect 0 $'Rp = 8.4588\nap = 35.9626' -- springback
 expect 1 $'Rp =\nap =\n警告：t 的输入“abc”不是有效的数字' -- springback t=abc
 expect 0 $'K = 0,41\nL = 21,1074' -- --decimal-comma l-bend T=0,5 R=0,5
+# One draw reaches the cup: the draws it does not need stay empty, without a warning.
+expect 0 "$(printf '%s\n' "100t/D = 0.8" "n = 1" "m1' = 0.6" "d1 = 60.0" "h1 = 27.9777" \
+  "m2' =" "d2 =" "h2 =" "m3' =" "d3 =" "h3 =" "m4' =" "d4 =" "h4 =" "m5' =" "d5 =" "h5 =")" \
+  -- drawing-stages d=60
 
 cat >"$work/known.csv" <<'CSV'
 R,T
