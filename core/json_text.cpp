@@ -21,7 +21,21 @@ void AppendUnicodeEscape(std::string& json, char32_t c)
 void AppendJsonString(std::string& json, std::string_view text)
 {
     json += '"';
+    json.reserve(json.size() + text.size() + 1);
     for (std::size_t offset = 0; offset < text.size();) {
+        // A run of printable ASCII, the bulk of any text, goes in at once.
+        std::size_t plain = offset;
+        while (plain < text.size()) {
+            const auto byte = static_cast<unsigned char>(text[plain]);
+            if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\')
+                break;
+            ++plain;
+        }
+        if (plain > offset) {
+            json.append(text, offset, plain - offset);
+            offset = plain;
+            continue;
+        }
         const Utf8CodePoint c = DecodeUtf8At(text, offset);
         switch (c.value) {
         case '"':

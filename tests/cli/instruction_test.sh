@@ -3,9 +3,11 @@
 # The batch's cost, counted: the instructions tavrisk-calc batch executes per row
 # (callgrind, which a busy machine cannot disturb) for a few thousand rows of
 # every calculator, against a bound, so that a slip in speed cannot land unseen.
+# A row's cost grows with its fields (every input read and echoed, every result
+# formatted and written), so the bound is per field of a row: inputs and results.
 # The rows' texts are written as an engineer writes them (one to three decimals).
 #
-#   instruction_test.sh TAVRISK_CALC BOUND_PER_ROW
+#   instruction_test.sh TAVRISK_CALC BOUND_PER_FIELD
 set -uo pipefail
 
 calc=$1
@@ -26,8 +28,9 @@ failures=0
 "$calc" list --json | python3 -c '
 import json, sys
 for c in json.load(sys.stdin)["calculators"]:
-    print(c["id"], " ".join(i["symbol"] + "=" + i["default"] for i in c["inputs"]))' >"$work/calculators"
-while read -r id inputs; do
+    print(c["id"], len(c["inputs"]) + len(c["results"]),
+          " ".join(i["symbol"] + "=" + i["default"] for i in c["inputs"]))' >"$work/calculators"
+while read -r id fields inputs; do
   read -r -a pairs <<<"$inputs"
   awk -v rows="$rows" -v spec="${pairs[*]}" 'BEGIN {
     srand(20261213); n = split(spec, p, " ")
@@ -47,8 +50,10 @@ while read -r id inputs; do
     continue
   fi
   per_row=$(((all - start) / rows))
+  per_field=$((per_row / fields))
   verdict=ok
-  [ "$per_row" -le "$bound" ] || { verdict="FAIL (bound $bound)"; failures=$((failures + 1)); }
-  printf '%-18s %6d instructions a row  %s\n' "$id" "$per_row" "$verdict"
+  [ "$per_field" -le "$bound" ] || { verdict="FAIL (bound $bound a field)"; failures=$((failures + 1)); }
+  printf '%-18s %6d instructions a row, %2d fields, %5d a field  %s\n' "$id" "$per_row" "$fields" \
+    "$per_field" "$verdict"
 done <"$work/calculators"
 [ "$failures" = 0 ]

@@ -547,8 +547,12 @@ void CalculationSheetTest::paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn()
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString screen = QString::fromUtf8(file.readAll());
         const QString paper = QString::fromUtf8(DiagramForPaper(screen.toUtf8()));
-        QVERIFY2(screen.contains(QStringLiteral("fill=\"#000000\"")), qPrintable(name));
-        QVERIFY2(!paper.contains(QStringLiteral("fill=\"#000000\"")), qPrintable(name));
+        // The black background (the rectangle at the origin) turns white; white
+        // lines and letters may turn black.
+        static const QRegularExpression blackBackground(
+            QStringLiteral("<rect x=\"0\" y=\"0\"[^>]*fill=\"#000000\""));
+        QVERIFY2(screen.contains(blackBackground), qPrintable(name));
+        QVERIFY2(!paper.contains(blackBackground), qPrintable(name));
         QCOMPARE(QString(paper).replace(hex, QStringLiteral("#")),
                  QString(screen).replace(hex, QStringLiteral("#")));
         for (QRegularExpressionMatchIterator it = hex.globalMatch(paper); it.hasNext();) {

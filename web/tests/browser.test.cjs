@@ -819,8 +819,8 @@ describe('menu and screens', () => {
 
   test('the coefficient card opens from both flanging screens and closes again', async () => {
     const { context, page } = await openApp();
-    // The same texts as the desktop's card.
-    const desktop = fs.readFileSync(path.join(__dirname, '..', '..', 'ui', 'coefficient_card.cpp'), 'utf8');
+    // The same texts as the engine's card, which the desktop shows too.
+    const desktop = fs.readFileSync(path.join(__dirname, '..', '..', 'core', 'catalogue.cpp'), 'utf8');
     const rows = [...desktop.matchAll(/\{"([^"]+)", "([^"]+)", "([^"]+)"\}/g)].map((m) => m.slice(1));
     assert.equal(rows.length, 10);
 
@@ -979,8 +979,8 @@ const ENGINE_PROBE = () => {
     const exports = {};
     for (const [name, value] of Object.entries(instance.exports)) {
       if (value instanceof WebAssembly.Memory) window.__engine.memories.push(value);
-      // The Recalculate takes six arguments, the sheet seven.
-      if (typeof value !== 'function' || (value.length !== 6 && value.length !== 7)) { exports[name] = value; continue; }
+      // The Recalculate takes four arguments, the sheet five.
+      if (typeof value !== 'function' || (value.length !== 4 && value.length !== 5)) { exports[name] = value; continue; }
       exports[name] = function (...args) {
         const failure = window.__engine.failNext;
         window.__engine.failNext = null;
@@ -1118,7 +1118,11 @@ describe('whatever fails, no stale result', () => {
       assert.equal((await openWarnings(page)).length, 1, letter);
       assert.deepEqual(await values(page, resultsOf('l-bend')), ['', '']);
       const [engineTime] = await page.evaluate(() => window.__engine.calls);
-      assert.ok(engineTime < 50, `${letter}: read and refused in ${engineTime.toFixed(1)} ms in the page's engine`);
+      // The call includes copying the text in, growing the module's memory for it and
+      // echoing it in the answer's document: about 0.2 s on a two-core machine,
+      // where reading it alone takes about 13 ms natively. A reading that is not
+      // linear takes seconds.
+      assert.ok(engineTime < 600, `${letter}: read and refused in ${engineTime.toFixed(1)} ms in the page's engine`);
       await warningAnswered(page);
       // The memory the long text took is given back.
       await page.waitForFunction(() => {

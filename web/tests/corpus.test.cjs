@@ -93,10 +93,10 @@ test('the module writes the native documents for a random corpus of every calcul
 test('tavrisk-calc --json and the module write the same documents', { skip: !process.env.TAVRISK_CALC && 'TAVRISK_CALC is not set' }, async () => {
   const calc = process.env.TAVRISK_CALC;
   const engine = await loadWasmEngine();
-  // Exit status 2: the case warned; its document is written all the same.
+  // Exit status 1: the case warned; its document is written all the same.
   const run = (args) => {
     const { status, stdout: out } = spawnSync(calc, args, { encoding: 'utf8' });
-    assert.ok(status === 0 || status === 2, `${args.join(' ')}: exit status ${status}`);
+    assert.ok(status === 0 || status === 1, `${args.join(' ')}: exit status ${status}`);
     assert.ok(out.endsWith('}\n') && out.indexOf('\n') === out.length - 1, `${args.join(' ')}: one line`);
     return out.slice(0, -1);
   };
@@ -125,6 +125,6 @@ test('tavrisk-calc --json and the module write the same documents', { skip: !pro
     // The sheet's document is the working's with the sheet's own members after it.
     const withWorking = run(['--json', '--explain', id, ...words]);
     const sheet = engine.calculationSheetDocument(id, texts, '2026-12-13 14:30');
-    assert.ok(sheet.startsWith(withWorking.slice(0, -1) + ',"madeAt":"2026-12-13 14:30","sheetText":'), label);
+    assert.ok(sheet.startsWith(withWorking.slice(0, -1) + ',"madeAt":"2026-12-13 14:30","sheetInputs":'), label);
   }
 });
