@@ -20,9 +20,6 @@
 //   tavrisk_cli_bench [--rows N] [--runs N] [--starts N] [--no-instructions]
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,8 +32,7 @@
 #include <vector>
 
 #include "calculator.h"
-
-extern char** environ;
+#include "child_process.h"
 
 namespace {
 
@@ -59,33 +55,29 @@ double Now()
 Sample Run(const std::vector<std::string>& arguments, const std::string& inputPath = "/dev/null",
            const std::string& errorPath = "/dev/null")
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-    Sample sample;
-    const double start = Now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-        std::perror(argv[0]);
+    const int input = open(inputPath.c_str(), O_RDONLY | O_CLOEXEC);
+    const int output = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const int error = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (input < 0 || output < 0 || error < 0) {
+        std::perror(inputPath.c_str());
         std::exit(1);
     }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    sample.wallSeconds = Now() - start;
-    posix_spawn_file_actions_destroy(&actions);
-    sample.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                        double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-    sample.maxRssKb = usage.ru_maxrss;
-    sample.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Sample sample;
+    const double start = Now();
+    try {
+        const tavrisk::testing::ChildOutcome outcome = tavrisk::testing::WaitForChild(
+            tavrisk::testing::StartChild(arguments, input, output, error));
+        sample.wallSeconds = Now() - start;
+        sample.cpuSeconds = outcome.cpuSeconds;
+        sample.maxRssKb = outcome.maxRssKb;
+        sample.exitStatus = outcome.exitStatus;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        std::exit(1);
+    }
+    close(input);
+    close(output);
+    close(error);
     return sample;
 }
 

@@ -35,6 +35,31 @@ std::string_view MenuCaption(const Calculator& calculator)
     return calculator.title;
 }
 
+const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
+{
+    // The exit buttons' blanks are as the screens have always had them (the
+    // U-bend's button is narrower).
+    static const ScreenTexts plain{.exitCaption = "退     出"};
+    static const ScreenTexts uBend{.exitCaption = "退    出"};
+    static const ScreenTexts preHoleFlanging{.exitCaption = "退     出", .cardButton = "Kmin"};
+    static const ScreenTexts drawnFlange{.exitCaption = "退     出", .cardButton = "K0"};
+    static const ScreenTexts drawingStages{
+        .exitCaption = "退     出",
+        .resultTable = ResultTable{.firstResult = 2,
+                                   .columnHeadings = {"系数 mi'", "直径 di", "高度 hi"},
+                                   .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
+    };
+    if (&calculator == &UBendCalculator())
+        return uBend;
+    if (&calculator == &PreHoleFlangingCalculator())
+        return preHoleFlanging;
+    if (&calculator == &DrawnFlangeCalculator())
+        return drawnFlange;
+    if (&calculator == &DrawingStagesCalculator())
+        return drawingStages;
+    return plain;
+}
+
 const FlangingCard& FlangingCoefficientCard()
 {
     static const FlangingCard card{

@@ -6,6 +6,8 @@
 // the program's Chinese ones; each is reachable by a stable key, so that another
 // language could later be added as data without touching a front end.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,22 @@ const MainMenuCatalogue& MainMenuTexts();
 
 // The menu caption of a calculator (every calculator is in the menu).
 std::string_view MenuCaption(const Calculator& calculator);
+
+// What a calculator's screen shows besides its fields, alike in every front end
+// that has screens.
+struct ResultTable {
+    std::size_t firstResult = 0;              // the results before it stand in the usual column
+    std::vector<std::string> columnHeadings;  // one per result of a row: "系数 mi'" ...
+    std::vector<std::string> rowCaptions;     // one per row: "第1次" ...
+};
+
+struct ScreenTexts {
+    std::string exitCaption;   // "退     出": its blanks spread it over the button
+    std::string cardButton{};  // the button that opens the flanging card; empty: none
+    std::optional<ResultTable> resultTable{};  // results laid out as rows under headings
+};
+
+const ScreenTexts& ScreenTextsOf(const Calculator& calculator);
 
 // The reference card of first-flanging coefficients (K0, K0min) for ten materials.
 // Source: the program's flanging data sheet, as printed with the pre-hole and drawn

@@ -76,6 +76,22 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
         item.Raw("decimals", std::to_string(MaxDecimals(result.pattern)));
         item.Bool("writtenWhereItApplies", result.writtenWhereItApplies);
     });
+    const ScreenTexts& screen = ScreenTextsOf(calculator);
+    JsonObject texts(object.Name("screen"));
+    texts.Text("exit", screen.exitCaption);
+    texts.Text("cardButton", screen.cardButton);
+    if (!screen.resultTable) {
+        texts.Raw("resultTable", "null");
+        return;
+    }
+    JsonObject table(texts.Name("resultTable"));
+    table.Raw("firstResult", std::to_string(screen.resultTable->firstResult));
+    const auto appendTexts = [&](std::string_view name, const std::vector<std::string>& list) {
+        AppendArray(table.Name(name), list,
+                    [&](const std::string& text) { AppendJsonString(json, text); });
+    };
+    appendTexts("columnHeadings", screen.resultTable->columnHeadings);
+    appendTexts("rowCaptions", screen.resultTable->rowCaptions);
 }
 
 void AppendMenu(std::string& json)

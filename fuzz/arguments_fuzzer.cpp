@@ -32,26 +32,25 @@ std::string Describe(const std::vector<std::string_view>& words)
 void CheckOneCase(const Invocation& invocation, const std::string& words)
 {
     const Calculator& calculator = *invocation.calculator;
-    TAVRISK_CLI_FUZZ_CHECK(invocation.inputTexts.size() == calculator.inputs.size(), words);
+    TAVRISK_FUZZ_CHECK(invocation.inputTexts.size() == calculator.inputs.size(), words);
     const RecalculationOutcome outcome = RunRecalculate(calculator, invocation.inputTexts,
                                                         invocation.Format(), invocation.Working());
-    TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(OneCaseText(calculator, outcome), "\n"), words);
+    TAVRISK_FUZZ_CHECK(fuzzing::IsPrintableText(OneCaseText(calculator, outcome), "\n"), words);
     // Input texts are echoed in JSON: escaped, whatever they hold.
     const std::string json =
         OneCaseJson(calculator, invocation.inputTexts, outcome, invocation.explain);
-    TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(json, "\n") && json.ends_with("}\n") &&
-                               json.find('\n') == json.size() - 1,
-                           words + " gives JSON " + json);
+    TAVRISK_FUZZ_CHECK(fuzzing::IsPrintableText(json, "\n") && json.ends_with("}\n") &&
+                           json.find('\n') == json.size() - 1,
+                       words + " gives JSON " + json);
 
     // The working is there exactly when asked for, and goes to a terminal as it is.
-    TAVRISK_CLI_FUZZ_CHECK(outcome.working.empty() != invocation.explain, words);
-    TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(WorkingSection(outcome), "\n"), words);
+    TAVRISK_FUZZ_CHECK(outcome.working.empty() != invocation.explain, words);
+    TAVRISK_FUZZ_CHECK(fuzzing::IsPrintableText(WorkingSection(outcome), "\n"), words);
     const RecalculationOutcome other =
         RunRecalculate(calculator, invocation.inputTexts, invocation.Format(),
                        invocation.explain ? WorkingRecord::Skip : WorkingRecord::Keep);
-    TAVRISK_CLI_FUZZ_CHECK(
-        other.resultTexts == outcome.resultTexts && other.warning == outcome.warning,
-        words + ": the results differ with and without the working");
+    TAVRISK_FUZZ_CHECK(other.resultTexts == outcome.resultTexts && other.warning == outcome.warning,
+                       words + ": the results differ with and without the working");
 }
 
 }  // namespace
@@ -69,25 +68,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto parsed = ParseArguments(words);
     if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
-        TAVRISK_CLI_FUZZ_CHECK(!error->message.empty(), described);
-        TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(error->message),
-                               described + ": " + error->message);
+        TAVRISK_FUZZ_CHECK(!error->message.empty(), described);
+        TAVRISK_FUZZ_CHECK(fuzzing::IsPrintableText(error->message),
+                           described + ": " + error->message);
         return 0;
     }
     const Invocation& invocation = std::get<Invocation>(parsed);
     switch (invocation.command) {
     case Command::OneCase:
-        TAVRISK_CLI_FUZZ_CHECK(invocation.calculator != nullptr, described);
+        TAVRISK_FUZZ_CHECK(invocation.calculator != nullptr, described);
         CheckOneCase(invocation, described);
         break;
     case Command::Batch:
-        TAVRISK_CLI_FUZZ_CHECK(
+        TAVRISK_FUZZ_CHECK(
             invocation.calculator && !invocation.batchFile.empty() && !invocation.json, described);
         break;
     case Command::Help:
     case Command::Version:
     case Command::List:
-        TAVRISK_CLI_FUZZ_CHECK(invocation.calculator == nullptr, described);
+        TAVRISK_FUZZ_CHECK(invocation.calculator == nullptr, described);
         break;
     }
     return 0;

@@ -1,30 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the fuzz targets of tavrisk-calc assert, without Qt: a broken promise
-// aborts with the reason, so that libFuzzer (or the corpus replay in the normal
-// test run) reports the input that broke it.
+// What the fuzz targets of tavrisk-calc assert besides what every target does:
+// text that may go to a terminal or a file as it is.
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <string_view>
 
-#include "field_text.h"
+#include "fuzz_checks.h"
+#include "utf8_text.h"
 
 namespace tavrisk::fuzzing {
-
-[[noreturn]] inline void Broken(const char* what, const std::string& detail)
-{
-    std::fprintf(stderr, "\nPROMISE BROKEN: %s\n  %s\n", what, detail.c_str());
-    std::fflush(stderr);
-    std::abort();
-}
-
-#define TAVRISK_CLI_FUZZ_CHECK(condition, detail)             \
-    do {                                                      \
-        if (!(condition))                                     \
-            ::tavrisk::fuzzing::Broken(#condition, (detail)); \
-    } while (false)
 
 // Text that can go to a terminal or into a file as it is: UTF-8, and no control
 // character (C0, DEL or C1) but the line breaks and tabs that `allowed` names.

@@ -58,15 +58,15 @@ void CheckRecords(std::string_view text, const Settings& settings)
         static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     std::size_t previousLine = 0;
     for (const CsvRecord& record : records) {
-        TAVRISK_CLI_FUZZ_CHECK(record.line > previousLine && record.line <= lines,
-                               "record on line " + std::to_string(record.line));
+        TAVRISK_FUZZ_CHECK(record.line > previousLine && record.line <= lines,
+                           "record on line " + std::to_string(record.line));
         previousLine = record.line;
         if (record.problem != CsvProblem::TooLong)
-            TAVRISK_CLI_FUZZ_CHECK(!record.fields.empty(), "a record without fields");
+            TAVRISK_FUZZ_CHECK(!record.fields.empty(), "a record without fields");
     }
 
     // However the bytes arrive, the records are the same.
-    TAVRISK_CLI_FUZZ_CHECK(
+    TAVRISK_FUZZ_CHECK(
         SameRecords(records, ReadAll(text, settings.separator, 1, settings.longestRecord)),
         "reading in pieces of 1 differs");
 
@@ -90,13 +90,13 @@ void CheckRecords(std::string_view text, const Settings& settings)
     for (const CsvRecord& record : records) {
         if (record.problem != CsvProblem::None)
             continue;
-        TAVRISK_CLI_FUZZ_CHECK(next < reread.size(), "a written record is lost");
-        TAVRISK_CLI_FUZZ_CHECK(
+        TAVRISK_FUZZ_CHECK(next < reread.size(), "a written record is lost");
+        TAVRISK_FUZZ_CHECK(
             reread[next].fields == record.fields && reread[next].problem == CsvProblem::None,
             "a written record reads back differently");
         ++next;
     }
-    TAVRISK_CLI_FUZZ_CHECK(next == reread.size(), "writing made records up");
+    TAVRISK_FUZZ_CHECK(next == reread.size(), "writing made records up");
 }
 
 void CheckBatch(std::string_view text, const Settings& settings)
@@ -121,27 +121,27 @@ void CheckBatch(std::string_view text, const Settings& settings)
         try {
             summary = RunBatch(batch, reader, out);
         } catch (const BatchHeaderError& error) {
-            TAVRISK_CLI_FUZZ_CHECK(sink.text.empty(), "output before a header error");
-            TAVRISK_CLI_FUZZ_CHECK(fuzzing::IsPrintableText(error.what()), error.what());
+            TAVRISK_FUZZ_CHECK(sink.text.empty(), "output before a header error");
+            TAVRISK_FUZZ_CHECK(fuzzing::IsPrintableText(error.what()), error.what());
             return;
         }
         out.Flush();
     }
-    TAVRISK_CLI_FUZZ_CHECK(summary.rows == rows, "rows in " + std::to_string(rows) + ", out " +
-                                                     std::to_string(summary.rows));
-    TAVRISK_CLI_FUZZ_CHECK(IsValidUtf8(sink.text), "the output is not UTF-8");
+    TAVRISK_FUZZ_CHECK(summary.rows == rows,
+                       "rows in " + std::to_string(rows) + ", out " + std::to_string(summary.rows));
+    TAVRISK_FUZZ_CHECK(IsValidUtf8(sink.text), "the output is not UTF-8");
 
     // The output reads back as CSV without a problem: a header and one row for
     // every input row, each as wide as the header.
     const std::vector<CsvRecord> output =
         ReadAll(sink.text, settings.separator, 4096, CsvReader::kDefaultLongestRecord);
-    TAVRISK_CLI_FUZZ_CHECK(output.size() == rows + 1,
-                           "output records " + std::to_string(output.size()));
+    TAVRISK_FUZZ_CHECK(output.size() == rows + 1,
+                       "output records " + std::to_string(output.size()));
     for (const CsvRecord& record : output) {
-        TAVRISK_CLI_FUZZ_CHECK(record.problem == CsvProblem::None && !record.blank,
-                               "a malformed output line " + std::to_string(record.line));
-        TAVRISK_CLI_FUZZ_CHECK(record.fields.size() == output[0].fields.size(),
-                               "a ragged output line " + std::to_string(record.line));
+        TAVRISK_FUZZ_CHECK(record.problem == CsvProblem::None && !record.blank,
+                           "a malformed output line " + std::to_string(record.line));
+        TAVRISK_FUZZ_CHECK(record.fields.size() == output[0].fields.size(),
+                           "a ragged output line " + std::to_string(record.line));
     }
 }
 

@@ -3,17 +3,21 @@
 
 #include <QtGlobal>
 
+#include "catalogue.h"
+
 namespace tavrisk {
 namespace {
 
-// A field of the engine's calculator (an input or a result), placed on the screen.
+// A field of the engine's calculator (an input or a result), placed on the screen;
+// its label shows its caption, or `rowCaption` in a result table.
 template <typename EngineField>
-FieldDefinition Field(const EngineField& field, const FieldPlacement& placement, int fieldLeft)
+FieldDefinition Field(const EngineField& field, const FieldPlacement& placement, int fieldLeft,
+                      const std::string* rowCaption = nullptr)
 {
     const QString caption = QString::fromStdString(field.caption);
     QString labelText;
     if (!placement.labelObjectName.isEmpty())
-        labelText = placement.rowLabel.isEmpty() ? caption : placement.rowLabel;
+        labelText = rowCaption ? QString::fromStdString(*rowCaption) : caption;
     return {placement.labelObjectName,
             QString::fromStdString(field.symbol),
             caption,
@@ -32,6 +36,12 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
         layout.results.size() != calculator.results.size())
         qFatal("The layout of %s does not place every field of %s", qPrintable(layout.objectName),
                calculator.id.c_str());
+    const ScreenTexts& texts = ScreenTextsOf(calculator);
+    const std::optional<ResultTable>& table = texts.resultTable;
+    if (layout.captions.size() != (table ? table->columnHeadings.size() : 0) ||
+        layout.tableButton.has_value() != !texts.cardButton.empty())
+        qFatal("The layout of %s does not match the screen texts of %s",
+               qPrintable(layout.objectName), calculator.id.c_str());
 
     ScreenDefinition screen{
         .calculator = &calculator,
@@ -43,17 +53,33 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
         .precision = calculator.precision,
         .inputs = {},
         .results = {},
-        .captions = layout.captions,
-        .exitButton = layout.exitButton,
-        .tableButton = layout.tableButton,
+        .captions = {},
+        .exitButton = {QString::fromStdString(texts.exitCaption), layout.exitButton},
+        .tableButton = {},
         .diagramObjectName = layout.diagramObjectName,
         .diagramGeometry = layout.diagramGeometry,
         .diagramResource = layout.diagramResource,
     };
+    if (layout.tableButton)
+        screen.tableButton =
+            ButtonDefinition{QString::fromStdString(texts.cardButton), *layout.tableButton};
+    for (std::size_t i = 0; i < layout.captions.size(); ++i)
+        screen.captions.push_back({layout.captions[i].objectName,
+                                   QString::fromStdString(table->columnHeadings[i]),
+                                   layout.captions[i].geometry});
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
         screen.inputs.push_back(Field(calculator.inputs[i], layout.inputs[i], layout.fieldLeft));
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {
-        screen.results.push_back(Field(calculator.results[i], layout.results[i], layout.fieldLeft));
+        // In a result table, the first field of each row is labelled with the row.
+        const std::string* rowCaption = nullptr;
+        if (table && i >= table->firstResult) {
+            const std::size_t columns = table->columnHeadings.size();
+            const std::size_t row = (i - table->firstResult) / columns;
+            if (row < table->rowCaptions.size())
+                rowCaption = &table->rowCaptions[row];
+        }
+        screen.results.push_back(
+            Field(calculator.results[i], layout.results[i], layout.fieldLeft, rowCaption));
         screen.results.back().pattern = calculator.results[i].pattern;
     }
     return screen;

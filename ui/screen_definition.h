@@ -16,17 +16,22 @@
 namespace tavrisk {
 
 // Where a field stands and what its label is called; the rest comes from the
-// calculator. A field in a grid (a row of results under column captions) stands
-// at a left of its own; the first of its row carries the row's label in place of
-// its caption, the others have no label of their own.
+// calculator. A field of a result table (a row of results under column headings)
+// stands at a left of its own; the first of its row carries the row's caption in
+// place of its own, the others have no label.
 struct FieldPlacement {
     QString labelObjectName;  // "Label1_0" for Label1(0), "Label2" ...; empty: no label
     int top;                  // twips
     int left = -1;            // twips; -1: the layout's fieldLeft
-    QString rowLabel{};       // shown in place of the field's caption, "第1次"
 };
 
-// A fixed caption that belongs to no single field: a grid's column heading.
+// Where a result table's column heading stands; its text comes from the catalogue.
+struct CaptionPlacement {
+    QString objectName;
+    QRect geometry;  // twips
+};
+
+// A fixed caption that belongs to no single field: a result table's column heading.
 struct CaptionDefinition {
     QString objectName;
     QString text;
@@ -38,20 +43,21 @@ struct ButtonDefinition {
     QRect geometry;  // twips: left, top, width, height
 };
 
-// The desktop's part of a screen, as each screen's definition writes it.
+// The desktop's part of a screen, as each screen's definition writes it; the
+// texts come from the calculator and the catalogue's screen texts.
 struct ScreenLayout {
-    QString objectName;                             // "Form2" ... "Form8"
-    QSize clientSize;                               // twips
-    int labelLeft = 100;                            // twips; a label stands at the top of its field
-    int fieldLeft = 600;                            // twips; fields are 1000 × 270
-    std::vector<FieldPlacement> inputs;             // Text1 ... TextN
-    std::vector<FieldPlacement> results;            // TextN+1 ...
-    std::vector<CaptionDefinition> captions{};      // column headings of a grid
-    ButtonDefinition exitButton;                    // Command1
-    std::optional<ButtonDefinition> tableButton{};  // Command2, opens the coefficient card
-    QString diagramObjectName = "Image1";           // or "Picture1"
-    QRect diagramGeometry;                          // twips
-    QString diagramResource;                        // ":/diagrams/....svg"
+    QString objectName;                        // "Form2" ... "Form8"
+    QSize clientSize;                          // twips
+    int labelLeft = 100;                       // twips; a label stands at the top of its field
+    int fieldLeft = 600;                       // twips; fields are 1000 × 270
+    std::vector<FieldPlacement> inputs;        // Text1 ... TextN
+    std::vector<FieldPlacement> results;       // TextN+1 ...
+    std::vector<CaptionPlacement> captions{};  // column headings of the result table
+    QRect exitButton;                          // Command1, twips: left, top, width, height
+    std::optional<QRect> tableButton{};        // Command2, opens the coefficient card
+    QString diagramObjectName = "Image1";      // or "Picture1"
+    QRect diagramGeometry;                     // twips
+    QString diagramResource;                   // ":/diagrams/....svg"
 };
 
 struct FieldDefinition {

@@ -160,12 +160,19 @@ assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cu
                                           "drawing-stages"]
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
 for calculator in calculators:
-    assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results"}, calculator
+    assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
+                               "screen"}, calculator
+    assert set(calculator["screen"]) == {"exit", "cardButton", "resultTable"}, calculator["screen"]
     for i in calculator["inputs"]:
         assert set(i) == {"symbol", "caption", "default", "meaning"}, i
     for r in calculator["results"]:
         assert set(r) == {"symbol", "caption", "default", "meaning", "decimals",
                           "writtenWhereItApplies"}, r
+# The draws' table: whole rows of the results after 100t/D and n.
+table = calculators[10]["screen"]["resultTable"]
+assert table["firstResult"] == 2 and len(table["columnHeadings"]) == 3, table
+assert table["rowCaptions"] == ["第1次", "第2次", "第3次", "第4次", "第5次"], table
+assert [c["screen"]["cardButton"] for c in calculators[4:6]] == ["Kmin", "K0"]
 stages = {r["symbol"]: r for r in calculators[10]["results"]}
 assert stages["n"]["decimals"] == 0 and stages["n"]["default"] == "4", stages["n"]
 assert stages["d1"]["decimals"] == 4 and not stages["d1"]["writtenWhereItApplies"], stages["d1"]

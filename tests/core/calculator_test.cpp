@@ -56,6 +56,30 @@ TEST(Calculators, MenuGroupsHoldEveryCalculatorInOrder)
     EXPECT_EQ(MainMenuTexts().groups.front().entries.size(), 7u);
 }
 
+// A result table covers the results from its first on, a whole row each: a
+// front end that lays it out neither drops a result nor labels a missing row.
+TEST(Calculators, ResultTablesHoldWholeRowsOfTheirResults)
+{
+    int tables = 0;
+    for (const Calculator* calculator : Calculators()) {
+        const ScreenTexts& texts = ScreenTextsOf(*calculator);
+        EXPECT_FALSE(texts.exitCaption.empty()) << calculator->id;
+        if (!texts.resultTable)
+            continue;
+        ++tables;
+        const ResultTable& table = *texts.resultTable;
+        const std::size_t columns = table.columnHeadings.size();
+        ASSERT_GT(columns, 0u) << calculator->id;
+        ASSERT_LE(table.firstResult, calculator->results.size()) << calculator->id;
+        EXPECT_EQ(table.rowCaptions.size() * columns,
+                  calculator->results.size() - table.firstResult)
+            << calculator->id;
+    }
+    EXPECT_EQ(tables, 1);  // the draws of drawing-stages
+    EXPECT_EQ(ScreenTextsOf(PreHoleFlangingCalculator()).cardButton, "Kmin");
+    EXPECT_EQ(ScreenTextsOf(DrawnFlangeCalculator()).cardButton, "K0");
+}
+
 TEST(Calculators, FieldsAreNamedByTheirLabelsAndUniqueWithinACalculator)
 {
     for (const Calculator* calculator : Calculators()) {

@@ -31,6 +31,7 @@
 #include "input_field.h"
 #include "main_menu.h"
 #include "screen_run.h"
+#include "shell_fixture.h"
 #include "ui_test_support.h"
 #include "working_text.h"
 
@@ -93,7 +94,7 @@ private:
 
 }  // namespace
 
-class CalculationSheetTest : public QObject {
+class CalculationSheetTest : public QObject, private ShellFixture {
     Q_OBJECT
 
 private slots:
@@ -120,46 +121,18 @@ private slots:
     void eachActionRunsTheEngineOnce();
 
 private:
-    CalculatorScreen* Open(int menuIndex);
     QLineEdit* Field(CalculatorScreen* screen, int number) const
     {
         return screen->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(number));
     }
     CalculationSheet* WaitForSheet(CalculatorScreen* screen);
-
-    std::unique_ptr<ApplicationShell> shell_;
-    std::unique_ptr<WarningCatcher> warnings_;
 };
 
-void CalculationSheetTest::initTestCase()
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallChineseFonts();
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-}
+void CalculationSheetTest::initTestCase() { PrepareApplication(); }
 
-void CalculationSheetTest::init()
-{
-    warnings_ = std::make_unique<WarningCatcher>();
-    shell_ = std::make_unique<ApplicationShell>();
-    shell_->Start();
-    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
-}
+void CalculationSheetTest::init() { QVERIFY(StartShell()); }
 
-void CalculationSheetTest::cleanup()
-{
-    shell_.reset();
-    warnings_.reset();
-}
-
-CalculatorScreen* CalculationSheetTest::Open(int menuIndex)
-{
-    QTest::mouseClick(shell_->mainMenu()->calculatorButton(menuIndex), Qt::LeftButton);
-    CalculatorScreen* screen = shell_->screen(menuIndex);
-    if (screen && !QTest::qWaitForWindowActive(screen))
-        return nullptr;
-    return screen;
-}
+void CalculationSheetTest::cleanup() { StopShell(); }
 
 CalculationSheet* CalculationSheetTest::WaitForSheet(CalculatorScreen* screen)
 {

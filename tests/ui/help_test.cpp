@@ -16,12 +16,13 @@
 #include "coefficient_card.h"
 #include "help_window.h"
 #include "main_menu.h"
+#include "shell_fixture.h"
 #include "ui_test_support.h"
 
 using namespace tavrisk;
 using namespace tavrisk::testing;
 
-class HelpTest : public QObject {
+class HelpTest : public QObject, private ShellFixture {
     Q_OBJECT
 
 private slots:
@@ -37,29 +38,13 @@ private slots:
     void helpEndsWithTheProgram();
 
 private:
-    std::unique_ptr<ApplicationShell> shell_;
-    std::unique_ptr<WarningCatcher> warnings_;
 };
 
-void HelpTest::initTestCase()
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallChineseFonts();
-}
+void HelpTest::initTestCase() { PrepareApplication(Locale::FromEnvironment); }
 
-void HelpTest::init()
-{
-    warnings_ = std::make_unique<WarningCatcher>();
-    shell_ = std::make_unique<ApplicationShell>();
-    shell_->Start();
-    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
-}
+void HelpTest::init() { QVERIFY(StartShell()); }
 
-void HelpTest::cleanup()
-{
-    shell_.reset();
-    warnings_.reset();
-}
+void HelpTest::cleanup() { StopShell(); }
 
 void HelpTest::f1OpensTheHelpOnEveryWindow_data()
 {

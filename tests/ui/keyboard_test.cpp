@@ -12,12 +12,13 @@
 #include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
+#include "shell_fixture.h"
 #include "ui_test_support.h"
 
 using namespace tavrisk;
 using namespace tavrisk::testing;
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public QObject, private ShellFixture {
     Q_OBJECT
 
 private slots:
@@ -33,40 +34,14 @@ private slots:
     void enterAndReturnPressTheFocusedButton();
 
 private:
-    CalculatorScreen* Open(int index);
     void ScreenRows();
-
-    std::unique_ptr<ApplicationShell> shell_;
-    std::unique_ptr<WarningCatcher> warnings_;
 };
 
-void KeyboardTest::initTestCase()
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallChineseFonts();
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-}
+void KeyboardTest::initTestCase() { PrepareApplication(); }
 
-void KeyboardTest::init()
-{
-    warnings_ = std::make_unique<WarningCatcher>();
-    shell_ = std::make_unique<ApplicationShell>();
-    shell_->Start();
-    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
-}
+void KeyboardTest::init() { QVERIFY(StartShell()); }
 
-void KeyboardTest::cleanup()
-{
-    shell_.reset();
-    warnings_.reset();
-}
-
-CalculatorScreen* KeyboardTest::Open(int index)
-{
-    QTest::mouseClick(shell_->mainMenu()->calculatorButton(index), Qt::LeftButton);
-    CalculatorScreen* screen = shell_->screen(index);
-    return screen && QTest::qWaitForWindowActive(screen) ? screen : nullptr;
-}
+void KeyboardTest::cleanup() { StopShell(); }
 
 void KeyboardTest::ScreenRows()
 {

@@ -22,6 +22,7 @@
 #include "input_field.h"
 #include "main_menu.h"
 #include "screens/calculator_screens.h"
+#include "shell_fixture.h"
 #include "ui_test_support.h"
 
 using namespace tavrisk;
@@ -33,7 +34,7 @@ enum Menu { LBend, UBend, CupWithout, CupWith, PreHole, DrawnFlange, Springback 
 
 }  // namespace
 
-class ScreensTest : public QObject {
+class ScreensTest : public QObject, private ShellFixture {
     Q_OBJECT
 
 private slots:
@@ -68,7 +69,6 @@ private slots:
     void drawingStagesLeavesTheDrawsNotNeededEmpty();
 
 private:
-    CalculatorScreen* Open(int menuIndex);
     QLineEdit* Field(CalculatorScreen* screen, int number) const
     {
         return screen->findChild<QLineEdit*>(QString("Text%1").arg(number));
@@ -77,40 +77,13 @@ private:
     // Text1: every field before it is left unchanged on the way.
     void Enter(CalculatorScreen* screen, int number, const QString& text);
     int CardCount() const;
-
-    std::unique_ptr<ApplicationShell> shell_;
-    std::unique_ptr<WarningCatcher> warnings_;
 };
 
-void ScreensTest::initTestCase()
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallChineseFonts();
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-}
+void ScreensTest::initTestCase() { PrepareApplication(); }
 
-void ScreensTest::init()
-{
-    warnings_ = std::make_unique<WarningCatcher>();
-    shell_ = std::make_unique<ApplicationShell>();
-    shell_->Start();
-    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
-}
+void ScreensTest::init() { QVERIFY(StartShell()); }
 
-void ScreensTest::cleanup()
-{
-    shell_.reset();
-    warnings_.reset();
-}
-
-CalculatorScreen* ScreensTest::Open(int menuIndex)
-{
-    QTest::mouseClick(shell_->mainMenu()->calculatorButton(menuIndex), Qt::LeftButton);
-    CalculatorScreen* screen = shell_->screen(menuIndex);
-    if (screen && !QTest::qWaitForWindowActive(screen))
-        return nullptr;
-    return screen;
-}
+void ScreensTest::cleanup() { StopShell(); }
 
 void ScreensTest::Enter(CalculatorScreen* screen, int number, const QString& text)
 {

@@ -11,6 +11,7 @@
 #include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
+#include "shell_fixture.h"
 #include "ui_test_support.h"
 
 using namespace tavrisk;
@@ -20,7 +21,7 @@ namespace {
 constexpr int kCupWithoutFlange = 2;  // Command3
 }
 
-class ShellTest : public QObject {
+class ShellTest : public QObject, private ShellFixture {
     Q_OBJECT
 
 private slots:
@@ -56,19 +57,12 @@ private:
     {
         return shell_->screen(index)->findChild<QLineEdit*>(name);
     }
-
-    std::unique_ptr<ApplicationShell> shell_;
-    std::unique_ptr<WarningCatcher> warnings_;
 };
 
 void ShellTest::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallChineseFonts();
-    warnings_ = std::make_unique<WarningCatcher>();
-    shell_ = std::make_unique<ApplicationShell>();
-    shell_->Start();
-    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    PrepareApplication(Locale::FromEnvironment);
+    QVERIFY(StartShell());
 }
 
 void ShellTest::startsOnTheMenuAlone()

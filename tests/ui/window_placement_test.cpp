@@ -12,6 +12,7 @@
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "main_menu.h"
+#include "shell_fixture.h"
 #include "ui_test_support.h"
 
 using namespace tavrisk;
@@ -73,7 +74,7 @@ QString CentringProblem(const QWidget* window)
 
 }  // namespace
 
-class WindowPlacementTest : public QObject {
+class WindowPlacementTest : public QObject, private ShellFixture {
     Q_OBJECT
 
 private slots:
@@ -85,41 +86,19 @@ private slots:
     void cardStandsBesideTheFlangingScreen();
 
 private:
-    CalculatorScreen* Open(int index);
-
-    std::unique_ptr<ApplicationShell> shell_;
-    std::unique_ptr<WarningCatcher> warnings_;
 };
 
 void WindowPlacementTest::initTestCase()
 {
-    QApplication::setQuitOnLastWindowClosed(false);
-    InstallChineseFonts();
+    PrepareApplication(Locale::FromEnvironment);
     const QString expected = qEnvironmentVariable("TAVRISK_EXPECTED_SCREEN");
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), expected);
 }
 
-void WindowPlacementTest::init()
-{
-    warnings_ = std::make_unique<WarningCatcher>();
-    shell_ = std::make_unique<ApplicationShell>();
-    shell_->Start();
-    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
-}
+void WindowPlacementTest::init() { QVERIFY(StartShell()); }
 
-void WindowPlacementTest::cleanup()
-{
-    shell_.reset();
-    warnings_.reset();
-}
-
-CalculatorScreen* WindowPlacementTest::Open(int index)
-{
-    QTest::mouseClick(shell_->mainMenu()->calculatorButton(index), Qt::LeftButton);
-    CalculatorScreen* screen = shell_->screen(index);
-    return screen && QTest::qWaitForWindowActive(screen) ? screen : nullptr;
-}
+void WindowPlacementTest::cleanup() { StopShell(); }
 
 void WindowPlacementTest::everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen()
 {

@@ -18,7 +18,7 @@ const ScreenDefinition& BendingForceScreen()
                                                  {"Label1_3", 1000},
                                                  {"Label1_4", 1300}},
                                       .results = {{"Label1_5", 3000}, {"Label1_6", 3300}},
-                                      .exitButton = {"退     出", {100, 3900, 1600, 400}},
+                                      .exitButton = {100, 3900, 1600, 400},
                                       .diagramGeometry = {1850, 100, 6000, 4350},
                                       .diagramResource = ":/diagrams/diagram_bending_force.svg",
                                   });

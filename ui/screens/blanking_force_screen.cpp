@@ -28,7 +28,7 @@ const ScreenDefinition& BlankingForceScreen()
                                                    {"Label1_12", 4200},
                                                    {"Label1_13", 4500},
                                                    {"Label1_14", 4800}},
-                                       .exitButton = {"退     出", {100, 5250, 1600, 400}},
+                                       .exitButton = {100, 5250, 1600, 400},
                                        .diagramGeometry = {1850, 100, 6000, 3780},
                                        .diagramResource = ":/diagrams/diagram_blanking_force.svg",
                                    });

@@ -17,7 +17,7 @@ const ScreenDefinition& CupWithFlangeScreen()
                                                {"Label1_3", 1000},
                                                {"Label1_4", 1300}},
                                     .results = {{"Label1_5", 3400}},
-                                    .exitButton = {"退     出", {100, 3870, 1545, 400}},
+                                    .exitButton = {100, 3870, 1545, 400},
                                     .diagramGeometry = {1750, 120, 5430, 4155},
                                     .diagramResource = ":/diagrams/diagram_cup_with_flange.svg",
                                 });

@@ -13,7 +13,7 @@ const ScreenDefinition& CupWithoutFlangeScreen()
                              .clientSize = {6465, 3435},
                              .inputs = {{"Label1_0", 100}, {"Label1_1", 400}, {"Label1_2", 700}},
                              .results = {{"Label1_3", 2500}},
-                             .exitButton = {"退     出", {100, 2960, 1520, 400}},
+                             .exitButton = {100, 2960, 1520, 400},
                              .diagramGeometry = {1755, 105, 4620, 3255},
                              .diagramResource = ":/diagrams/diagram_cup_without_flange.svg",
                          });

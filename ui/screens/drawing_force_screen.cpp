@@ -21,7 +21,7 @@ const ScreenDefinition& DrawingForceScreen()
                                     {"Label1_5", 1600},
                                     {"Label1_6", 1900}},
                          .results = {{"Label1_7", 2700}, {"Label1_8", 3000}, {"Label1_9", 3300}},
-                         .exitButton = {"退     出", {100, 3800, 1600, 400}},
+                         .exitButton = {100, 3800, 1600, 400},
                          .diagramGeometry = {1850, 100, 6000, 3930},
                          .diagramResource = ":/diagrams/diagram_drawing_force.svg",
                      });

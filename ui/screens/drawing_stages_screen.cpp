@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Form13: multi-stage drawing. The inputs and the two overall results stand in the
-// usual column; the five draws follow as a grid, one row per draw (its coefficient,
-// diameter and height) under column headings. The rows of draws a cup does not
-// need stay empty.
+// usual column; the five draws follow as a table, one row per draw (its
+// coefficient, diameter and height) under the catalogue's column headings. The
+// rows of draws a cup does not need stay empty.
 
 #include "calculator_screens.h"
 
@@ -22,8 +22,7 @@ std::vector<FieldPlacement> Results()
     // Row by row, as the engine lists them: mi', di, hi of each draw.
     for (int draw = 0; draw < kDraws; ++draw) {
         const int top = kFirstDrawTop + kRowPitch * draw;
-        results.push_back({QStringLiteral("Label1_%1").arg(11 + draw), top, kFieldLeft,
-                           QStringLiteral("第%1次").arg(draw + 1)});
+        results.push_back({QStringLiteral("Label1_%1").arg(11 + draw), top, kFieldLeft});
         results.push_back({QString(), top, kFieldLeft + kColumnPitch});
         results.push_back({QString(), top, kFieldLeft + 2 * kColumnPitch});
     }
@@ -50,14 +49,10 @@ const ScreenDefinition& DrawingStagesScreen()
                        {"Label1_7", 2200},
                        {"Label1_8", 2500}},
             .results = Results(),
-            .captions = {{"Label2_0", "系数 mi'", {kFieldLeft, kGridCaptionTop, 1000, 270}},
-                         {"Label2_1",
-                          "直径 di",
-                          {kFieldLeft + kColumnPitch, kGridCaptionTop, 1000, 270}},
-                         {"Label2_2",
-                          "高度 hi",
-                          {kFieldLeft + 2 * kColumnPitch, kGridCaptionTop, 1000, 270}}},
-            .exitButton = {"退     出", {100, 5950, 1600, 400}},
+            .captions = {{"Label2_0", {kFieldLeft, kGridCaptionTop, 1000, 270}},
+                         {"Label2_1", {kFieldLeft + kColumnPitch, kGridCaptionTop, 1000, 270}},
+                         {"Label2_2", {kFieldLeft + 2 * kColumnPitch, kGridCaptionTop, 1000, 270}}},
+            .exitButton = {100, 5950, 1600, 400},
             .diagramGeometry = {4250, 100, 6000, 4020},
             .diagramResource = ":/diagrams/diagram_drawing_stages.svg",
         });

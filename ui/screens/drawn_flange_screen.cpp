@@ -18,8 +18,8 @@ const ScreenDefinition& DrawnFlangeScreen()
                                     {"Label1_3", 1000},
                                     {"Label1_4", 1300}},
                          .results = {{"Label1_5", 2400}, {"Label1_6", 2700}, {"Label1_7", 3000}},
-                         .exitButton = {"退     出", {100, 3970, 1545, 400}},
-                         .tableButton = ButtonDefinition{"K0", {100, 3470, 1545, 400}},
+                         .exitButton = {100, 3970, 1545, 400},
+                         .tableButton = QRect{100, 3470, 1545, 400},
                          .diagramGeometry = {1750, 100, 5985, 4275},
                          .diagramResource = ":/diagrams/diagram_drawn_flange.svg",
                      });

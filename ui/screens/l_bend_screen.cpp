@@ -19,7 +19,7 @@ const ScreenDefinition& LBendScreen()
                                                        {"Label4", 1000},
                                                        {"Label5", 1300}},
                                             .results = {{"Label6", 2300}, {"Label7", 2600}},
-                                            .exitButton = {"退     出", {100, 3000, 1650, 500}},
+                                            .exitButton = {100, 3000, 1650, 500},
                                             .diagramObjectName = "Picture1",
                                             .diagramGeometry = {1850, 100, 4400, 3400},
                                             .diagramResource = ":/diagrams/diagram_l_bend.svg",

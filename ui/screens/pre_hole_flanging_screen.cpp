@@ -19,8 +19,8 @@ const ScreenDefinition& PreHoleFlangingScreen()
                                     {"Label1_3", 1000},
                                     {"Label1_4", 1300}},
                          .results = {{"Label1_5", 2800}, {"Label1_6", 3100}},
-                         .exitButton = {"退     出", {100, 3990, 1620, 400}},
-                         .tableButton = ButtonDefinition{"Kmin", {100, 3500, 1620, 400}},
+                         .exitButton = {100, 3990, 1620, 400},
+                         .tableButton = QRect{100, 3500, 1620, 400},
                          .diagramGeometry = {1800, 105, 6225, 4290},
                          .diagramResource = ":/diagrams/diagram_pre_hole_flanging.svg",
                      });

@@ -18,7 +18,7 @@ const ScreenDefinition& SpringbackScreen()
                                                {"Label1_3", 1000},
                                                {"Label1_4", 1300}},
                                     .results = {{"Label1_5", 3000}, {"Label1_6", 3300}},
-                                    .exitButton = {"退     出", {100, 3840, 1545, 400}},
+                                    .exitButton = {100, 3840, 1545, 400},
                                     .diagramGeometry = {1750, 100, 5610, 4140},
                                     .diagramResource = ":/diagrams/diagram_springback.svg",
                                 });

@@ -21,7 +21,7 @@ const ScreenDefinition& UBendScreen()
                                     {"Label1_6", 1900},
                                     {"Label1_7", 2200}},
                          .results = {{"Label1_8", 3000}, {"Label1_9", 3300}, {"Label1_10", 3600}},
-                         .exitButton = {"退    出", {100, 4060, 1550, 400}},
+                         .exitButton = {100, 4060, 1550, 400},
                          .diagramGeometry = {1755, 105, 6045, 4365},
                          .diagramResource = ":/diagrams/diagram_u_bend.svg",
                      });

@@ -10,26 +10,22 @@
 (function () {
   'use strict';
 
-  // What each screen adds to its calculator: the exit caption, the card button of
-  // the flanging screens, the diagram, and the space between the inputs and the
-  // results (in twips, as the desktop layout has it; 15 twips make a pixel).
-  // `draws` lays results out as a table: from result `first` on, rows of the
-  // given columns (each a symbol with i for the row's number).
+  // What the page adds to each calculator's screen: the diagram and the space
+  // between the inputs and the results (in twips, as the desktop layout has it;
+  // 15 twips make a pixel). The texts (exit caption, card button, the result
+  // table's headings) are the engine's, in the calculator's "screen" member.
   const SCREENS = {
-    'l-bend': { exit: '退     出', diagram: 'diagram_l_bend.svg', resultsGap: 700 },
-    'u-bend': { exit: '退    出', diagram: 'diagram_u_bend.svg', resultsGap: 500 },
-    'cup': { exit: '退     出', diagram: 'diagram_cup_without_flange.svg', resultsGap: 1500 },
-    'flanged-cup': { exit: '退     出', diagram: 'diagram_cup_with_flange.svg', resultsGap: 1800 },
-    'pre-hole-flanging': { exit: '退     出', card: 'Kmin', diagram: 'diagram_pre_hole_flanging.svg', resultsGap: 1200 },
-    'drawn-flange': { exit: '退     出', card: 'K0', diagram: 'diagram_drawn_flange.svg', resultsGap: 800 },
-    'springback': { exit: '退     出', diagram: 'diagram_springback.svg', resultsGap: 1400 },
-    'blanking-force': { exit: '退     出', diagram: 'diagram_blanking_force.svg', resultsGap: 600 },
-    'bending-force': { exit: '退     出', diagram: 'diagram_bending_force.svg', resultsGap: 600 },
-    'drawing-force': { exit: '退     出', diagram: 'diagram_drawing_force.svg', resultsGap: 600 },
-    'drawing-stages': {
-      exit: '退     出', diagram: 'diagram_drawing_stages.svg', resultsGap: 300,
-      draws: { first: 2, columns: ["mi'", 'di', 'hi'], corner: 'i' },
-    },
+    'l-bend': { diagram: 'diagram_l_bend.svg', resultsGap: 700 },
+    'u-bend': { diagram: 'diagram_u_bend.svg', resultsGap: 500 },
+    'cup': { diagram: 'diagram_cup_without_flange.svg', resultsGap: 1500 },
+    'flanged-cup': { diagram: 'diagram_cup_with_flange.svg', resultsGap: 1800 },
+    'pre-hole-flanging': { diagram: 'diagram_pre_hole_flanging.svg', resultsGap: 1200 },
+    'drawn-flange': { diagram: 'diagram_drawn_flange.svg', resultsGap: 800 },
+    'springback': { diagram: 'diagram_springback.svg', resultsGap: 1400 },
+    'blanking-force': { diagram: 'diagram_blanking_force.svg', resultsGap: 600 },
+    'bending-force': { diagram: 'diagram_bending_force.svg', resultsGap: 600 },
+    'drawing-force': { diagram: 'diagram_drawing_force.svg', resultsGap: 600 },
+    'drawing-stages': { diagram: 'diagram_drawing_stages.svg', resultsGap: 300 },
   };
 
   // The Web page's own words around the sheet (the desktop's differ: it also
@@ -310,22 +306,25 @@
       const gap = element('div', { className: 'results-gap', 'aria-hidden': 'true' });
       gap.style.setProperty('--gap', `${look.resultsGap / 15}px`);
       fields.append(gap);
-      const draws = look.draws;
-      const tableFrom = draws ? draws.first : calculator.results.length;
+      // The screen's texts besides its fields come from the engine's catalogue.
+      const texts = calculator.screen;
+      const draws = texts.resultTable;
+      const tableFrom = draws ? draws.firstResult : calculator.results.length;
       this.results = calculator.results.slice(0, tableFrom).map((definition, i) => field(definition, i, 'result'));
       if (draws) {
         // The draws as rows of result fields under their column captions.
         const table = element('div', {
-          className: 'draws', role: 'group', 'aria-label': draws.columns.join(' '),
+          className: 'draws', role: 'group', 'aria-label': draws.columnHeadings.join(' '),
         });
-        table.style.setProperty('--columns', String(draws.columns.length));
-        table.append(element('span', { className: 'draws-corner', 'aria-hidden': 'true', text: draws.corner }),
-          ...draws.columns.map((c) => element('span', { className: 'draws-heading', 'aria-hidden': 'true', text: c })));
+        const columns = draws.columnHeadings.length;
+        table.style.setProperty('--columns', String(columns));
+        table.append(element('span', { className: 'draws-corner', 'aria-hidden': 'true' }),
+          ...draws.columnHeadings.map((c) => element('span', { className: 'draws-heading', 'aria-hidden': 'true', text: c })));
         const rest = calculator.results.slice(tableFrom);
         for (let i = 0; i < rest.length; i += 1) {
-          if (i % draws.columns.length === 0) {
+          if (i % columns === 0) {
             table.append(element('span', {
-              className: 'draws-row', 'aria-hidden': 'true', text: String(i / draws.columns.length + 1),
+              className: 'draws-row', 'aria-hidden': 'true', text: draws.rowCaptions[i / columns],
             }));
           }
           this.results.push(field(rest[i], tableFrom + i, 'result', table));
@@ -336,12 +335,12 @@
       this.announcer = element('p', { className: 'announcer', role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
 
       const buttons = element('div', { className: 'screen-buttons' });
-      if (look.card) {
-        this.cardButton = element('button', { type: 'button', className: 'push', text: look.card });
+      if (texts.cardButton) {
+        this.cardButton = element('button', { type: 'button', className: 'push', text: texts.cardButton });
         this.cardButton.addEventListener('click', () => card.open(this.cardButton));
         buttons.append(this.cardButton);
       }
-      this.exitButton = element('button', { type: 'button', className: 'push exit', text: look.exit });
+      this.exitButton = element('button', { type: 'button', className: 'push exit', text: texts.exit });
       buttons.prepend(this.exitButton);
       // Below the results, in the column of the buttons: it covers nothing, on a
       // phone too, and is the last stop of the Tab cycle.

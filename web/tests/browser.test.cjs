@@ -712,8 +712,9 @@ describe('menu and screens', () => {
           scrollWidth: document.documentElement.scrollWidth,
         };
       });
-      assert.deepEqual(table.headings, ["mi'", 'di', 'hi']);
-      assert.deepEqual(table.rows, ['1', '2', '3', '4', '5']);
+      // The desktop's texts, from the engine's catalogue.
+      assert.deepEqual(table.headings, ["系数 mi'", '直径 di', '高度 hi']);
+      assert.deepEqual(table.rows, ['第1次', '第2次', '第3次', '第4次', '第5次']);
       assert.deepEqual(table.cells.map((c) => c.name), [1, 2, 3, 4, 5].flatMap((i) => [`m${i}'`, `d${i}`, `h${i}`]));
       assert.ok(table.scrollWidth <= width, `${width} px: no horizontal scrolling`);
       for (let i = 0; i < 15; i += 3) {
@@ -820,7 +821,8 @@ describe('menu and screens', () => {
   test('the coefficient card opens from both flanging screens and closes again', async () => {
     const { context, page } = await openApp();
     // The same texts as the engine's card, which the desktop shows too.
-    const desktop = fs.readFileSync(path.join(__dirname, '..', '..', 'core', 'catalogue.cpp'), 'utf8');
+    const catalogue = fs.readFileSync(path.join(__dirname, '..', '..', 'core', 'catalogue.cpp'), 'utf8');
+    const desktop = catalogue.slice(catalogue.indexOf('FlangingCoefficientCard()'));
     const rows = [...desktop.matchAll(/\{"([^"]+)", "([^"]+)", "([^"]+)"\}/g)].map((m) => m.slice(1));
     assert.equal(rows.length, 10);
 

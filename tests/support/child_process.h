@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Starting the built tavrisk-calc from a test, with its standard input and output
-// on descriptors the test chooses, and waiting for its exit status and peak memory.
+// Starting a built program from a test or a benchmark, with its standard input and
+// output on descriptors the caller chooses, and waiting for its exit status, peak
+// memory and CPU time.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@ namespace tavrisk::testing {
 struct ChildOutcome {
     int exitStatus = -1;  // -1 when a signal ended it
     long maxRssKb = 0;
+    double cpuSeconds = 0;  // user + system
 };
 
 inline pid_t StartChild(const std::vector<std::string>& arguments, int standardInput,
@@ -47,7 +49,9 @@ inline ChildOutcome WaitForChild(pid_t pid)
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) < 0)
         throw std::system_error(errno, std::generic_category(), "wait4");
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss};
+    const double cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                              double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage.ru_maxrss, cpuSeconds};
 }
 
 }  // namespace tavrisk::testing
