@@ -348,8 +348,9 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
     constexpr std::size_t kLongest = 40;
     constexpr std::size_t kContextBefore = 10;
 
-    // One pass over the text, however long, and nothing kept but a window of
-    // character offsets: a text of megabytes is quoted as fast as it is read.
+    // One pass over the text, stopped as soon as the window is known, and nothing
+    // kept but a window of character offsets: a text of megabytes is quoted as
+    // fast as the first character that cannot belong to a number is found.
     const auto blank = [](const Utf8Unit& u) {
         return u.codePoint != kInvalidByte && IsBlank(u.codePoint);
     };
@@ -360,17 +361,30 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
             break;
         begin += unit.length;
     }
-    // Characters from `begin` on: their count, the offsets of the last kLongest + 1
-    // (a ring), the first that cannot belong to a number, and where the trailing
-    // blanks start.
+    // Where the trailing blanks start, found from the end: ASCII blanks and the
+    // ideographic space E3 80 80 are whole characters wherever they stand (no
+    // UTF-8 sequence can take them in), so reading backwards agrees with reading
+    // forwards.
+    std::size_t trimmedEnd = text.size();
+    while (trimmedEnd > begin) {
+        if (IsAsciiBlank(static_cast<unsigned char>(text[trimmedEnd - 1])))
+            --trimmedEnd;
+        else if (trimmedEnd - begin >= 3 && text.substr(trimmedEnd - 3, 3) == "\xE3\x80\x80")
+            trimmedEnd -= 3;
+        else
+            break;
+    }
+    // Characters from `begin` to `trimmedEnd`: their count, the offsets of the
+    // last kLongest + 1 (a ring), and the first that cannot belong to a number.
+    // Once the culprit and kLongest characters from the window's first are seen,
+    // the rest cannot change the quote but for the "…" after it.
     std::array<std::size_t, kLongest + 1> recent{};
     std::size_t count = 0;
     std::size_t culprit = 0;
     bool culpritFound = false;
-    std::size_t trimmedEnd = begin, trimmedCount = 0;
     std::size_t windowStart = begin;  // offset of character culprit - kContextBefore
     const FormatSigns signs(format);
-    for (std::size_t offset = begin; offset < text.size();) {
+    for (std::size_t offset = begin; offset < trimmedEnd;) {
         const Utf8Unit unit = DecodeAt(text, offset);
         recent[count % recent.size()] = offset;
         if (!culpritFound && (unit.codePoint == kInvalidByte || !signs.Belongs(unit.codePoint))) {
@@ -380,11 +394,14 @@ std::string QuoteForMessage(std::string_view text, const NumberFormat& format)
         }
         offset += unit.length;
         ++count;
-        if (!blank(unit)) {
-            trimmedEnd = offset;
-            trimmedCount = count;
-        }
+        if (culpritFound &&
+            count > (culprit > kContextBefore ? culprit - kContextBefore : 0) + kLongest)
+            break;  // more characters follow the window: it is cut after
     }
+    // The characters counted, or fewer than there are when the loop stopped early:
+    // either way more than the window's first + kLongest exactly when the window
+    // is cut after.
+    const std::size_t trimmedCount = count;
 
     std::size_t start = begin, end = trimmedEnd;
     bool cutBefore = false, cutAfter = false;
