@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "catalogue.h"
 
+#include <utility>
+
 namespace tavrisk {
 
 const MainMenuCatalogue& MainMenuTexts()
@@ -39,24 +41,48 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
 {
     // The exit buttons' blanks are as the screens have always had them (the
     // U-bend's button is narrower).
-    static const ScreenTexts plain{.exitCaption = "退     出"};
-    static const ScreenTexts uBend{.exitCaption = "退    出"};
-    static const ScreenTexts preHoleFlanging{.exitCaption = "退     出", .cardButton = "Kmin"};
-    static const ScreenTexts drawnFlange{.exitCaption = "退     出", .cardButton = "K0"};
-    static const ScreenTexts drawingStages{
-        .exitCaption = "退     出",
-        .resultTable = ResultTable{.firstResult = 2,
-                                   .columnHeadings = {"系数 mi'", "直径 di", "高度 hi"},
-                                   .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
+    constexpr const char* kExit = "退     出";
+    static const std::vector<std::pair<const Calculator*, ScreenTexts>> screens{
+        {&LBendCalculator(),
+         {.exitCaption = kExit,
+          .helpNote = "R/T 小于 0.1 时清空结果并提示“R/t<0.1,请用其它方法计算展开件的长度”。"}},
+        {&UBendCalculator(),
+         {.exitCaption = "退    出",
+          .helpNote = "R1/T 或 R2/T 小于 0.1 "
+                      "时清空结果，并提示是哪一个弯（或两个弯）需用其它方法计算。"}},
+        {&CupCalculator(), {.exitCaption = kExit}},
+        {&FlangedCupCalculator(), {.exitCaption = kExit}},
+        {&PreHoleFlangingCalculator(),
+         {.exitCaption = kExit,
+          .cardButton = "Kmin",
+          .helpNote = "R/T 小于 0.1 时清空结果并提示“R/t<0.1,请用其它方法计算翻边预孔直径”；"
+                      "翻边高度 H 大于 Hmax 时先显示结果，再提示“H>Hmax,翻边可能出现破裂”。"
+                      "按“Kmin”按钮打开各种材料的一次翻边系数表。"}},
+        {&DrawnFlangeCalculator(),
+         {.exitCaption = kExit,
+          .cardButton = "K0",
+          .helpNote = "D − d0 小于 2R "
+                      "时先显示结果，再提示“D-d0<2R,计算结果是不正确的，请重新确定参数”。"
+                      "按“K0”按钮打开翻边系数表。"}},
+        {&SpringbackCalculator(),
+         {.exitCaption = kExit,
+          .helpNote = "R/t 小于 5 "
+                      "时先显示结果，再提示“R/t<5,曲率半径回弹量不大,角度回弹请查有关手册”。"}},
+        {&BlankingForceCalculator(), {.exitCaption = kExit}},
+        {&BendingForceCalculator(), {.exitCaption = kExit}},
+        {&DrawingForceCalculator(), {.exitCaption = kExit}},
+        {&DrawingStagesCalculator(),
+         {.exitCaption = kExit,
+          .resultTable = ResultTable{.firstResult = 2,
+                                     .columnHeadings = {"系数 mi'", "直径 di", "高度 hi"},
+                                     .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
+          .helpNote = "五次拉深的结果排成表格，每行一次拉深：拉深系数 mi'、直径 di 和高度 hi；"
+                      "拉深次数 n 以后各行留空。"}},
     };
-    if (&calculator == &UBendCalculator())
-        return uBend;
-    if (&calculator == &PreHoleFlangingCalculator())
-        return preHoleFlanging;
-    if (&calculator == &DrawnFlangeCalculator())
-        return drawnFlange;
-    if (&calculator == &DrawingStagesCalculator())
-        return drawingStages;
+    for (const auto& [owner, texts] : screens)
+        if (owner == &calculator)
+            return texts;
+    static const ScreenTexts plain{.exitCaption = kExit};
     return plain;
 }
 

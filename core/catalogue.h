@@ -50,6 +50,8 @@ struct ScreenTexts {
     std::string exitCaption;   // "退     出": its blanks spread it over the button
     std::string cardButton{};  // the button that opens the flanging card; empty: none
     std::optional<ResultTable> resultTable{};  // results laid out as rows under headings
+    std::string helpNote{};  // what the screen adds to the introduction in a help text:
+                             // its messages and its buttons beyond the common ones
 };
 
 const ScreenTexts& ScreenTextsOf(const Calculator& calculator);

@@ -80,6 +80,7 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     JsonObject texts(object.Name("screen"));
     texts.Text("exit", screen.exitCaption);
     texts.Text("cardButton", screen.cardButton);
+    texts.Text("helpNote", screen.helpNote);
     if (!screen.resultTable) {
         texts.Raw("resultTable", "null");
         return;

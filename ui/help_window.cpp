@@ -14,29 +14,6 @@ namespace tavrisk {
 
 namespace {
 
-// What a screen adds to its calculator's own introduction: the messages it shows
-// and the buttons it has beyond the common ones.
-const char* ScreenNotes(std::string_view id)
-{
-    if (id == "l-bend")
-        return "R/T 小于 0.1 时清空结果并提示“R/t<0.1,请用其它方法计算展开件的长度”。";
-    if (id == "u-bend")
-        return "R1/T 或 R2/T 小于 0.1 时清空结果，并提示是哪一个弯（或两个弯）需用其它方法计算。";
-    if (id == "pre-hole-flanging")
-        return "R/T 小于 0.1 时清空结果并提示“R/t<0.1,请用其它方法计算翻边预孔直径”；"
-               "翻边高度 H 大于 Hmax 时先显示结果，再提示“H>Hmax,翻边可能出现破裂”。"
-               "按“Kmin”按钮打开各种材料的一次翻边系数表。";
-    if (id == "drawn-flange")
-        return "D − d0 小于 2R 时先显示结果，再提示“D-d0<2R,计算结果是不正确的，请重新确定参数”。"
-               "按“K0”按钮打开翻边系数表。";
-    if (id == "springback")
-        return "R/t 小于 5 时先显示结果，再提示“R/t<5,曲率半径回弹量不大,角度回弹请查有关手册”。";
-    if (id == "drawing-stages")
-        return "五次拉深的结果排成表格，每行一次拉深：拉深系数 mi'、直径 di 和高度 hi；"
-               "拉深次数 n 以后各行留空。";
-    return "";
-}
-
 // Each calculation as the menu groups it: its menu caption, then what the engine
 // says it does and why, then what its screen adds.
 QString CalculationsHtml()
@@ -48,7 +25,7 @@ QString CalculationsHtml()
                         .arg(QString::fromStdString(group.caption).toHtmlEscaped());
         for (const MenuEntry& entry : group.entries) {
             QString paragraph = QString::fromStdString(entry.calculator->introduction);
-            const QString notes = QString::fromUtf8(ScreenNotes(entry.calculator->id));
+            const QString notes = QString::fromStdString(ScreenTextsOf(*entry.calculator).helpNote);
             if (!notes.isEmpty())
                 paragraph += QStringLiteral("\n") + notes;
             html += QStringLiteral("<p><b>%1</b>：%2</p>")

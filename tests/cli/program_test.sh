@@ -162,7 +162,7 @@ assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
                                "screen"}, calculator
-    assert set(calculator["screen"]) == {"exit", "cardButton", "resultTable"}, calculator["screen"]
+    assert set(calculator["screen"]) == {"exit", "cardButton", "helpNote", "resultTable"}, calculator["screen"]
     for i in calculator["inputs"]:
         assert set(i) == {"symbol", "caption", "default", "meaning"}, i
     for r in calculator["results"]:
