@@ -32,8 +32,8 @@ for c in json.load(sys.stdin)["calculators"]:
           " ".join(i["symbol"] + "=" + i["default"] for i in c["inputs"]))' >"$work/calculators"
 while read -r id fields inputs; do
   read -r -a pairs <<<"$inputs"
-  awk -v rows="$rows" -v spec="${pairs[*]}" 'BEGIN {
-    srand(20261213); n = split(spec, p, " ")
+  awk -v rows="$rows" -v defaults="${pairs[*]}" 'BEGIN {
+    srand(20261213); n = split(defaults, p, " ")
     for (i = 1; i <= n; i++) { split(p[i], kv, "="); name[i] = kv[1]; value[i] = kv[2] + 0 }
     for (i = 1; i <= n; i++) printf "%s%s", (i > 1 ? "," : ""), name[i]; print ""
     for (r = 0; r < rows; r++) {
