@@ -21,7 +21,6 @@ void AppendUnicodeEscape(std::string& json, char32_t c)
 void AppendJsonString(std::string& json, std::string_view text)
 {
     json += '"';
-    json.reserve(json.size() + text.size() + 1);
     for (std::size_t offset = 0; offset < text.size();) {
         // A run of printable ASCII, the bulk of any text, goes in at once.
         std::size_t plain = offset;
