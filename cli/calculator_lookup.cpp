@@ -8,7 +8,8 @@ namespace tavrisk::cli {
 std::optional<std::size_t> FindInput(const Calculator& calculator, std::string_view symbol)
 {
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
-        if (calculator.inputs[i].symbol == symbol)
+        if (calculator.inputs[i].symbol == symbol ||
+            (!symbol.empty() && InputAsciiAlias(calculator.inputs[i].symbol) == symbol))
             return i;
     return std::nullopt;
 }
@@ -19,9 +20,15 @@ std::string InputSymbols(const Calculator& calculator)
     for (const InputDefinition& input : calculator.inputs) {
         if (!list.empty())
             list += ", ";
-        list += input.symbol;
+        list += InputNames(input);
     }
     return list;
+}
+
+std::string InputNames(const InputDefinition& input)
+{
+    const std::string_view alias = InputAsciiAlias(input.symbol);
+    return alias.empty() ? input.symbol : input.symbol + " (" + std::string(alias) + ")";
 }
 
 std::string UnknownCalculatorMessage(std::string_view id)

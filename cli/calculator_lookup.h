@@ -12,7 +12,8 @@
 
 namespace tavrisk::cli {
 
-// The index of the input with exactly this symbol ("σs", "Kmin", "K0").
+// The index of the input with exactly this symbol ("σs", "Kmin", "K0") or its
+// ASCII alias ("sigma_s").
 std::optional<std::size_t> FindInput(const Calculator& calculator, std::string_view symbol);
 
 // `unknown calculator "x"; the calculators are l-bend, u-bend, …`
@@ -22,7 +23,10 @@ std::string UnknownCalculatorMessage(std::string_view id);
 // symbol, that it is a result and not an input.
 std::string UnknownInputMessage(const Calculator& calculator, std::string_view symbol);
 
-// "L1, L2, T, R, a"
+// "L1, L2, T, R, a"; an input with an ASCII alias as "τ (tau)"
 std::string InputSymbols(const Calculator& calculator);
+
+// An input's symbol, and its ASCII alias where it has one: "τ (tau)".
+std::string InputNames(const InputDefinition& input);
 
 }  // namespace tavrisk::cli

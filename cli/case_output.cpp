@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "calculator_lookup.h"
 #include "engine_json.h"
 #include "text_escaping.h"
 #include "working_text.h"
@@ -42,6 +43,8 @@ std::string OneCaseText(const Calculator& calculator, const RecalculationOutcome
     }
     if (outcome.warning)
         text += "警告：" + *outcome.warning + '\n';
+    for (const std::string& note : outcome.notes)
+        text += "提示：" + note + '\n';
     return text;
 }
 
@@ -63,14 +66,14 @@ std::string ListText(const NumberFormat& format)
 
         std::size_t symbolWidth = 0, defaultWidth = 0;
         for (const InputDefinition& input : calculator->inputs) {
-            symbolWidth = std::max(symbolWidth, Width(input.symbol));
+            symbolWidth = std::max(symbolWidth, Width(InputNames(input)));
             defaultWidth = std::max(defaultWidth, Width(input.defaultText));
         }
         for (const ResultDefinition& result : calculator->results)
             symbolWidth = std::max(symbolWidth, Width(result.symbol));
         for (const InputDefinition& input : calculator->inputs) {
             text += "  input   ";
-            AppendPadded(text, input.symbol, symbolWidth);
+            AppendPadded(text, InputNames(input), symbolWidth);
             text += " = ";
             AppendPadded(text, LocalizeDefaultText(input.defaultText, format), defaultWidth + 2);
             text += input.meaning + '\n';

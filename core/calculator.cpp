@@ -2,6 +2,8 @@
 #include "calculator.h"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "working_text.h"
 
@@ -18,6 +20,29 @@ std::string ArithmeticFailureMessage(ArithmeticFailure failure)
         break;
     }
     return "无法计算：结果超出数值范围，请检查输入的参数";
+}
+
+std::string ArithmeticFailureMessage(ArithmeticFailure failure, std::string_view what)
+{
+    const std::string general = ArithmeticFailureMessage(failure);
+    // "无法计算：…" becomes "无法计算冲裁力 F：…".
+    const std::string_view head = "无法计算";
+    return std::string(head) + std::string(what) + general.substr(head.size());
+}
+
+std::string_view InputAsciiAlias(std::string_view symbol)
+{
+    // One name each, the Greek letter spelled out and the Chinese index said in
+    // English, so that a shell script or a spreadsheet without Chinese input can
+    // name every input.
+    static constexpr std::pair<std::string_view, std::string_view> aliases[] = {
+        {"τ", "tau"},      {"σb", "sigma_b"},  {"σs", "sigma_s"}, {"K卸", "K_strip"},
+        {"K推", "K_push"}, {"K顶", "K_eject"}, {"r凹", "r_die"},
+    };
+    for (const auto& [name, alias] : aliases)
+        if (name == symbol)
+            return alias;
+    return {};
 }
 
 std::string UnreadableInputMessage(std::string_view symbol, std::string_view text,
@@ -59,6 +84,15 @@ std::optional<InputValues> Recalculation::ReadInputs()
     for (std::size_t i = 0; i < calculator_.inputs.size(); ++i) {
         const std::string_view text = i < inputTexts_.size() ? inputTexts_[i] : std::string_view();
         const InputValue input = ReadInput(text, calculator_.precision, format_);
+        if (input.status == NumberTextStatus::Empty && calculator_.inputs[i].mayStayEmpty) {
+            if (Explaining()) {
+                if (!reading.explanation.empty())
+                    reading.explanation += "，";
+                reading.explanation += calculator_.inputs[i].symbol + " 未输入（只在用到时才需要）";
+            }
+            values.Add(std::numeric_limits<double>::quiet_NaN());
+            continue;
+        }
         if (input.status != NumberTextStatus::Ok) {
             std::string message =
                 UnreadableInputMessage(calculator_.inputs[i].symbol, text, input.status, format_);
@@ -89,6 +123,8 @@ void Recalculation::Write(std::size_t resultIndex, double value)
 {
     std::string& text = outcome_.resultTexts.at(resultIndex);
     text = FormatResult(value, calculator_.results.at(resultIndex).pattern, format_);
+    if (calculator_.checksShownSize)
+        CheckShownSize(resultIndex, value, text);
     if (!Explaining())
         return;
     // The step that formed this value says where it went.
@@ -125,13 +161,70 @@ bool Recalculation::Write(std::size_t resultIndex, const Checked<double>& value)
     return WriteChecked(*this, resultIndex, value);
 }
 
+namespace {
+
+bool ShownAsZero(const std::string& text)
+{
+    for (const char c : text)
+        if (c >= '1' && c <= '9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// A result too long for its field, or one that only rounding made zero, means an
+// input of the wrong magnitude (a unit slip, a mistyped exponent): said, not shown.
+void Recalculation::CheckShownSize(std::size_t resultIndex, double value, const std::string& text)
+{
+    if (emptyResults_)
+        return;
+    const std::string& symbol = calculator_.results[resultIndex].symbol;
+    if (std::fabs(value) >= LargestShownResult) {
+        std::string message = symbol + " = " + WorkingNumber(value, format_) +
+                              "，整数部分超过 12 位，结果框无法完整显示：请检查输入的数值及其单位";
+        Guard({.title = symbol + " 超出结果框能显示的位数",
+               .formula = "|" + symbol + "| ≥ 10¹²",
+               .substituted = Substitute("|{}| ≥ {}", value, LargestShownResult)},
+              message);
+        return;
+    }
+    if (!ShownAsZero(text))
+        anyShownNonZero_ = true;
+    else if (value != 0.0 && !firstRoundedAway_) {
+        firstRoundedAway_ = resultIndex;
+        firstRoundedAwayValue_ = value;
+    }
+}
+
+RecalculationOutcome Recalculation::TakeOutcome()
+{
+    if (!outcome_.warning && !anyShownNonZero_ && firstRoundedAway_) {
+        const std::string& symbol = calculator_.results[*firstRoundedAway_].symbol;
+        Guard({.title = "各结果按显示的位数均为零",
+               .explanation = "非零的结果小于结果框显示的最小位数",
+               .formula = symbol + " ≠ 0，显示为零",
+               .substituted = Substitute("{}", firstRoundedAwayValue_)},
+              symbol + " = " + WorkingNumber(firstRoundedAwayValue_, format_) +
+                  "，各结果按显示的位数均为零：请检查输入的数值及其单位");
+    }
+    if (emptyResults_)
+        for (std::string& text : outcome_.resultTexts)
+            text.clear();
+    return std::move(outcome_);
+}
+
 void Recalculation::Warn(std::string message)
 {
     if (!outcome_.warning)  // one warning per run: the first condition found
         outcome_.warning = std::move(message);
 }
 
-void Recalculation::Fail(ArithmeticFailure failure) { Warn(ArithmeticFailureMessage(failure)); }
+void Recalculation::Fail(ArithmeticFailure failure)
+{
+    emptyResults_ = true;
+    Warn(ArithmeticFailureMessage(failure));
+}
 
 void Recalculation::Explain(WorkingStep&& step)
 {
@@ -141,6 +234,7 @@ void Recalculation::Explain(WorkingStep&& step)
 
 void Recalculation::Guard(WorkingStep&& step, std::string_view message)
 {
+    emptyResults_ = true;
     if (!Explaining())
         return Warn(std::string(message));
     step.kind = WorkingStepKind::Guard;
@@ -174,6 +268,28 @@ void Recalculation::Fail(ArithmeticFailure failure, WorkingStep&& failingStep)
     failingStep.message = ArithmeticFailureMessage(failure);
     Explain(std::move(failingStep));
     Fail(failure);
+}
+
+void Recalculation::FailForming(ArithmeticFailure failure, WorkingStep&& failingStep)
+{
+    emptyResults_ = true;
+    std::string message = ArithmeticFailureMessage(failure, failingStep.title);
+    if (Explaining()) {
+        failingStep.kind = WorkingStepKind::Failure;
+        failingStep.message = message;
+        Explain(std::move(failingStep));
+    }
+    Warn(std::move(message));
+}
+
+void Recalculation::Note(WorkingStep&& step, std::string message)
+{
+    if (Explaining()) {
+        step.kind = WorkingStepKind::Note;
+        step.message = message;
+        Explain(std::move(step));
+    }
+    outcome_.notes.push_back(std::move(message));
 }
 
 std::string Recalculation::Number(float value) const

@@ -27,6 +27,10 @@ struct InputDefinition {
     std::string caption;      // "L1 =", blanks included: the label beside the field
     std::string defaultText;  // the worked example, written with a full stop
     std::string meaning;      // what the value is and in which unit it is usually given
+    // Read only where the calculation needs it: an empty field is then no error
+    // (a limiting coefficient of a draw the cup does not need). The calculation
+    // finds it as NaN and warns only if it reaches it.
+    bool mayStayEmpty = false;
 };
 
 struct ResultDefinition {
@@ -89,6 +93,9 @@ struct Calculator {
     // What the calculation does and why, in engineering terms, for the calculation
     // sheet and the help.
     std::string introduction;
+    // The press-planning calculators refuse a result longer than its field
+    // (LargestShownResult) and a case whose every result rounds to zero.
+    bool checksShownSize = false;
 };
 
 // One step of the working: what a run computed, in the order it computed it.
@@ -98,6 +105,7 @@ enum class WorkingStepKind {
     Guard,    // a condition under which the formulas do not apply: the run stops
     Check,    // a condition tested after the results are written
     Failure,  // an arithmetic step that cannot be done: the run stops
+    Note,     // a value far outside its handbook range: computed, and said once
 };
 
 struct WorkingStep {
@@ -117,6 +125,9 @@ struct RecalculationOutcome {
     std::vector<std::string> resultTexts;  // one per result; empty where nothing was written
     std::optional<std::string> warning;
     std::vector<WorkingStep> working;  // how the results were reached, step by step
+    // Advice that is no warning: the results stand beside it (an input far
+    // outside the range its handbook gives). Kept with or without the working.
+    std::vector<std::string> notes;
 };
 
 // One run of a calculator's Recalculate. The calculator's steps call Write, Warn
@@ -136,8 +147,9 @@ public:
     bool Write(std::size_t resultIndex, const Checked<float>& value);
     bool Write(std::size_t resultIndex, const Checked<double>& value);
 
-    // A guard (before any result is written) or a check (after): either way the
-    // results written so far stand and the message follows them.
+    // The first warning of a run is the one shown. A guard or a failure empties
+    // every result of the run, whatever was written before it; a check is advice:
+    // the results written so far stand and the message follows them.
     void Warn(std::string message);
     void Fail(ArithmeticFailure failure);
 
@@ -168,10 +180,18 @@ public:
             Warn(std::string(message));
     }
     void Fail(ArithmeticFailure failure, WorkingStep&& failingStep);
+    // The same, the message naming what could not be formed (the step's title):
+    // "无法计算冲裁力 F：结果超出数值范围…".
+    void FailForming(ArithmeticFailure failure, WorkingStep&& failingStep);
+    // A note: the step is explained (where the working is kept) and its message
+    // joins the outcome's notes; no warning, the results stand.
+    void Note(WorkingStep&& step, std::string message);
 
     // Whether the working is kept; when it is not, the texts below are empty and
     // the steps are dropped.
     bool Explaining() const { return record_ == WorkingRecord::Keep; }
+    // Whether a guard or a failure has stopped the run: nothing more is computed.
+    bool Stopped() const { return emptyResults_; }
     // A value as the run holds it (see WorkingNumber), in the run's number format.
     std::string Number(float value) const;
     std::string Number(double value) const;
@@ -180,10 +200,14 @@ public:
     template <typename... Values>
     std::string Substitute(std::string_view pattern, Values... values) const;
 
-    const RecalculationOutcome& Outcome() const { return outcome_; }
-    RecalculationOutcome TakeOutcome() { return std::move(outcome_); }
+    // The outcome, once the calculation is done: the results emptied where a guard
+    // or a failure stopped the run, and the sense checks of the double-precision
+    // calculators made on what was written.
+    RecalculationOutcome TakeOutcome();
 
 private:
+    void CheckShownSize(std::size_t resultIndex, double value, const std::string& text);
+
     std::string Operand(float value) const;
     std::string Operand(double value) const;
     std::string Operand(std::string_view text) const { return std::string(text); }
@@ -193,6 +217,11 @@ private:
     const NumberFormat& format_;
     WorkingRecord record_;
     RecalculationOutcome outcome_;
+    bool emptyResults_ = false;
+    // For the check that an input did not round every result away.
+    bool anyShownNonZero_ = false;
+    std::optional<std::size_t> firstRoundedAway_;
+    double firstRoundedAwayValue_ = 0.0;
 };
 
 template <typename... Values>
@@ -224,6 +253,18 @@ RecalculationOutcome RunRecalculate(const Calculator& calculator,
 std::string UnreadableInputMessage(std::string_view symbol, std::string_view text,
                                    NumberTextStatus status, const NumberFormat& format = {});
 std::string ArithmeticFailureMessage(ArithmeticFailure failure);
+// The same, naming what could not be formed ("冲裁力 F").
+std::string ArithmeticFailureMessage(ArithmeticFailure failure, std::string_view what);
+
+// The largest result the double-precision calculators show: its integer part has at
+// most 12 digits, so that a field holds it whole and a typing slip of a few
+// decades (1e300 for 300) is caught instead of shown as a 300-digit force.
+inline constexpr double LargestShownResult = 1e12;
+
+// The ASCII name that the command line and batch headers accept for an input whose
+// symbol has a Greek or Chinese character ("tau" for τ, "K_strip" for K卸); empty
+// for a symbol that is ASCII already.
+std::string_view InputAsciiAlias(std::string_view symbol);
 
 // Every calculator, in the main menu's order (its groups one after the other).
 inline constexpr std::size_t CalculatorCount = 11;

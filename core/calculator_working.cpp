@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "calculator_working.h"
 
+#include <cmath>
+
+#include "working_text.h"
+
 namespace tavrisk {
 namespace {
 
@@ -132,6 +136,40 @@ bool RequireNotNegative(Recalculation& run, std::string_view symbol, double valu
                .substituted = run.Substitute(name + " = {}", value)},
               message);
     return false;
+}
+
+bool RequireWholeNumber(Recalculation& run, std::string_view symbol, double value,
+                        std::string_view message)
+{
+    if (value >= 0.0 && value == std::floor(value))
+        return true;
+    const std::string name(symbol);
+    run.Guard({.title = name + " 不是不小于零的整数",
+               .formula = name + " ∉ {0, 1, 2, …}",
+               .substituted = run.Substitute(name + " = {}", value)},
+              message);
+    return false;
+}
+
+std::string RangeText(const HandbookRange& range)
+{
+    return WorkingNumber(range.low) + "～" + WorkingNumber(range.high);
+}
+
+void NoteFarOutsideRange(Recalculation& run, std::string_view symbol, double value,
+                         const HandbookRange& range)
+{
+    const bool aboveTwiceTop = value > 2.0 * range.high;
+    if (!aboveTwiceTop && !(value < range.low / 2.0))
+        return;
+    const std::string name(symbol);
+    run.Note({.title = name + " 远在手册常见范围 " + RangeText(range) + " 之外",
+              .explanation = "超出上限的两倍或低于下限的一半；照所给的值计算",
+              .formula = aboveTwiceTop ? name + " > 2·" + WorkingNumber(range.high)
+                                       : name + " < " + WorkingNumber(range.low) + "/2",
+              .substituted = run.Substitute(name + " = {}", value)},
+             name + " = " + WorkingNumber(value) + "，远在手册常见范围 " + RangeText(range) +
+                 " 之外，请复核所取的值");
 }
 
 }  // namespace tavrisk

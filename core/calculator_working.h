@@ -51,10 +51,9 @@ std::optional<double> FormValue(Recalculation& run, MakeStep&& makeStep,
                                 const Checked<double>& value)
 {
     if (!value) {
-        if (run.Explaining())
-            run.Fail(value.failure(), makeStep());
-        else
-            run.Fail(value.failure());
+        // The step is made even without the working: its title names the value in
+        // the warning. A failure is rare, the cost is nothing.
+        run.FailForming(value.failure(), makeStep());
         return std::nullopt;
     }
     if (run.Explaining()) {
@@ -72,5 +71,21 @@ bool RequirePositive(Recalculation& run, std::string_view symbol, double value,
                      std::string_view message);
 bool RequireNotNegative(Recalculation& run, std::string_view symbol, double value,
                         std::string_view message);
+// A count: a whole number, not negative.
+bool RequireWholeNumber(Recalculation& run, std::string_view symbol, double value,
+                        std::string_view message);
+
+// The range a handbook gives for a coefficient, as the input's meaning quotes it.
+struct HandbookRange {
+    double low;
+    double high;
+};
+// The range as the meaning writes it: "0.02～0.06".
+std::string RangeText(const HandbookRange& range);
+// A value far outside its handbook range (above twice the top or below half the
+// bottom) is computed as given, but noted: a slip of a decimal point or a value
+// from the wrong table. Nothing is said within that band.
+void NoteFarOutsideRange(Recalculation& run, std::string_view symbol, double value,
+                         const HandbookRange& range);
 
 }  // namespace tavrisk

@@ -18,6 +18,14 @@ namespace tavrisk {
 namespace {
 
 constexpr std::size_t kMaxDraws = 5;
+// D·m1·…·mi is a product of up to six factors and carries their rounding: a cup
+// exactly at a draw's limit (D = 100, m1 = 0.55, d = 55) must count as reached, or
+// the plan has one die too many. 1e-9 of d is far below any digit shown and far
+// above that rounding.
+constexpr double kReachTolerance = 1e-9;
+// The limiting coefficients the inputs' meanings quote: the first draw, the later ones.
+constexpr HandbookRange FirstDrawRange{0.5, 0.6};
+constexpr HandbookRange LaterDrawRange{0.73, 0.85};
 constexpr std::size_t kRelativeThicknessResult = 0;
 constexpr std::size_t kDrawCountResult = 1;
 // The results of draw i (0-based) follow the two above, three per draw.
@@ -30,9 +38,11 @@ std::string Numbered(const char* symbol, std::size_t draw, const char* suffix = 
     return symbol + std::to_string(draw + 1) + suffix;
 }
 
+// A coefficient given must lie between 0 and 1; one left empty (NaN) is checked
+// only where its draw is needed.
 bool RequireCoefficient(Recalculation& run, std::size_t draw, double m)
 {
-    if (m > 0.0 && m < 1.0)
+    if (std::isnan(m) || (m > 0.0 && m < 1.0))
         return true;
     const std::string symbol = Numbered("m", draw);
     run.Guard({.title = symbol + " 不在 0 与 1 之间",
@@ -64,6 +74,22 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
                   "拉深件直径 d 不小于毛坯直径 D，无须拉深");
         return;
     }
+    if (2.0 * r > d) {
+        run.Guard({.title = "圆角半径大于拉深件直径的一半",
+                   .formula = "r > d/2",
+                   .substituted = run.Substitute("{} > {}/2", r, d)},
+                  "圆角半径 r 不能大于拉深件直径 d 的一半");
+        return;
+    }
+    if (!(2.0 * t < d)) {
+        run.Guard({.title = "板厚不小于拉深件直径的一半",
+                   .explanation = "按筒壁中线计的直径 d 减去板厚即内径；t ≥ d/2 时内径不大于板厚，"
+                                  "已不是圆筒件",
+                   .formula = "2·t ≥ d",
+                   .substituted = run.Substitute("2·{} ≥ {}", t, d)},
+                  "板厚 t 不小于拉深件直径 d 的一半，拉不成圆筒：请检查 t 与 d");
+        return;
+    }
 
     const std::optional<double> relativeThickness = FormValue(
         run,
@@ -78,12 +104,21 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
     if (!relativeThickness)
         return;
     run.Write(kRelativeThicknessResult, *relativeThickness);
+    if (run.Stopped())
+        return;
 
     // The smallest diameter each draw could reach at its limiting coefficient.
     std::size_t draws = 0;
     Checked<double> reach = blank;
     for (std::size_t i = 0; i < kMaxDraws && draws == 0; ++i) {
         const std::string symbol = Numbered("m", i);
+        if (std::isnan(limits[i])) {
+            run.Guard({.title = "第 " + std::to_string(i + 1) + " 次拉深的极限拉深系数未输入",
+                       .formula = symbol + " 未输入"},
+                      symbol + " 未输入数值");
+            return;
+        }
+        NoteFarOutsideRange(run, symbol, limits[i], i == 0 ? FirstDrawRange : LaterDrawRange);
         const std::optional<double> reached = FormValue(
             run,
             [&] {
@@ -96,13 +131,17 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
         if (!reached)
             return;
         reach = *reached;
-        const bool reachesCup = *reached <= d;
+        const double reachLimit = d * (1.0 + kReachTolerance);
+        const bool reachesCup = *reached <= reachLimit;
         run.Explain([&] {
             return WorkingStep{
                 .kind = WorkingStepKind::Check,
                 .title = "第 " + std::to_string(i + 1) + " 次拉深是否已达到 d",
-                .formula = (i == 0 ? std::string("D·m1") : "D·m1·…·" + symbol) + " ≤ d",
-                .substituted = run.Substitute("{} ≤ {}", *reached, d),
+                .explanation =
+                    "比较时容许 d 的 10⁻⁹ 倍：远小于显示的末位，又大于连乘的舍入误差，"
+                    "正好达到 d 的一次拉深不会多算一道",
+                .formula = (i == 0 ? std::string("D·m1") : "D·m1·…·" + symbol) + " ≤ d·(1 + 10⁻⁹)",
+                .substituted = run.Substitute("{} ≤ {}", *reached, reachLimit),
                 .value = reachesCup ? "成立" : "不成立"};
         });
         if (reachesCup)
@@ -168,6 +207,8 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
         if (!coefficient)
             return;
         run.Write(CoefficientResult(i), *coefficient);
+        if (run.Stopped())
+            return;
 
         const bool last = i + 1 == draws;
         const auto diameterStep = [&] {
@@ -188,6 +229,8 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
             return;
         diameter = *formed;
         run.Write(DiameterResult(i), diameter);
+        if (run.Stopped())
+            return;
 
         const std::optional<double> height = FormValue(
             run,
@@ -207,6 +250,16 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
         if (!height)
             return;
         run.Write(HeightResult(i), *height);
+        if (run.Stopped())
+            return;
+        if (*height < r) {
+            run.Guard({.title = "第 " + std::to_string(i + 1) + " 次拉深后的高度小于圆角半径",
+                       .explanation = "毛坯只够拉出筒底的圆角，拉不出筒壁",
+                       .formula = hi + " < r",
+                       .substituted = run.Substitute("{} < {}", *height, r)},
+                      hi + " 小于圆角半径 r，毛坯拉不出筒壁：请检查 D、d 与 r");
+            return;
+        }
     }
 }
 
@@ -248,10 +301,14 @@ std::vector<InputDefinition> StageInputs()
     for (std::size_t i = 0; i < kMaxDraws; ++i) {
         const std::string m = Numbered("m", i);
         inputs.push_back(
-            {m, m + " =", kDefaults[i],
-             "第 " + std::to_string(i + 1) +
-                 " 次拉深的极限拉深系数（无单位），按材料和相对厚度查冲模设计手册" +
-                 (i == 0 ? "（首次拉深一般约 0.5～0.6）" : "（以后各次一般约 0.73～0.85）")});
+            {.symbol = m,
+             .caption = m + " =",
+             .defaultText = kDefaults[i],
+             .meaning = "第 " + std::to_string(i + 1) +
+                        " 次拉深的极限拉深系数（无单位），按材料和相对厚度查冲模设计手册" +
+                        (i == 0 ? "（首次拉深一般约 0.5～0.6）" : "（以后各次一般约 0.73～0.85）") +
+                        "；用不到的次数可以不填",
+             .mayStayEmpty = true});
     }
     return inputs;
 }
@@ -276,8 +333,11 @@ const Calculator& DrawingStagesCalculator()
             "使 m1'·…·mn' = d/D，每次都比极限略为缓和。各次直径 di = D·m1'·…·mi'，最后一次 "
             "dn = d；各次高度按毛坯面积不变求得：hi = (D² - di² + 1.72·r·di + 0.56·r²) / (4·di)，"
             "即圆筒型无凸缘引伸展开的毛坯公式对高度的解，最后一次的高度就是给出毛坯直径 D 的"
-            "那个高度。五次拉深仍达不到 d 时，需要在工序间增加中间退火，或复核所取的拉深系数。"
+            "那个高度。用不到的 mi 可以不填。比较 D·m1·…·mi 与 d 时容许 d 的 10⁻⁹ 倍，正好达到 d "
+            "的一次拉深不会多算一道。五次拉深仍达不到 d "
+            "时，需要在工序间增加中间退火，或复核所取的拉深系数。"
             "长度按板厚中线计（mm），全部按双精度计算。",
+        .checksShownSize = true,
     };
     return calculator;
 }

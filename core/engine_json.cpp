@@ -63,6 +63,9 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     AppendArray(object.Name("inputs"), calculator.inputs, [&](const InputDefinition& input) {
         JsonObject item(json);
         item.Text("symbol", input.symbol);
+        // The name to type where only ASCII can be typed: the symbol itself or its alias.
+        const std::string_view alias = InputAsciiAlias(input.symbol);
+        item.Text("ascii", alias.empty() ? std::string_view(input.symbol) : alias);
         item.Text("caption", input.caption);
         item.Text("default", LocalizeDefaultText(input.defaultText, format));
         item.Text("meaning", input.meaning);
@@ -223,6 +226,8 @@ std::string OutcomeJson(const Calculator& calculator, const std::vector<std::str
             object.Text("warning", *outcome.warning);
         else
             object.Raw("warning", "null");
+        AppendArray(object.Name("notes"), outcome.notes,
+                    [&](const std::string& note) { AppendJsonString(json, note); });
         if (parts.working || parts.sheetMadeAt) {
             AppendArray(object.Name("working"), outcome.working,
                         [&](const WorkingStep& step) { AppendStep(json, calculator, step); });

@@ -12,6 +12,7 @@
 
 #include "calculator.h"
 #include "calculator_working.h"
+#include "working_text.h"
 
 namespace tavrisk {
 namespace {
@@ -32,10 +33,30 @@ std::optional<double> WriteForce(Recalculation& run, std::size_t result, MakeSte
         return step;
     };
     const std::optional<double> force = FormValue(run, make, newtons);
-    if (force)
-        run.Write(result, *force / NewtonsPerKilonewton);
+    if (!force)
+        return std::nullopt;
+    run.Write(result, *force / NewtonsPerKilonewton);
+    if (run.Stopped())  // too large or too small to show: the run ends here
+        return std::nullopt;
     return force;
 }
+
+// The stripping, pushing and ejecting coefficients over every row of the table
+// "卸料力、推件力、顶件力系数" (steel of every thickness, aluminium and its alloys,
+// copper and brass), as quoted in the inputs' meanings; for steel 0.5～2.5 mm the
+// table gives K卸 0.04～0.05, K推 0.055, K顶 0.06. Source: table 2.2 of the blanking
+// die design at https://m.qiqiwenku.com/rar/157288.html
+constexpr HandbookRange StrippingRange{0.02, 0.08};
+constexpr HandbookRange PushingRange{0.025, 0.1};
+constexpr HandbookRange EjectingRange{0.03, 0.14};
+// The drawing correction Kp for round cups, 机械设计手册:
+// https://m.qbooks.qq.com/read/1029976655/49
+constexpr HandbookRange DrawingCorrectionRange{0.5, 1.0};
+// The blank-holder pressure of low-carbon steel, as the input's meaning quotes it.
+constexpr HandbookRange HolderPressureRange{2.0, 3.0};
+// Below every first drawing coefficient of the handbook tables (about 0.45 even for
+// the most ductile materials): a cup this deep is no single draw.
+constexpr double LowestDrawableCoefficient = 0.3;
 
 // ---- Blanking and piercing --------------------------------------------------
 
@@ -51,8 +72,11 @@ void RecalculateBlankingForce(Recalculation& run, const InputValues& in)
         !RequireNotNegative(run, "K卸", kStrip, "卸料力系数 K卸 不能为负数") ||
         !RequireNotNegative(run, "K推", kPush, "推件力系数 K推 不能为负数") ||
         !RequireNotNegative(run, "K顶", kEject, "顶件力系数 K顶 不能为负数") ||
-        !RequireNotNegative(run, "n", n, "卡在凹模刃口内的件数 n 不能为负数"))
+        !RequireWholeNumber(run, "n", n, "卡在凹模刃口内的件数 n 必须是不小于零的整数"))
         return;
+    NoteFarOutsideRange(run, "K卸", kStrip, StrippingRange);
+    NoteFarOutsideRange(run, "K推", kPush, PushingRange);
+    NoteFarOutsideRange(run, "K顶", kEject, EjectingRange);
 
     const std::optional<double> cut = WriteForce(
         run, 0,
@@ -81,6 +105,10 @@ void RecalculateBlankingForce(Recalculation& run, const InputValues& in)
         run, 2,
         [&] {
             return WorkingStep{.title = "推件力 F推：把卡在凹模刃口内的 n 个工件向下推出",
+                               .explanation = n == 0.0 ? "n = 0：工件向上顶出，不经凹模刃口"
+                                                         "推下，推件力为零；单位 N，结果框以 "
+                                                         "kN 显示（除以 1000）"
+                                                       : std::string(),
                                .formula = "F推 = n·K推·F",
                                .substituted = run.Substitute("{}·{}·{}", n, kPush, *cut)};
         },
@@ -161,6 +189,8 @@ void RecalculateBendingForce(Recalculation& run, const InputValues& in)
 
 // ---- Drawing --------------------------------------------------------------------
 
+constexpr std::size_t kDrawingRatioResult = 3;  // m = d/D, after the forces
+
 void RecalculateDrawingForce(Recalculation& run, const InputValues& in)
 {
     const double d = in.Double(0), blank = in.Double(1), t = in.Double(2), sigma = in.Double(3),
@@ -178,6 +208,40 @@ void RecalculateDrawingForce(Recalculation& run, const InputValues& in)
                    .formula = "d ≥ D",
                    .substituted = run.Substitute("{} ≥ {}", d, blank)},
                   "拉深后的直径 d 必须小于毛坯（或上道工序）直径 D");
+        return;
+    }
+    if (!(2.0 * t < d)) {
+        run.Guard({.title = "板厚不小于直径的一半",
+                   .explanation = "按筒壁中线计的直径 d 减去板厚即内径；t ≥ d/2 时内径不大于板厚，"
+                                  "已不是圆筒件",
+                   .formula = "2·t ≥ d",
+                   .substituted = run.Substitute("2·{} ≥ {}", t, d)},
+                  "板厚 t 不小于直径 d 的一半，拉不成圆筒：请检查 t 与 d");
+        return;
+    }
+    NoteFarOutsideRange(run, "Kp", kp, DrawingCorrectionRange);
+    NoteFarOutsideRange(run, "q", q, HolderPressureRange);
+
+    const std::optional<double> ratio = FormValue(
+        run,
+        [&] {
+            return WorkingStep{.title = "本次拉深系数 m",
+                               .explanation = "据以查取修正系数 Kp；小于材料的极限拉深系数时拉不成",
+                               .formula = "m = d / D",
+                               .substituted = run.Substitute("{} / {}", d, blank),
+                               .result = kDrawingRatioResult};
+        },
+        Checked<double>(d) / blank);
+    if (!ratio)
+        return;
+    run.Write(kDrawingRatioResult, *ratio);
+    if (*ratio < LowestDrawableCoefficient) {
+        run.Guard({.title = "拉深系数小于任何材料可拉的值",
+                   .explanation = "手册中首次拉深的极限拉深系数都在 0.45 以上",
+                   .formula = "m < " + run.Number(LowestDrawableCoefficient),
+                   .substituted = run.Substitute("{} < {}", *ratio, LowestDrawableCoefficient)},
+                  "拉深系数 m = d/D = " + WorkingNumber(*ratio) +
+                      "，小于 0.3，一次拉深拉不成：请检查 d 与 D，或分几次拉深");
         return;
     }
 
@@ -239,7 +303,10 @@ void RecalculateDrawingForce(Recalculation& run, const InputValues& in)
     WriteForce(
         run, 2,
         [&] {
-            return WorkingStep{.title = "总压力 F总：带压边圈时压力机应给的力",
+            return WorkingStep{.title = "总压力 F总：行程中此处压力机须施加的力",
+                               .explanation =
+                                   "选压力机时其公称压力还须乘以大于 1 的系数；"
+                                   "单位 N，结果框以 kN 显示（除以 1000）",
                                .formula = "F总 = F + FQ",
                                .substituted = run.Substitute("{} + {}", *drawing, *holder)};
         },
@@ -263,25 +330,27 @@ const Calculator& BlankingForceCalculator()
               "材料的抗剪强度，查冲模设计手册；只知抗拉强度 σb 时常取 τ ≈ 0.8·σb（MPa）"},
              {"K", "K   =", "1.3", "考虑刃口磨钝、间隙不均和料厚波动的系数，一般取 1.3（无单位）"},
              {"K卸", "K卸 =", "0.045",
-              "卸料力系数，查冲模设计手册（钢板 0.5～2.5 mm 约 0.045，常见范围 0.02～0.06）"},
-             {"K推", "K推 =", "0.05",
-              "推件力系数，查冲模设计手册（钢板 0.5～2.5 mm 约 0.05，常见范围 0.03～0.07）"},
-             {"K顶", "K顶 =", "0.04",
-              "顶件力系数，查冲模设计手册（钢板 0.5～2.5 mm 约 0.04，常见范围 0.04～0.08）"},
-             {"n", "n   =", "5", "同时卡在凹模刃口直壁内的工件数，即刃口直壁高度除以板厚（件）"}},
+              "卸料力系数，查冲模设计手册（钢板 0.5～2.5 mm 为 0.04～0.05，常见范围 0.02～0.08）"},
+             {"K推", "K推 =", "0.055",
+              "推件力系数，查冲模设计手册（钢板 0.5～2.5 mm 为 0.055，常见范围 0.025～0.1）"},
+             {"K顶", "K顶 =", "0.06",
+              "顶件力系数，查冲模设计手册（钢板 0.5～2.5 mm 为 0.06，常见范围 0.03～0.14）"},
+             {"n", "n   =", "5",
+              "同时卡在凹模刃口直壁内的工件数，即刃口直壁高度除以板厚，取整数；工件向上顶出时"
+              "为 0（件）"}},
         .results = {{"F", "F   =", "74.88", ResultPattern::UpToThreeDecimals,
                      std::string("冲裁力") + kForceMeaning},
                     {"F卸", "F卸 =", "3.37", ResultPattern::UpToThreeDecimals,
                      std::string("卸料力，从凸模上卸下条料所需的力") + kForceMeaning},
-                    {"F推", "F推 =", "18.72", ResultPattern::UpToThreeDecimals,
+                    {"F推", "F推 =", "20.592", ResultPattern::UpToThreeDecimals,
                      std::string("推件力，顺冲裁方向把工件从凹模推出所需的力") + kForceMeaning},
-                    {"F顶", "F顶 =", "2.995", ResultPattern::UpToThreeDecimals,
+                    {"F顶", "F顶 =", "4.493", ResultPattern::UpToThreeDecimals,
                      std::string("顶件力，逆冲裁方向把工件从凹模顶出所需的力") + kForceMeaning},
-                    {"F总a", "F总a=", "93.6", ResultPattern::UpToThreeDecimals,
+                    {"F总a", "F总a=", "95.472", ResultPattern::UpToThreeDecimals,
                      std::string("总冲压力：刚性卸料、下出件，F + F推") + kForceMeaning},
-                    {"F总b", "F总b=", "96.97", ResultPattern::UpToThreeDecimals,
+                    {"F总b", "F总b=", "98.842", ResultPattern::UpToThreeDecimals,
                      std::string("总冲压力：弹性卸料、下出件，F + F卸 + F推") + kForceMeaning},
-                    {"F总c", "F总c=", "81.245", ResultPattern::UpToThreeDecimals,
+                    {"F总c", "F总c=", "82.742", ResultPattern::UpToThreeDecimals,
                      std::string("总冲压力：弹性卸料、上出件，F + F卸 + F顶") + kForceMeaning}},
         .recalculate = RecalculateBlankingForce,
         .introduction =
@@ -291,10 +360,11 @@ const Calculator& BlankingForceCalculator()
             "τ ≈ 0.8·σb）。冲裁后条料箍在凸模上，卸下它需要卸料力 F卸 = K卸·F；"
             "工件卡在凹模刃口直壁内，向下推出需要推件力 F推 = n·K推·F（n 为同时卡在"
             "直壁内的件数），向上顶出需要顶件力 F顶 = K顶·F。K卸、K推、K顶 随材料和板厚"
-            "而不同，查冲模设计手册（钢板 0.5～2.5 mm 约为 0.045、0.05、0.04）。"
+            "而不同，查冲模设计手册（钢板 0.5～2.5 mm 为 0.04～0.05、0.055、0.06）。"
             "选压力机时按模具结构取总冲压力：刚性卸料、下出件 F总a = F + F推；"
             "弹性卸料、下出件 F总b = F + F卸 + F推；弹性卸料、上出件 F总c = F + F卸 + F顶。"
             "长度以 mm、应力以 MPa 计，力按 N 计算、以 kN 显示，全部按双精度计算。",
+        .checksShownSize = true,
     };
     return calculator;
 }
@@ -322,6 +392,7 @@ const Calculator& BendingForceCalculator()
             "K 为安全系数，一般取 1.3。行程终了时若要校正弯曲，所需的校正力远大于自由弯曲力，"
             "按校正部分的投影面积乘以单位校正力计算；带顶件或压料装置时还要加上其顶件力或压料力。"
             "长度以 mm、应力以 MPa 计，力按 N 计算、以 kN 显示，全部按双精度计算。",
+        .checksShownSize = true,
     };
     return calculator;
 }
@@ -337,7 +408,7 @@ const Calculator& DrawingForceCalculator()
                    {"t", "t  =", "0.8", "板厚（mm）"},
                    {"σb", "σb =", "400", "材料的抗拉强度，查材料手册（MPa）"},
                    {"Kp", "Kp =", "1.0",
-                    "与本次拉深系数 d/D 有关的修正系数，查冲模设计手册（圆筒件约 0.5～1.0，"
+                    "与本次拉深系数 d/D 有关的修正系数，查机械设计手册（圆筒件约 0.5～1.0，"
                     "d/D 越小取值越大）"},
                    {"r凹", "r凹=", "5", "凹模圆角半径（mm）"},
                    {"q", "q  =", "2.5", "单位压边力（MPa），查冲模设计手册（低碳钢约 2～3 MPa）"}},
@@ -346,8 +417,11 @@ const Calculator& DrawingForceCalculator()
                     {"FQ", "FQ =", "11.339", ResultPattern::UpToThreeDecimals,
                      std::string("压边力") + kForceMeaning},
                     {"F总", "F总=", "66.631", ResultPattern::UpToThreeDecimals,
-                     std::string("总压力，F + FQ：单动压力机带气垫压边时应有的力") +
-                         kForceMeaning}},
+                     std::string("总压力 F + FQ：拉深行程中此处压力机须施加的力，不是压力机的"
+                                 "公称压力；选压力机时还须乘以大于 1 的系数") +
+                         kForceMeaning},
+                    {"m", "m  =", "0.55", ResultPattern::UpToThreeDecimals,
+                     "本次拉深系数 d/D，据以查取 Kp；小于 0.3 时一次拉深拉不成（无单位）"}},
         .recalculate = RecalculateDrawingForce,
         .introduction =
             "圆筒件拉深时，拉深力由筒壁传力区的强度决定：F = π·d·t·σb·Kp，d 为本次拉深后的"
@@ -355,8 +429,11 @@ const Calculator& DrawingForceCalculator()
             "（圆筒件约 0.5～1.0，查冲模设计手册）。为防止凸缘起皱，压边圈以单位压边力 q 压住"
             "凹模圆角以外的毛坯，压边力 FQ = (π/4)·(D² - (d + 2·r凹)²)·q（q 对低碳钢约 "
             "2～3 MPa）；毛坯已全部进入凹模圆角（D ≤ d + 2·r凹）时 FQ = 0。单动压力机用气垫"
-            "压边时，压力机应给的总压力 F总 = F + FQ。长度以 mm、应力和压力以 MPa 计，"
+            "压边时，行程中此处压力机须施加的总压力 F总 = F + FQ；它不是压力机的公称压力，"
+            "选压力机时还须乘以大于 1 的系数。结果中的 m = d/D 是本次拉深系数，小于 0.3 时"
+            "一次拉深拉不成。长度以 mm、应力和压力以 MPa 计，"
             "力按 N 计算、以 kN 显示，全部按双精度计算。",
+        .checksShownSize = true,
     };
     return calculator;
 }

@@ -124,6 +124,9 @@ std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
     case WorkingStepKind::Failure:
         text += "无法完成：";
         break;
+    case WorkingStepKind::Note:
+        text += "提示：";
+        break;
     case WorkingStepKind::Reading:
     case WorkingStepKind::Step:
         break;
@@ -147,6 +150,7 @@ std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
     switch (step.kind) {
     case WorkingStepKind::Guard:
     case WorkingStepKind::Check:
+    case WorkingStepKind::Note:
         append("：", step.substituted);
         append("，", step.value);
         break;
@@ -172,6 +176,9 @@ std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
         break;
     case WorkingStepKind::Failure:
         line("→ 警告：" + step.message);
+        break;
+    case WorkingStepKind::Note:
+        line("→ 照常计算，结果保留；请注意：" + step.message);
         break;
     case WorkingStepKind::Reading:
     case WorkingStepKind::Step:
@@ -231,6 +238,8 @@ std::string CalculationSheetText(const Calculator& calculator,
     }
     if (outcome.warning)
         text += "\n警告：" + *outcome.warning + "\n";
+    for (const std::string& note : outcome.notes)
+        text += "\n提示：" + note + "\n";
     return text;
 }
 
@@ -283,6 +292,8 @@ std::string_view WorkingStepKindName(WorkingStepKind kind)
         return "check";
     case WorkingStepKind::Failure:
         return "failure";
+    case WorkingStepKind::Note:
+        return "note";
     }
     return "step";
 }

@@ -133,8 +133,9 @@ TEST(FailurePolicy, FirstUnreadableInputNamedAndResultsEmpty)
               "σs 的输入“4OO”不是有效的数字");
 }
 
-// An arithmetic failure keeps the results written before it and empties the rest.
-TEST(FailurePolicy, ArithmeticFailureKeepsEarlierResults)
+// An arithmetic failure empties every result, those written before it too: a
+// result shown always belongs to a calculation that went through.
+TEST(FailurePolicy, ArithmeticFailureEmptiesEveryResult)
 {
     const RecalculationOutcome zeroThickness =
         RunRecalculate(SpringbackCalculator(), {"9", "33.8", "0", "211000", "400"});
@@ -144,14 +145,11 @@ TEST(FailurePolicy, ArithmeticFailureKeepsEarlierResults)
     const RecalculationOutcome negativeRoot = RunRecalculate(CupCalculator(), {"0", "2", "10"});
     EXPECT_EQ(negativeRoot.warning, "无法计算：负数不能开平方，请检查输入的参数");
 
-    // h fits single precision, h1 = H − h + R does not: h stays, h1 and d0 are empty.
+    // h fits single precision, h1 = H − h + R does not: h, written first, goes too.
     const RecalculationOutcome overflow =
         RunRecalculate(DrawnFlangeCalculator(), {"3e38", "3e38", "0.5", "20", "0.75"});
     EXPECT_EQ(overflow.warning, "无法计算：结果超出数值范围，请检查输入的参数");
-    ASSERT_EQ(overflow.resultTexts.size(), 3u);
-    EXPECT_FALSE(overflow.resultTexts[0].empty());
-    EXPECT_EQ(overflow.resultTexts[1], "");
-    EXPECT_EQ(overflow.resultTexts[2], "");
+    EXPECT_EQ(overflow.resultTexts, (std::vector<std::string>{"", "", ""}));
 }
 
 // The springback's advice is the engine's flag: exactly R/t = 5 gives none, the
@@ -274,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{"U length too large",
                     "u-bend",
                     {"3e38", "3e38", "3e38", "0.5", "5", "5", "90", "90"},
-                    {"0.5", "0.5", ""},
+                    {"", "", ""},
                     kOutOfRange},
         ExampleCase{"cup no radius", "cup", {"4", "0", "3"}, {"8.0"}, ""},
         ExampleCase{"cup deep", "cup", {"50", "5", "40"}, {"100.2796"}, ""},
@@ -407,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExampleCase{"drawn h1 too large",
                     "drawn-flange",
                     {"-3.4e38", "0", "0", "2e38", "-1"},
-                    {"199999993605713849301312521538346418176.0", "", ""},
+                    {"", "", ""},
                     kOutOfRange}),
     testing::CaseName());
 

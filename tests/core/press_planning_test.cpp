@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -14,6 +15,7 @@
 #include "calculator.h"
 #include "number_text.h"
 #include "test_support.h"
+#include "working_text.h"
 
 namespace tavrisk {
 namespace {
@@ -75,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {{"F", "74.88"},
                     {"F卸", "3.37"},
-                    {"F推", "18.72"},
-                    {"F顶", "2.995"},
-                    {"F总a", "93.6"},
-                    {"F总b", "96.97"},
-                    {"F总c", "81.245"}}},
+                    {"F推", "20.592"},
+                    {"F顶", "4.493"},
+                    {"F总a", "95.472"},
+                    {"F总b", "98.842"},
+                    {"F总c", "82.742"}}},
         // No stripper, pusher or ejector: every total is the cutting force.
         WorkedCase{"blanking without secondary forces",
                    BlankingForceCalculator(),
@@ -103,16 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"drawing worked example",
                    DrawingForceCalculator(),
                    {},
-                   {{"F", "55.292"}, {"FQ", "11.339"}, {"F总", "66.631"}}},
+                   {{"F", "55.292"}, {"FQ", "11.339"}, {"F总", "66.631"}, {"m", "0.55"}}},
         // The die radius takes in all of the blank: nothing left under the holder.
         WorkedCase{"drawing nothing under the holder",
                    DrawingForceCalculator(),
                    {{"r凹", "22.5"}},
-                   {{"F", "55.292"}, {"FQ", "0.0"}, {"F总", "55.292"}}},
+                   {{"F", "55.292"}, {"FQ", "0.0"}, {"F总", "55.292"}, {"m", "0.55"}}},
         WorkedCase{"drawing no holder pressure",
                    DrawingForceCalculator(),
                    {{"q", "0"}, {"r凹", "0"}},
-                   {{"F", "55.292"}, {"FQ", "0.0"}, {"F总", "55.292"}}},
+                   {{"F", "55.292"}, {"FQ", "0.0"}, {"F总", "55.292"}, {"m", "0.55"}}},
         WorkedCase{"stages worked example",
                    DrawingStagesCalculator(),
                    {},
@@ -208,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"blanking n negative",
                   BlankingForceCalculator(),
                   {{"n", "-1"}},
-                  "卡在凹模刃口内的件数 n 不能为负数"},
+                  "卡在凹模刃口内的件数 n 必须是不小于零的整数"},
         // The first guard in reading order is the one reported.
         GuardCase{"blanking first guard wins",
                   BlankingForceCalculator(),
@@ -252,6 +254,27 @@ INSTANTIATE_TEST_SUITE_P(
                   DrawingForceCalculator(),
                   {{"d", "100"}},
                   "拉深后的直径 d 必须小于毛坯（或上道工序）直径 D"},
+        // Parts that cannot exist.
+        GuardCase{"drawing thicker than half the cup",
+                  DrawingForceCalculator(),
+                  {{"t", "60"}},
+                  "板厚 t 不小于直径 d 的一半，拉不成圆筒：请检查 t 与 d"},
+        GuardCase{"drawing ratio no die draws",
+                  DrawingForceCalculator(),
+                  {{"d", "10"}},
+                  "拉深系数 m = d/D = 0.1，小于 0.3，一次拉深拉不成：请检查 d 与 D，或分几次拉深"},
+        GuardCase{"stages radius above half the cup",
+                  DrawingStagesCalculator(),
+                  {{"r", "20"}},
+                  "圆角半径 r 不能大于拉深件直径 d 的一半"},
+        GuardCase{"stages thicker than half the cup",
+                  DrawingStagesCalculator(),
+                  {{"t", "40"}},
+                  "板厚 t 不小于拉深件直径 d 的一半，拉不成圆筒：请检查 t 与 d"},
+        GuardCase{"stages lower than the corner",
+                  DrawingStagesCalculator(),
+                  {{"d", "99.9"}},
+                  "h1 小于圆角半径 r，毛坯拉不出筒壁：请检查 D、d 与 r"},
         GuardCase{
             "stages D zero", DrawingStagesCalculator(), {{"D", "0"}}, "毛坯直径 D 必须大于零"},
         GuardCase{"stages d negative",
@@ -289,22 +312,163 @@ TEST(PressPlanning, FiveDrawsThatDoNotReachKeepTheRelativeThickness)
         EXPECT_EQ(text, symbol == "100t/D" ? "0.8" : "") << symbol;
 }
 
-TEST(PressPlanning, UnreadableInputAndOverflowFollowTheEnginesPolicy)
+TEST(PressPlanning, UnreadableInputAndOverflowEmptyEveryResultAndNameTheValue)
 {
     RecalculationOutcome outcome = RunCase(BlankingForceCalculator(), {{"τ", "abc"}});
     EXPECT_EQ(outcome.warning, "τ 的输入“abc”不是有效的数字");
-    // F itself overflows: nothing is written.
     outcome = RunCase(BlankingForceCalculator(), {{"L", "1e300"}, {"τ", "1e300"}});
-    EXPECT_EQ(outcome.warning, "无法计算：结果超出数值范围，请检查输入的参数");
-    EXPECT_EQ(Shown(BlankingForceCalculator(), outcome)["F"], "");
-    // A later force overflows: the forces already written stand.
-    outcome = RunCase(BlankingForceCalculator(), {{"L", "1e300"}, {"n", "1e10"}});
-    EXPECT_EQ(outcome.warning, "无法计算：结果超出数值范围，请检查输入的参数");
-    const Texts shown = Shown(BlankingForceCalculator(), outcome);
-    EXPECT_FALSE(shown.at("F").empty());
-    EXPECT_FALSE(shown.at("F卸").empty());
-    EXPECT_EQ(shown.at("F推"), "");
-    EXPECT_EQ(shown.at("F总c"), "");
+    EXPECT_EQ(outcome.warning, "无法计算冲裁力 F：结果超出数值范围，请检查输入的参数");
+    // A later force overflows: the forces written before it go too.
+    for (const Texts& inputs :
+         {Texts{{"L", "1e6"}, {"n", "1e305"}}, Texts{{"n", "1e300"}, {"K推", "1e10"}}}) {
+        outcome = RunCase(BlankingForceCalculator(), inputs);
+        ASSERT_TRUE(outcome.warning);
+        EXPECT_EQ(outcome.warning->rfind("无法计算推件力 F推", 0), 0u) << *outcome.warning;
+        for (const auto& [symbol, text] : Shown(BlankingForceCalculator(), outcome))
+            EXPECT_EQ(text, "") << symbol;
+    }
+}
+
+// A result too long for its field, or every result rounded to zero, is a warning
+// naming the field; every result of the case is emptied.
+struct SizeCase {
+    std::string name;
+    const Calculator& calculator;
+    Texts inputs;
+    std::string warningStart;
+};
+
+class PressPlanningSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(PressPlanningSize, WarnsNamingTheFieldAndShowsNothing)
+{
+    const SizeCase& c = GetParam();
+    const RecalculationOutcome outcome = RunCase(c.calculator, c.inputs);
+    ASSERT_TRUE(outcome.warning);
+    EXPECT_EQ(outcome.warning->rfind(c.warningStart, 0), 0u) << *outcome.warning;
+    for (const auto& [symbol, text] : Shown(c.calculator, outcome))
+        EXPECT_EQ(text, "") << symbol;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PressPlanningSize,
+    ::testing::Values(
+        SizeCase{"blanking huge", BlankingForceCalculator(), {{"L", "1e300"}}, "F = 4.68"},
+        SizeCase{"blanking just too long", BlankingForceCalculator(), {{"L", "2.2e12"}}, "F = "},
+        SizeCase{"blanking tiny", BlankingForceCalculator(), {{"L", "1e-300"}}, "F = 4.68"},
+        SizeCase{"bending huge", BendingForceCalculator(), {{"b", "1e300"}}, "FV = "},
+        SizeCase{"drawing thick huge", DrawingForceCalculator(), {{"q", "1e300"}}, "FQ = "},
+        SizeCase{"drawing strength huge", DrawingForceCalculator(), {{"σb", "1e300"}}, "F = "}),
+    testing::CaseName());
+
+TEST(PressPlanning, ResultsJustInsideTheFieldAreShown)
+{
+    // F = 1.3·L·1·360/1000 kN: L = 2e12 gives 9.36e11 kN, twelve digits.
+    const RecalculationOutcome outcome = RunCase(BlankingForceCalculator(), {{"L", "2e9"}});
+    EXPECT_FALSE(outcome.warning) << *outcome.warning;
+    EXPECT_EQ(outcome.resultTexts[0], "936000000.0");
+    // One result rounding to zero beside others that show is no warning.
+    const RecalculationOutcome small = RunCase(BlankingForceCalculator(), {{"K顶", "1e-9"}});
+    EXPECT_FALSE(small.warning) << *small.warning;
+}
+
+// A draw that reaches d exactly, within the rounding of the product, is the last.
+TEST(PressPlanning, ACupAtADrawsLimitNeedsNoExtraDraw)
+{
+    for (const auto& [d, draws] : std::vector<std::pair<std::string, std::string>>{
+             {"42.9", "2"}, {"42.90001", "2"}, {"42.89999", "3"}, {"55", "1"}, {"54.99999", "2"}}) {
+        const RecalculationOutcome outcome =
+            RunCase(DrawingStagesCalculator(), {{"d", d}, {"r", "1"}});
+        EXPECT_FALSE(outcome.warning) << d << ": " << *outcome.warning;
+        EXPECT_EQ(Shown(DrawingStagesCalculator(), outcome)["n"], draws) << d;
+    }
+    const std::string working = WorkingText(RunCase(DrawingStagesCalculator(), {{"d", "42.9"}}));
+    EXPECT_NE(working.find("10⁻⁹"), std::string::npos) << working;
+}
+
+// The coefficient of a draw the cup does not need may be left empty; of one it
+// needs, it may not.
+TEST(PressPlanning, CoefficientsOfDrawsNotNeededMayStayEmpty)
+{
+    RecalculationOutcome outcome = RunCase(DrawingStagesCalculator(), {{"m5", ""}});
+    EXPECT_FALSE(outcome.warning) << *outcome.warning;
+    EXPECT_EQ(Shown(DrawingStagesCalculator(), outcome)["n"], "4");
+    outcome = RunCase(DrawingStagesCalculator(), {{"m4", ""}, {"m5", ""}});
+    EXPECT_EQ(outcome.warning, "m4 未输入数值");
+    // A coefficient given must still be one, needed or not.
+    outcome = RunCase(DrawingStagesCalculator(), {{"m5", "2"}});
+    EXPECT_EQ(outcome.warning, "拉深系数 m5 必须大于 0 且小于 1");
+    outcome = RunCase(DrawingStagesCalculator(), {{"m5", "abc"}});
+    EXPECT_EQ(outcome.warning, "m5 的输入“abc”不是有效的数字");
+}
+
+// Far outside a handbook range: computed, a note in the working and the outcome.
+TEST(PressPlanning, CoefficientsFarOutsideTheirRangeAreNotedNotRefused)
+{
+    struct NoteCase {
+        const Calculator& calculator;
+        Texts inputs;
+        std::string noteStart;
+    };
+    for (const NoteCase& c :
+         {NoteCase{
+              BlankingForceCalculator(), {{"K卸", "5"}}, "K卸 = 5，远在手册常见范围 0.02～0.08"},
+          NoteCase{BlankingForceCalculator(), {{"K顶", "0.001"}}, "K顶 = 0.001，"},
+          NoteCase{DrawingForceCalculator(), {{"Kp", "5"}}, "Kp = 5，远在手册常见范围 0.5～1"},
+          NoteCase{DrawingStagesCalculator(),
+                   {{"m1", "0.01"}, {"d", "0.5"}, {"r", "0.1"}, {"t", "0.1"}},
+                   "m1 = 0.01，远在手册常见范围 0.5～0.6"}}) {
+        const RecalculationOutcome outcome = RunCase(c.calculator, c.inputs);
+        EXPECT_FALSE(outcome.warning) << *outcome.warning;
+        EXPECT_FALSE(outcome.resultTexts[0].empty()) << c.noteStart;
+        ASSERT_EQ(outcome.notes.size(), 1u) << c.noteStart;
+        EXPECT_EQ(outcome.notes[0].rfind(c.noteStart, 0), 0u) << outcome.notes[0];
+        EXPECT_NE(WorkingText(outcome).find("提示："), std::string::npos);
+    }
+    // Within twice the top or half the bottom nothing is said.
+    EXPECT_TRUE(
+        RunCase(BlankingForceCalculator(), {{"K卸", "0.16"}, {"K推", "0.0125"}}).notes.empty());
+    // The range a note quotes is the one the input's meaning quotes.
+    const auto meaningOf = [](const Calculator& calculator, const std::string& symbol) {
+        for (const InputDefinition& input : calculator.inputs)
+            if (input.symbol == symbol)
+                return input.meaning;
+        return std::string();
+    };
+    EXPECT_NE(meaningOf(BlankingForceCalculator(), "K卸").find("0.02～0.08"), std::string::npos);
+    EXPECT_NE(meaningOf(BlankingForceCalculator(), "K推").find("0.025～0.1"), std::string::npos);
+    EXPECT_NE(meaningOf(BlankingForceCalculator(), "K顶").find("0.03～0.14"), std::string::npos);
+    EXPECT_NE(meaningOf(DrawingForceCalculator(), "Kp").find("0.5～1.0"), std::string::npos);
+    EXPECT_NE(meaningOf(DrawingForceCalculator(), "q").find("2～3"), std::string::npos);
+}
+
+TEST(PressPlanning, ACountOfPartsIsAWholeNumberAndZeroMeansEjectedUpward)
+{
+    EXPECT_EQ(RunCase(BlankingForceCalculator(), {{"n", "2.5"}}).warning,
+              "卡在凹模刃口内的件数 n 必须是不小于零的整数");
+    const RecalculationOutcome upward = RunCase(BlankingForceCalculator(), {{"n", "0"}});
+    EXPECT_FALSE(upward.warning);
+    EXPECT_NE(WorkingText(upward).find("n = 0：工件向上顶出"), std::string::npos);
+}
+
+TEST(PressPlanning, TheInputsWithGreekOrChineseSymbolsHaveOneAsciiAliasEach)
+{
+    for (const Calculator* calculator : Calculators()) {
+        std::vector<std::string> names;
+        for (const InputDefinition& input : calculator->inputs) {
+            names.push_back(input.symbol);
+            const bool ascii = std::all_of(input.symbol.begin(), input.symbol.end(), [](char c) {
+                return static_cast<unsigned char>(c) < 0x80;
+            });
+            const std::string alias(InputAsciiAlias(input.symbol));
+            EXPECT_EQ(alias.empty(), ascii) << calculator->id << " " << input.symbol;
+            if (!alias.empty())
+                names.push_back(alias);
+        }
+        std::vector<std::string> sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << calculator->id;
+    }
 }
 
 // The cutting force is linear in L, t and τ; V and U bends differ by 6/7; the
@@ -313,13 +477,14 @@ TEST(PressPlanningPhysics, ForcesScaleAndTotalsAddUp)
 {
     std::mt19937 random(20261213);
     std::uniform_real_distribution<double> length(1, 2000), thickness(0.1, 10), stress(50, 1200),
-        coefficient(0.01, 0.1), count(0, 20), factor(2, 5);
+        coefficient(0.01, 0.1), factor(2, 5);
+    std::uniform_int_distribution<int> count(0, 20);
     const auto text = [](double value) { return FormatFixed(value, 2); };
     for (int i = 0; i < 300; ++i) {
-        const Texts base{{"L", text(length(random))},        {"t", text(thickness(random))},
-                         {"τ", text(stress(random))},        {"K卸", text(coefficient(random))},
-                         {"K推", text(coefficient(random))}, {"K顶", text(coefficient(random))},
-                         {"n", text(count(random))}};
+        const Texts base{{"L", text(length(random))},         {"t", text(thickness(random))},
+                         {"τ", text(stress(random))},         {"K卸", text(coefficient(random))},
+                         {"K推", text(coefficient(random))},  {"K顶", text(coefficient(random))},
+                         {"n", std::to_string(count(random))}};
         const Texts one =
             Shown(BlankingForceCalculator(), RunCase(BlankingForceCalculator(), base));
         const double f = Value(one.at("F"));
