@@ -123,8 +123,11 @@ void Recalculation::Write(std::size_t resultIndex, double value)
 {
     std::string& text = outcome_.resultTexts.at(resultIndex);
     text = FormatResult(value, calculator_.results.at(resultIndex).pattern, format_);
-    if (calculator_.checksShownSize)
+    if (calculator_.checksShownSize) {
         CheckShownSize(resultIndex, value, text);
+        if (emptyResults_)  // refused: the working shows no text for it
+            return;
+    }
     if (!Explaining())
         return;
     // The step that formed this value says where it went.
@@ -300,6 +303,11 @@ std::string Recalculation::Number(float value) const
 std::string Recalculation::Number(double value) const
 {
     return Explaining() ? WorkingNumber(value, format_) : std::string();
+}
+
+std::string Recalculation::MessageNumber(double value) const
+{
+    return WorkingNumber(value, format_);
 }
 
 std::string Recalculation::Operand(float value) const

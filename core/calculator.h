@@ -195,6 +195,8 @@ public:
     // A value as the run holds it (see WorkingNumber), in the run's number format.
     std::string Number(float value) const;
     std::string Number(double value) const;
+    // A value for a message, in the run's number format, with or without the working.
+    std::string MessageNumber(double value) const;
     // The pattern with each "{}" replaced by the next value as held; a negative
     // value is put in brackets, so that "a - b" with b = -2 reads "a - (-2)".
     template <typename... Values>

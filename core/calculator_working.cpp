@@ -168,7 +168,7 @@ void NoteFarOutsideRange(Recalculation& run, std::string_view symbol, double val
               .formula = aboveTwiceTop ? name + " > 2·" + WorkingNumber(range.high)
                                        : name + " < " + WorkingNumber(range.low) + "/2",
               .substituted = run.Substitute(name + " = {}", value)},
-             name + " = " + WorkingNumber(value) + "，远在手册常见范围 " + RangeText(range) +
+             name + " = " + run.MessageNumber(value) + "，远在手册常见范围 " + RangeText(range) +
                  " 之外，请复核所取的值");
 }
 

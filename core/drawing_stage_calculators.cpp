@@ -305,9 +305,9 @@ std::vector<InputDefinition> StageInputs()
              .caption = m + " =",
              .defaultText = kDefaults[i],
              .meaning = "第 " + std::to_string(i + 1) +
-                        " 次拉深的极限拉深系数（无单位），按材料和相对厚度查冲模设计手册" +
+                        " 次拉深的极限拉深系数，按材料和相对厚度查冲模设计手册" +
                         (i == 0 ? "（首次拉深一般约 0.5～0.6）" : "（以后各次一般约 0.73～0.85）") +
-                        "；用不到的次数可以不填",
+                        "；用不到的次数可以不填（无单位）",
              .mayStayEmpty = true});
     }
     return inputs;

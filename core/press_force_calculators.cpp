@@ -12,7 +12,6 @@
 
 #include "calculator.h"
 #include "calculator_working.h"
-#include "working_text.h"
 
 namespace tavrisk {
 namespace {
@@ -240,7 +239,7 @@ void RecalculateDrawingForce(Recalculation& run, const InputValues& in)
                    .explanation = "手册中首次拉深的极限拉深系数都在 0.45 以上",
                    .formula = "m < " + run.Number(LowestDrawableCoefficient),
                    .substituted = run.Substitute("{} < {}", *ratio, LowestDrawableCoefficient)},
-                  "拉深系数 m = d/D = " + WorkingNumber(*ratio) +
+                  "拉深系数 m = d/D = " + run.MessageNumber(*ratio) +
                       "，小于 0.3，一次拉深拉不成：请检查 d 与 D，或分几次拉深");
         return;
     }

@@ -73,7 +73,8 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
             TAVRISK_FUZZ_CHECK(number->find("inf") == std::string::npos &&
                                    number->find("nan") == std::string::npos,
                                Describe(inputs, format) + ": " + *number);
-        if (!step.message.empty())
+        // A note is advice beside the results, never the warning.
+        if (!step.message.empty() && step.kind != WorkingStepKind::Note)
             lastMessage = step.message;
     }
     TAVRISK_FUZZ_CHECK(lastMessage == outcome.warning.value_or(""), Describe(inputs, format));

@@ -138,8 +138,11 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         for (const std::size_t column : file.columns) {
             const InputDefinition& input = calculator.inputs[column];
             if (nearExample && random() % 10 > 0) {
-                std::string text = CorpusFixed(
-                    std::atof(input.defaultText.c_str()) * nearby(random), int(1 + random() % 4));
+                // A whole-number example (a count of parts) stays whole here.
+                const bool whole = input.defaultText.find('.') == std::string::npos;
+                std::string text =
+                    CorpusFixed(std::atof(input.defaultText.c_str()) * nearby(random),
+                                whole ? 0 : int(1 + random() % 4));
                 if (layout.decimalComma)
                     std::replace(text.begin(), text.end(), '.', ',');
                 texts[column] = text;

@@ -59,6 +59,8 @@ std::string Expected(const Calculator& calculator, const RecalculationOutcome& o
     }
     if (outcome.warning)
         text += "警告：" + *outcome.warning + "\n";
+    for (const std::string& note : outcome.notes)
+        text += "提示：" + note + "\n";
     return text + "\n计算过程\n" + WorkingText(outcome);
 }
 

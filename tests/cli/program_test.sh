@@ -67,9 +67,9 @@ worked_examples=(
   "pre-hole-flanging|d0 = 2.357|Hmax = 1.057"
   "drawn-flange|h = 3.7843|h1 = 8.2157|d0 = 15.0"
   "springback|Rp = 8.4588|ap = 35.9626"
-  "blanking-force|F = 74.88|F卸 = 3.37|F推 = 18.72|F顶 = 2.995|F总a = 93.6|F总b = 96.97|F总c = 81.245"
+  "blanking-force|F = 74.88|F卸 = 3.37|F推 = 20.592|F顶 = 4.493|F总a = 95.472|F总b = 98.842|F总c = 82.742"
   "bending-force|FV = 3.12|FU = 3.64"
-  "drawing-force|F = 55.292|FQ = 11.339|F总 = 66.631"
+  "drawing-force|F = 55.292|FQ = 11.339|F总 = 66.631|m = 0.55"
 )
 for example in "${worked_examples[@]}"; do
   IFS='|' read -r -a parts <<<"$example"
@@ -95,6 +95,43 @@ expect 0 $'K = 0,41\nL = 21,1074' -- --decimal-comma l-bend T=0,5 R=0,5
 expect 0 "$(printf '%s\n' "100t/D = 0.8" "n = 1" "m1' = 0.6" "d1 = 60.0" "h1 = 27.9777" \
   "m2' =" "d2 =" "h2 =" "m3' =" "d3 =" "h3 =" "m4' =" "d4 =" "h4 =" "m5' =" "d5 =" "h5 =")" \
   -- drawing-stages d=60
+
+# The press-planning sense checks. A cup exactly at a draw's limit needs no extra draw.
+expect 0 "$(printf '%s\n' "100t/D = 0.8" "n = 1" "m1' = 0.55" "d1 = 55.0" "h1 = 33.0175" \
+  "m2' =" "d2 =" "h2 =" "m3' =" "d3 =" "h3 =" "m4' =" "d4 =" "h4 =" "m5' =" "d5 =" "h5 =")" \
+  -- drawing-stages d=55 m5=
+# A result too long for its field, or rounded away, empties the case and names the field.
+out=$("$calc" blanking-force L=1e300 2>/dev/null)
+[ $? = 1 ] && [[ $out == *"警告：F = 4.68"*"整数部分超过 12 位"* ]] && [[ $out != *"F = 4"*$'\n'* ]] ||
+  fail "blanking-force L=1e300 printed: $out"
+checks=$((checks + 1))
+expect 1 "$(printf '%s\n' "F =" "F卸 =" "F推 =" "F顶 =" "F总a =" "F总b =" "F总c =" \
+  "警告：F = 4.68e-301，各结果按显示的位数均为零：请检查输入的数值及其单位")" \
+  -- blanking-force L=1e-300
+expect 1 $'FV =\nFU =\n警告：FV = 1.56e+299，整数部分超过 12 位，结果框无法完整显示：请检查输入的数值及其单位' \
+  -- bending-force b=1e300
+# Impossible parts, counts, notes, and the ASCII names of the inputs.
+expect 1 $'F =\nFQ =\nF总 =\nm =\n警告：板厚 t 不小于直径 d 的一半，拉不成圆筒：请检查 t 与 d' -- drawing-force t=60
+expect 1 $'F =\nFQ =\nF总 =\nm =\n警告：拉深系数 m = d/D = 0.1，小于 0.3，一次拉深拉不成：请检查 d 与 D，或分几次拉深' \
+  -- drawing-force d=10
+expect 1 "$(printf '%s\n' "F =" "F卸 =" "F推 =" "F顶 =" "F总a =" "F总b =" "F总c =" \
+  "警告：卡在凹模刃口内的件数 n 必须是不小于零的整数")" -- blanking-force n=2.5
+expect 0 "$(printf '%s\n' "F = 74.88" "F卸 = 374.4" "F推 = 20.592" "F顶 = 4.493" "F总a = 95.472" \
+  "F总b = 469.872" "F总c = 453.773" "提示：K卸 = 5，远在手册常见范围 0.02～0.08 之外，请复核所取的值")" \
+  -- blanking-force K_strip=5
+expect 0 "$(printf '%s\n' "F = 37.44" "F卸 = 1.685" "F推 = 10.296" "F顶 = 2.246" "F总a = 47.736" \
+  "F总b = 49.421" "F总c = 41.371")" -- blanking-force tau=180
+"$calc" --json blanking-force K_strip=5 | python3 -c '
+import json, sys
+case = json.load(sys.stdin)
+assert case["warning"] is None and case["results"]["F"] == "74.88", case
+assert case["notes"] == ["K卸 = 5，远在手册常见范围 0.02～0.08 之外，请复核所取的值"], case' ||
+  fail "--json does not carry the note"
+checks=$((checks + 1))
+"$calc" list | grep -qF 'K卸 (K_strip)' || fail "list does not show the ASCII alias of K卸"
+checks=$((checks + 1))
+printf 'sigma_b,r_die\n400,5\n' >"$work/aliases.csv"
+expect 0 $'σb,r凹,F,FQ,F总,m,warning\n400,5,55.292,11.339,66.631,0.55,' -- batch drawing-force "$work/aliases.csv"
 
 cat >"$work/known.csv" <<'CSV'
 R,T
@@ -137,7 +174,7 @@ assert len(lines) == 8, lines
 cases = [json.loads(line) for line in lines[:7]]
 for case in cases:
     # The members scripts have read from the start, and the document's version.
-    assert list(case) == ["format", "calculator", "inputs", "results", "warning"], case
+    assert list(case) == ["format", "calculator", "inputs", "results", "warning", "notes"], case
     assert case["format"] == "tavrisk-1", case
 assert cases[0]["results"] == {"K": "0.41", "L": "21.1074"} and cases[0]["warning"] is None
 assert cases[1]["results"] == {"K": "", "L": ""}, cases[1]
@@ -164,7 +201,8 @@ for calculator in calculators:
                                "screen"}, calculator
     assert set(calculator["screen"]) == {"exit", "cardButton", "helpNote", "resultTable"}, calculator["screen"]
     for i in calculator["inputs"]:
-        assert set(i) == {"symbol", "caption", "default", "meaning"}, i
+        assert set(i) == {"symbol", "ascii", "caption", "default", "meaning"}, i
+        assert i["ascii"].isascii() and i["ascii"], i
     for r in calculator["results"]:
         assert set(r) == {"symbol", "caption", "default", "meaning", "decimals",
                           "writtenWhereItApplies"}, r
@@ -224,8 +262,8 @@ import json, sys
 raw = open(sys.argv[1], encoding="utf-8").read()
 assert raw.endswith("}\n") and raw.count("\n") == 1, raw
 case = json.loads(raw)
-assert list(case) == ["format", "calculator", "inputs", "results", "warning", "working",
-                      "workingText"], list(case)
+assert list(case) == ["format", "calculator", "inputs", "results", "warning", "notes",
+                      "working", "workingText"], list(case)
 assert case["workingText"] == "".join(f"{i}. {s['text']}\n" for i, s in enumerate(case["working"], 1))
 steps = case["working"]
 assert steps and steps[0]["kind"] in ("reading", "failure"), steps

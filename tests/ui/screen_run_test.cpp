@@ -175,12 +175,13 @@ void ScreenRunTest::failurePolicyAsTheScreenSeesIt_data()
         << "Form4" << QStringList{"x", "", "y"} << QStringList{""} << "d 的输入“x”不是有效的数字";
     QTest::newRow("negative root") << "Form4" << QStringList{"0", "2", "10"} << QStringList{""}
                                    << "无法计算：负数不能开平方，请检查输入的参数";
-    QTest::newRow("U length too large, K1 and K2 kept")
+    // A failure after some results were written empties those too.
+    QTest::newRow("U length too large, every result emptied")
         << "Form3" << QStringList{"3e38", "3e38", "3e38", "0.5", "5", "5", "90", "90"}
-        << QStringList{"0.5", "0.5", ""} << outOfRange;
-    QTest::newRow("drawn h1 too large, h kept")
-        << "Form7" << QStringList{"-3.4e38", "0", "0", "2e38", "-1"}
-        << QStringList{"199999993605713849301312521538346418176.0", "", ""} << outOfRange;
+        << QStringList{"", "", ""} << outOfRange;
+    QTest::newRow("drawn h1 too large, every result emptied")
+        << "Form7" << QStringList{"-3.4e38", "0", "0", "2e38", "-1"} << QStringList{"", "", ""}
+        << outOfRange;
 }
 
 void ScreenRunTest::failurePolicyAsTheScreenSeesIt()
