@@ -42,6 +42,14 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
     // The exit buttons' blanks are as the screens have always had them (the
     // U-bend's button is narrower).
     constexpr const char* kExit = "退     出";
+    // What the help says of the press-planning screens' sense checks.
+    const std::string sizeChecks =
+        "结果的整数部分超过 12 位，或各结果按显示的位数均为零时，警告并指出是哪个结果，"
+        "多半是输入的数量级或单位不对。出现警告时本例的全部结果留空。";
+    const std::string senseChecks =
+        sizeChecks +
+        "系数远在手册常见范围之外（大于上限的两倍或小于下限的一半）时照常计算，"
+        "在计算过程和计算书中提示，不弹出警告。";
     static const std::vector<std::pair<const Calculator*, ScreenTexts>> screens{
         {&LBendCalculator(),
          {.exitCaption = kExit,
@@ -68,16 +76,31 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
          {.exitCaption = kExit,
           .helpNote = "R/t 小于 5 "
                       "时先显示结果，再提示“R/t<5,曲率半径回弹量不大,角度回弹请查有关手册”。"}},
-        {&BlankingForceCalculator(), {.exitCaption = kExit}},
-        {&BendingForceCalculator(), {.exitCaption = kExit}},
-        {&DrawingForceCalculator(), {.exitCaption = kExit}},
+        {&BlankingForceCalculator(),
+         {.exitCaption = kExit,
+          .helpNote = "n 是件数，须为整数；工件向上顶出、不经凹模刃口推下时取 0。K卸、K推、K顶 的"
+                      "默认值和常见范围取自冲裁模设计的“卸料力、推件力、顶件力系数”表"
+                      "（https://m.qiqiwenku.com/rar/157288.html）。" +
+                      senseChecks}},
+        {&BendingForceCalculator(), {.exitCaption = kExit, .helpNote = sizeChecks}},
+        {&DrawingForceCalculator(),
+         {.exitCaption = kExit,
+          .helpNote = "板厚 t 不小于直径 d 的一半，或拉深系数 m = d/D 小于 0.3 时警告。"
+                      "Kp 的范围 0.5～1.0 取自机械设计手册"
+                      "（https://m.qbooks.qq.com/read/1029976655/49）。F总 是行程中此处压力机"
+                      "须施加的力，不是压力机的公称压力，选压力机时还须乘以大于 1 的系数。" +
+                      senseChecks}},
         {&DrawingStagesCalculator(),
          {.exitCaption = kExit,
           .resultTable = ResultTable{.firstResult = 2,
                                      .columnHeadings = {"系数 mi'", "直径 di", "高度 hi"},
                                      .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
           .helpNote = "五次拉深的结果排成表格，每行一次拉深：拉深系数 mi'、直径 di 和高度 hi；"
-                      "拉深次数 n 以后各行留空。"}},
+                      "拉深次数 n 以后各行留空，用不到的 mi 也可以不填。D·m1·…·mi 与 d 比较时"
+                      "容许 d 的 10⁻⁹ 倍，正好达到 d 的一次拉深不会多算一道。五次拉深仍达不到 d "
+                      "时警告，只保留 100t/D；圆角半径 r 大于 d 的一半、板厚 t 不小于 d 的一半、"
+                      "某次拉深后的高度小于 r 时警告。" +
+                      senseChecks}},
     };
     for (const auto& [owner, texts] : screens)
         if (owner == &calculator)

@@ -86,8 +86,10 @@ public:
     {
         const double value = std::strtod(example.c_str(), nullptr) *
                              std::uniform_real_distribution<double>(0.93, 1.07)(random_);
+        // A whole-number example (a count of parts) stays whole.
+        const bool whole = example.find('.') == std::string::npos;
         char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%.*f", 1 + Below(5), value);
+        std::snprintf(buffer, sizeof buffer, "%.*f", whole ? 0 : 1 + Below(5), value);
         return Dress(buffer, format);
     }
 
