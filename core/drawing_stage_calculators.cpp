@@ -8,7 +8,10 @@
 // relative thickness 100·t/D; they are inputs, read by the engineer from the
 // handbook, with the worked example as defaults.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "calculator.h"
@@ -40,6 +43,52 @@ std::string Numbered(const char* symbol, std::size_t draw, const char* suffix = 
 
 // A coefficient given must lie between 0 and 1; one left empty (NaN) is checked
 // only where its draw is needed.
+// A positive double and its bits, which order as the doubles do (memcpy, as
+// Emscripten's library has no std::bit_cast).
+std::uint64_t BitsOf(double value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+double DoubleOf(std::uint64_t bits)
+{
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// y·y·…·y (n factors), left to right.
+double Power(double y, std::size_t n)
+{
+    double product = y;
+    for (std::size_t i = 1; i < n; ++i)
+        product *= y;
+    return product;
+}
+
+// The n-th root of x > 0 by bisection over the doubles themselves: the double whose
+// n-th power, multiplied out, comes nearest x. Only multiplications and
+// comparisons, so the desktop, the command line and the Web page (whose libraries'
+// pow differ in the last bit) hold the very same k and print the same working.
+double NthRoot(double x, std::size_t n)
+{
+    if (n == 1)
+        return x;
+    std::uint64_t low = BitsOf(std::min(x, 1.0));
+    std::uint64_t high = BitsOf(std::max(x, 1.0));
+    // Invariant: Power(low) ≤ x ≤ Power(high); positive doubles order as their bits.
+    while (high - low > 1) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        if (Power(DoubleOf(middle), n) <= x)
+            low = middle;
+        else
+            high = middle;
+    }
+    const double below = DoubleOf(low), above = DoubleOf(high);
+    return x - Power(below, n) <= Power(above, n) - x ? below : above;
+}
+
 bool RequireCoefficient(Recalculation& run, std::size_t draw, double m)
 {
     if (std::isnan(m) || (m > 0.0 && m < 1.0))
@@ -176,7 +225,6 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
         Checked<double>(d) / *reach);
     if (!ratio)
         return;
-    const double root = 1.0 / static_cast<double>(draws);
     const std::optional<double> k = FormValue(
         run,
         [&] {
@@ -186,7 +234,7 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
                 .formula = "k = (d / (D·m1·…·mn))^(1/n)",
                 .substituted = run.Substitute("{}^(1/{})", *ratio, static_cast<double>(draws))};
         },
-        FiniteDouble(std::pow(*ratio, root)));
+        FiniteDouble(NthRoot(*ratio, draws)));
     if (!k)
         return;
 
