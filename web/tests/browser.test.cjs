@@ -905,6 +905,8 @@ describe('menu and screens', () => {
     await page.getByRole('button', { name: 'Kmin', exact: true }).click();
     const card = page.locator('#card');
     await card.waitFor({ state: 'visible' });
+    // Beside the screen, over its diagram: no field and no button under it.
+    assert.equal(await card.evaluate((box) => box.classList.contains('card-below')), false);
     assert.equal(await card.locator('h2').textContent(), '各种材料的一次翻边系数');
     assert.deepEqual(await card.locator('tbody tr').evaluateAll((trs) =>
       trs.map((tr) => [...tr.children].map((cell) => cell.textContent))), rows);
