@@ -37,7 +37,9 @@
     copyFailed: '无法复制：浏览器不允许使用剪贴板',
   };
 
-  const WARNING_TITLE = 'Tavrisk';
+  // The program's name: the menu's title, the warning box's, the page's.
+  const PAGE_TITLE = 'Tavrisk';
+  const WARNING_TITLE = PAGE_TITLE;
   // The most characters an input field holds, as on the desktop.
   const INPUT_LIMIT = 4194304;
   // What a screen reader hears of a result that was emptied: "L 已清空".
@@ -67,7 +69,7 @@
   // Nothing on a screen may pretend to compute without the engine: when it cannot
   // be loaded, the page says so at once, and why, and every result stays empty.
   const ENGINE_FAILED = '计算引擎无法载入';
-  const ENGINE_ADVICE_SITE = '本页现在不能计算。请重新载入本页；如仍不行，请打开单个文件 tavrisk.html。';
+  const ENGINE_ADVICE_SITE = '本页现在不能计算。请重新载入本页；如仍不行，说明网站上的文件不完整，请网站的维护者重新放上完整的网站文件夹。';
   const ENGINE_ADVICE_SINGLE = '本页现在不能计算。请重新载入本页；如仍不行，请重新取得完整的 tavrisk.html 文件再打开。';
   const CALCULATION_FAILED = '无法完成计算';
   const RESULTS_EMPTIED = '结果已清空，请检查输入后再试。';
@@ -90,7 +92,9 @@
     return new Promise((resolve) => document.addEventListener('DOMContentLoaded', resolve, { once: true }));
   }
 
-  // A failure to load, with the cause in words a user can act on.
+  // A failure to load, with the cause in words a user can act on. The browser's
+  // own words (a compiler's message, in English) go to the console, for whoever
+  // looks into it, never into the message a user reads.
   function loadFailure(cause, error) {
     const failure = new Error(cause);
     failure.detail = error && error.message ? String(error.message) : '';
@@ -159,6 +163,7 @@
       engine = null;
       wasmModule = null;
       engineFailure = failure;
+      if (failure.detail) console.warn(`${failure.message}: ${failure.detail}`);
       showEngineFailure(failure);
       return null;
     });
@@ -167,7 +172,7 @@
   // The message that stays on the page while there is no engine.
   function engineFailureText(failure) {
     const advice = pageData.engine === 'embedded' ? ENGINE_ADVICE_SINGLE : ENGINE_ADVICE_SITE;
-    return `${ENGINE_FAILED}：${failure.message}${failure.detail ? `（${failure.detail}）` : ''}。${advice}`;
+    return `${ENGINE_FAILED}：${failure.message}。${advice}`;
   }
 
   function showEngineFailure(failure) {
@@ -206,11 +211,13 @@
       .then(() => { renewing = false; });
   }
 
-  // The warning of a call that failed: what went wrong, in words.
+  // The warning of a call that failed: what went wrong, in words; the error's
+  // own text goes to the console.
   function calculationFailedText(error) {
     const text = error && error.message ? String(error.message) : String(error);
+    console.warn(`${CALCULATION_FAILED}: ${text}`);
     const cause = /OOM|memory|内存|Array buffer allocation/i.test(text) || error instanceof RangeError
-      ? '内存不足' : `计算引擎出错（${text}）`;
+      ? '内存不足' : '计算引擎出错';
     return `${CALCULATION_FAILED}：${cause}。${RESULTS_EMPTIED}`;
   }
 
@@ -255,6 +262,88 @@
     warning.ok.focus();
   }
 
+  // ---- What a reload keeps --------------------------------------------------
+
+  // Each screen's texts live as long as the browser's tab (sessionStorage), so
+  // that a reload, or a swipe away from the page and back, brings them back.
+  // What comes back is data like anything typed: texts checked for their count
+  // and length, put into the fields through .value, their results computed
+  // anew by the engine; nothing stored is ever shown as a result or as markup.
+  const KEPT_PREFIX = 'tavrisk.inputs.';
+
+  // The tab's storage, or null where the browser has it switched off (reading
+  // it then throws).
+  function sessionStore() {
+    try {
+      return window.sessionStorage || null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  // What the tab kept of a screen: { typed, computed }, the texts in its fields
+  // and those its results on screen were computed from; null for nothing valid.
+  function keptTexts(calculator) {
+    const store = sessionStore();
+    let stored = null;
+    try {
+      stored = store && store.getItem(KEPT_PREFIX + calculator.id);
+    } catch (error) {
+      stored = null;
+    }
+    if (typeof stored !== 'string') return null;
+    let kept;
+    try {
+      kept = JSON.parse(stored);
+    } catch (error) {
+      return null;
+    }
+    const texts = (list) => Array.isArray(list) && list.length === calculator.inputs.length &&
+      list.every((text) => typeof text === 'string' && text.length <= INPUT_LIMIT);
+    if (!kept || typeof kept !== 'object' || !texts(kept.typed)) return null;
+    if (kept.computed !== null && !texts(kept.computed)) return null;
+    return { typed: kept.typed.slice(), computed: (kept.computed || kept.typed).slice() };
+  }
+
+  function keepTexts(calculator, typed, computed) {
+    const store = sessionStore();
+    if (!store) return;
+    const key = KEPT_PREFIX + calculator.id;
+    const same = typed.every((text, i) => text === computed[i]);
+    try {
+      store.setItem(key, JSON.stringify({ typed, computed: same ? null : computed }));
+    } catch (error) {
+      // Beyond the storage's room (texts of megabytes): nothing kept rather
+      // than older texts.
+      try { store.removeItem(key); } catch (ignored) { /* nothing to remove */ }
+    }
+  }
+
+  // The screens whose texts are to be kept: written once the event at hand is
+  // done, never in the way of a Recalculate or a focus, and at the latest as the
+  // page goes (a reload, a swipe away).
+  const keeping = new Set();
+  function keepSoon(screen) {
+    if (keeping.size === 0) setTimeout(keepNow, 0);
+    keeping.add(screen);
+  }
+  function keepNow() {
+    for (const screen of keeping) keepTexts(screen.calculator, screen.inputTexts(), screen.recalculatedTexts);
+    keeping.clear();
+  }
+  window.addEventListener('pagehide', keepNow);
+
+  function forgetTexts() {
+    keeping.clear();
+    const store = sessionStore();
+    if (!store) return;
+    try {
+      for (const id of calculators.keys()) store.removeItem(KEPT_PREFIX + id);
+    } catch (error) {
+      // Nothing kept, nothing to forget.
+    }
+  }
+
   // ---- Calculator screens ----------------------------------------------------
 
   const screens = new Map();
@@ -297,7 +386,7 @@
           input.setAttribute('aria-label', definition.symbol);
           parent.append(element('div', { className: 'draw-cell' }, [input, meaning]));
         } else {
-          const label = element('label', { htmlFor: id, className: 'caption', text: definition.caption });
+          const label = element('label', { htmlFor: id, className: 'caption' }, captionParts(definition.caption));
           fields.append(element('div', { className: 'field' }, [label, input, meaning]));
         }
         return input;
@@ -342,8 +431,8 @@
       }
       this.exitButton = element('button', { type: 'button', className: 'push exit', text: texts.exit });
       buttons.prepend(this.exitButton);
-      // Below the results, in the column of the buttons: it covers nothing, on a
-      // phone too, and is the last stop of the Tab cycle.
+      // Among the screen's buttons: it covers nothing, on a phone too, and is the
+      // last stop of the Tab cycle.
       this.sheetButton = element('button', {
         type: 'button', className: 'push sheet-button', text: SHEET.button, title: SHEET_PAGE.buttonTip,
         'aria-keyshortcuts': 'Control+P',
@@ -355,7 +444,6 @@
       this.sheetButton.addEventListener('pointerdown', () => { this.sheetPressed = true; });
       this.sheetButton.addEventListener('blur', () => { this.sheetPressed = false; });
       buttons.append(this.sheetButton);
-      fields.append(buttons);
 
       const diagramInfo = pageData.diagrams[look.diagram];
       const diagram = element('img', {
@@ -364,9 +452,12 @@
       });
       diagram.style.setProperty('--natural-width', `${diagramInfo.width}px`);
 
+      // The buttons follow the fields in the Tab cycle; beside the fields they
+      // stand under the diagram, in view with the first fields, and on a phone
+      // under the results.
       this.root = element('section', {
         id: 'screen-' + prefix, className: 'window screen', 'aria-labelledby': title.id, hidden: true,
-      }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram])]),
+      }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram]), buttons]),
         this.announcer]);
       document.getElementById('app').append(this.root);
 
@@ -398,8 +489,39 @@
       this.diagramInfo = diagramInfo;
       // The inputs of the results on screen: the worked example's at first.
       this.recalculatedTexts = this.inputTexts();
+      // What the tab had on this screen before a reload.
+      const kept = keptTexts(calculator);
+      if (kept) this.restore(kept);
+      this.inputs.forEach((input) => input.addEventListener('input', () => this.keep()));
       // Without an engine no result stands, not even the worked example's.
       if (engineFailure) this.writeResults(null);
+    }
+
+    // The texts of the fields and of the results on screen, for a reload.
+    keep() {
+      keepSoon(this);
+    }
+
+    // Puts the kept texts back in the fields and computes the results on screen
+    // from the texts they came from, without a warning: it was answered before
+    // the reload. Until the engine has them, the results stay empty.
+    restore(kept) {
+      this.inputs.forEach((input, i) => { input.value = kept.typed[i]; });
+      const computed = kept.computed;
+      if (computed.every((text, i) => text === this.recalculatedTexts[i])) return;
+      this.recalculatedTexts = computed;
+      this.writeResults(null);
+      withEngine(() => {
+        // A Recalculate of the user's own already stands.
+        if (this.recalculatedTexts !== computed) return;
+        try {
+          this.writeResults(engine.recalculate(this.calculator.id, computed).results);
+        } catch (error) {
+          console.warn(`${CALCULATION_FAILED}: ${error && error.message ? error.message : error}`);
+          engineBroke();
+          this.writeResults(null);
+        }
+      });
     }
 
     // Inputs in number order, then the exit button, then the card button, then
@@ -435,6 +557,11 @@
             // The focus goes where the user sent it, as without the warning.
             if (target && focusable(target)) target.focus();
             next();
+            // An input reached backwards (Shift+Tab) or by a click has its text
+            // selected too, as Tab leaves it: typing replaces it rather than
+            // adding to the text the warning was about.
+            const landed = this.inputs.indexOf(target);
+            if (landed >= 0 && document.activeElement === target) this.selectInput(landed);
             if (toSheet) this.openSheet(this.sheetButton);
           });
         });
@@ -448,6 +575,7 @@
     whenEngine(run, otherwise) {
       if (!engine) {
         this.recalculatedTexts = this.inputTexts();
+        this.keep();
         this.writeResults(null);
       }
       withEngine(run, otherwise);
@@ -477,6 +605,7 @@
     // calculation could not be done.
     recalculate(warn) {
       this.recalculatedTexts = this.inputTexts();
+      this.keep();
       let outcome;
       try {
         outcome = engine.recalculate(this.calculator.id, this.recalculatedTexts);
@@ -543,6 +672,16 @@
   // so that a screen reads its own defaults.
   function localize(text) {
     return text.split('.').join(format.decimalSeparator);
+  }
+
+  // A caption "F卸 =" as its name and its "=": the page sets every "=" of a
+  // screen in one column, whatever the width of the name before it (the
+  // caption's spaces line them up only in the desktop's font).
+  function captionParts(caption) {
+    const parts = /^(.*?)\s*=\s*$/.exec(caption);
+    if (!parts) return [caption];
+    return [element('span', { className: 'caption-name', text: parts[1] }),
+      element('span', { className: 'caption-equals', text: '=' })];
   }
 
   // A field's tooltip and accessible description, as the desktop has them.
@@ -785,7 +924,7 @@
     const exit = element('button', { type: 'button', className: 'push menu-button', text: pageData.menu.exit });
     exit.addEventListener('click', endSession);
     const root = element('nav', { id: 'menu', className: 'window menu', 'aria-labelledby': 'menu-title' }, [
-      element('h1', { id: 'menu-title', className: 'title-bar', text: 'Tavrisk' }),
+      element('h1', { id: 'menu-title', className: 'title-bar', text: PAGE_TITLE }),
       element('div', { className: 'menu-buttons' }, [...groups, exit]),
     ]);
     document.getElementById('app').append(root);
@@ -797,9 +936,14 @@
     return screens.get(id);
   }
 
+  // The browser's tab and history name the view shown: the screen's title, then
+  // the program's.
+  const titleFor = (calculator) => `${calculator.title} - ${PAGE_TITLE}`;
+
   function showMenu() {
     if (current) current.root.hidden = true;
     current = null;
+    document.title = PAGE_TITLE;
     menu.root.hidden = false;
     menu.lastButton.focus();
   }
@@ -810,6 +954,7 @@
     menu.root.hidden = true;
     if (current && current !== screen) current.root.hidden = true;
     current = screen;
+    document.title = titleFor(screen.calculator);
     screen.show();
   }
 
@@ -842,9 +987,10 @@
   // browser allows it, otherwise the session's screens.
   function endSession() {
     ended = true;
+    forgetTexts();
     window.close();
     document.getElementById('app').replaceChildren(element('section', { className: 'window ended' }, [
-      element('h1', { className: 'title-bar', text: 'Tavrisk' }),
+      element('h1', { className: 'title-bar', text: PAGE_TITLE }),
       element('p', { className: 'ended-text', text: ENDED }),
     ]));
     if (card.box.open) card.box.close();
@@ -870,6 +1016,10 @@
     showMenu();
     if (calculators.has(start)) openScreen(start, true);
   }
+  // The script has started: the static page's message for a page that could not
+  // start goes.
+  const notStarted = document.getElementById('not-started');
+  if (notStarted) notStarted.remove();
   document.documentElement.dataset.menu = 'ready';
   performance.mark('tavrisk-menu-ready');
 })();

@@ -29,8 +29,10 @@ function launchBrowser() {
 // A page that may load only what `allowed(url)` accepts; everything else is
 // aborted and noted. Notes too every request, script dialog, page error and
 // console error (a Content-Security-Policy refusal is one).
-async function openPage(browser, { locale = 'zh-CN', viewport = { width: 1000, height: 760 }, deviceScaleFactor = 1, allowed } = {}) {
-  const context = await browser.newContext({ locale, viewport, deviceScaleFactor });
+async function openPage(browser, {
+  locale = 'zh-CN', viewport = { width: 1000, height: 760 }, deviceScaleFactor = 1, javaScriptEnabled = true, allowed,
+} = {}) {
+  const context = await browser.newContext({ locale, viewport, deviceScaleFactor, javaScriptEnabled });
   const log = { requests: [], blocked: [], dialogs: [], errors: [] };
   await context.route('**/*', (route) => {
     const url = route.request().url();
@@ -48,16 +50,22 @@ async function openPage(browser, { locale = 'zh-CN', viewport = { width: 1000, h
 
 const onlyFile = (url) => url.startsWith('file://') || url.startsWith('data:');
 
-// Serves the site folder on 127.0.0.1 (a free port) for as long as the tests need it.
+// Serves the site folder on 127.0.0.1 (a free port) for as long as the tests
+// need it; `requests` lists every path asked for, whoever asked (the page or the
+// browser itself), `missing` those it did not have.
 function serveSite() {
+  const requests = [];
+  const missing = [];
   const types = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
     '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
   };
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    requests.push(urlPath);
     const file = path.join(siteDir, urlPath.endsWith('/') ? urlPath + 'index.html' : urlPath);
     if (!file.startsWith(siteDir + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      missing.push(urlPath);
       response.writeHead(404).end();
       return;
     }
@@ -65,7 +73,7 @@ function serveSite() {
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
-    resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) });
+    resolve({ url: `http://127.0.0.1:${server.address().port}/`, requests, missing, close: () => new Promise((r) => server.close(r)) });
   }));
 }
 

@@ -11,6 +11,7 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
 const { launchBrowser, openPage, onlyFile, serveSite, singleFileUrl, webDir } = require('./browser-support.cjs');
+const { pathToFileURL } = require('node:url');
 const { loadEngine } = require('../src/engine.js');
 
 let browser;
@@ -231,19 +232,33 @@ describe('calculator screens', () => {
       await page.waitForTimeout(50);
       assert.deepEqual(await openWarnings(page), []);
 
-      // Back to Rg: leaving H warns again, and the focus then goes where
-      // Shift+Tab sent it. Mended, the result comes back.
+      // Back to Rg by Shift+Tab: leaving H warns again, once, as Tab would;
+      // then the focus goes where Shift+Tab sent it, with Rg's text selected,
+      // so that typing replaces it. Mended, the result comes back.
       await page.keyboard.press('Shift+Tab');
       assert.deepEqual(await openWarnings(page), [warning]);
       await page.keyboard.press('Enter');
       await settle(page);
+      await page.waitForTimeout(50);
+      assert.deepEqual(await openWarnings(page), [], 'one warning');
       assert.equal(await activeId(page), 'cup-input2');
-      await page.keyboard.press('Control+A');
+      assert.ok(await wholeTextSelected(page, 'cup-input2'), 'Rg selected for overtyping');
       await page.keyboard.type('2');
       await page.keyboard.press('Tab');
+      assert.deepEqual(await openWarnings(page), []);
+      assert.deepEqual(await values(page, inputsOf('cup')), ['10', '2', '10']);
       assert.deepEqual(await values(page, resultsOf('cup')), ['21.5258']);
       await tabToFirstInput(page, 'cup');
     }
+    // The wrong field itself left backwards: its warning, then d selected.
+    await page.keyboard.press('Tab');
+    await page.keyboard.type('x');
+    await page.keyboard.press('Shift+Tab');
+    assert.deepEqual(await openWarnings(page), ['Rg 的输入“x”不是有效的数字']);
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await activeId(page), 'cup-input1');
+    assert.ok(await wholeTextSelected(page, 'cup-input1'), 'd selected for overtyping');
     assert.deepEqual(log.dialogs, []);
     assert.deepEqual(log.errors, []);
     await context.close();
@@ -699,35 +714,95 @@ describe('menu and screens', () => {
     for (const width of [1280, 360, 320]) {
       const { context, page } = await openApp({ viewport: { width, height: 800 } });
       await openScreen(page, 'drawing-stages');
-      const table = await page.$eval('#screen-drawing-stages .draws', (grid) => {
-        const box = (el) => el.getBoundingClientRect();
-        return {
-          headings: [...grid.querySelectorAll('.draws-heading')].map((h) => h.textContent),
-          rows: [...grid.querySelectorAll('.draws-row')].map((h) => h.textContent),
-          cells: [...grid.querySelectorAll('input')].map((input) => ({
-            name: input.getAttribute('aria-label'), value: input.value,
-            left: box(input).left, right: box(input).right, top: box(input).top, width: box(input).width,
-            fits: input.scrollWidth <= input.clientWidth,
-          })),
-          scrollWidth: document.documentElement.scrollWidth,
-        };
-      });
-      // The desktop's texts, from the engine's catalogue.
-      assert.deepEqual(table.headings, ["系数 mi'", '直径 di', '高度 hi']);
-      assert.deepEqual(table.rows, ['第1次', '第2次', '第3次', '第4次', '第5次']);
-      assert.deepEqual(table.cells.map((c) => c.name), [1, 2, 3, 4, 5].flatMap((i) => [`m${i}'`, `d${i}`, `h${i}`]));
-      assert.ok(table.scrollWidth <= width, `${width} px: no horizontal scrolling`);
-      for (let i = 0; i < 15; i += 3) {
-        const [m, d, h] = table.cells.slice(i, i + 3);
-        assert.ok(m.top === d.top && d.top === h.top && m.right <= d.left && d.right <= h.left,
-          `${width} px: draw ${i / 3 + 1} is one row`);
-      }
-      for (const cell of table.cells) {
-        assert.ok(cell.left >= 0 && cell.right <= width, `${width} px: ${cell.name} within the width`);
-        assert.ok(cell.fits, `${width} px: ${cell.name} shows "${cell.value}" whole`);
+      const defaults = (await calculatorsOf(page)).find((c) => c.id === 'drawing-stages').inputs.map((i) => i.default);
+      // The worked example, then a large blank whose heights take nine
+      // characters ("1170.1737") and diameters eight.
+      for (const [n, texts] of [null, ['1200', '290', ...defaults.slice(2)]].entries()) {
+        if (texts) await enterAll(page, 'drawing-stages', texts);
+        const table = await page.$eval('#screen-drawing-stages .draws', (grid) => {
+          const box = (el) => el.getBoundingClientRect();
+          // A text's width in its field's font against the room inside the field's padding.
+          const measure = document.createElement('canvas').getContext('2d');
+          const fits = (input) => {
+            const style = getComputedStyle(input);
+            measure.font = style.font;
+            return measure.measureText(input.value).width <=
+              input.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+          };
+          return {
+            headings: [...grid.querySelectorAll('.draws-heading')].map((h) => h.textContent),
+            rows: [...grid.querySelectorAll('.draws-row')].map((h) => h.textContent),
+            cells: [...grid.querySelectorAll('input')].map((input) => ({
+              name: input.getAttribute('aria-label'), value: input.value,
+              left: box(input).left, right: box(input).right, top: box(input).top, width: box(input).width,
+              fits: fits(input),
+            })),
+            scrollWidth: document.documentElement.scrollWidth,
+          };
+        });
+        const label = `${width} px, ${texts ? 'D = 1200, d = 290' : 'worked example'}`;
+        if (n === 1) assert.ok(table.cells.some((c) => c.value.length === 9), `${label}: a nine-character value`);
+        // The desktop's texts, from the engine's catalogue.
+        assert.deepEqual(table.headings, ["系数 mi'", '直径 di', '高度 hi']);
+        assert.deepEqual(table.rows, ['第1次', '第2次', '第3次', '第4次', '第5次']);
+        assert.deepEqual(table.cells.map((c) => c.name), [1, 2, 3, 4, 5].flatMap((i) => [`m${i}'`, `d${i}`, `h${i}`]));
+        assert.ok(table.scrollWidth <= width, `${label}: no horizontal scrolling`);
+        for (let i = 0; i < 15; i += 3) {
+          const [m, d, h] = table.cells.slice(i, i + 3);
+          assert.ok(m.top === d.top && d.top === h.top && m.right <= d.left && d.right <= h.left,
+            `${label}: draw ${i / 3 + 1} is one row`);
+        }
+        for (const cell of table.cells) {
+          assert.ok(cell.left >= 0 && cell.right <= width, `${label}: ${cell.name} within the width`);
+          assert.ok(cell.fits, `${label}: ${cell.name} shows "${cell.value}" whole`);
+        }
       }
       await context.close();
     }
+  });
+
+  test('at 1280×800 every screen has its buttons in view, its captions\' "=" in one column and its title on the tab', async () => {
+    const { context, page, log } = await openApp({ viewport: { width: 1280, height: 800 } });
+    assert.equal(await page.title(), 'Tavrisk');
+    for (const calculator of await calculatorsOf(page)) {
+      const id = calculator.id;
+      await openScreen(page, id);
+      assert.equal(await page.title(), `${calculator.title} - Tavrisk`);
+      const layout = await page.evaluate((screenId) => {
+        const screen = document.getElementById(screenId);
+        // Where each caption's "=" is drawn: the box of that very character.
+        const equals = [...screen.querySelectorAll('label')].map((label) => {
+          const walker = document.createTreeWalker(label, NodeFilter.SHOW_TEXT);
+          let found = null;
+          for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            if (node.data.includes('=')) found = { node, at: node.data.lastIndexOf('=') };
+          }
+          if (!found) return { text: label.textContent, left: null };
+          const range = document.createRange();
+          range.setStart(found.node, found.at);
+          range.setEnd(found.node, found.at + 1);
+          return { text: label.textContent, left: range.getBoundingClientRect().left };
+        });
+        const buttons = [...screen.querySelectorAll('button')].map((b) => ({ text: b.textContent, ...b.getBoundingClientRect().toJSON() }));
+        return { equals, buttons, height: innerHeight, scrollY };
+      }, `screen-${id}`);
+      assert.equal(layout.equals.length, calculator.inputs.length + calculator.results.length -
+        (calculator.screen.resultTable ? calculator.results.length - calculator.screen.resultTable.firstResult : 0), id);
+      for (const { text, left } of layout.equals) {
+        assert.ok(left !== null, `${id}: "${text}" has its "="`);
+        assert.ok(Math.abs(left - layout.equals[0].left) < 0.5,
+          `${id}: the "=" of "${text}" at ${left}, of "${layout.equals[0].text}" at ${layout.equals[0].left}`);
+      }
+      assert.equal(layout.scrollY, 0, id);
+      for (const button of layout.buttons) {
+        assert.ok(button.top >= 0 && button.bottom <= layout.height, `${id}: "${button.text}" in view (${button.bottom})`);
+      }
+      await page.locator(`#screen-${id} button.exit`).click();
+      await page.waitForSelector('#menu:not([hidden])');
+      assert.equal(await page.title(), 'Tavrisk');
+    }
+    assert.deepEqual(log.errors, []);
+    await context.close();
   });
 
   test('the menu has its buttons and every screen returns to it', async () => {
@@ -830,6 +905,8 @@ describe('menu and screens', () => {
     await page.getByRole('button', { name: 'Kmin', exact: true }).click();
     const card = page.locator('#card');
     await card.waitFor({ state: 'visible' });
+    // Beside the screen, over its diagram: no field and no button under it.
+    assert.equal(await card.evaluate((box) => box.classList.contains('card-below')), false);
     assert.equal(await card.locator('h2').textContent(), '各种材料的一次翻边系数');
     assert.deepEqual(await card.locator('tbody tr').evaluateAll((trs) =>
       trs.map((tr) => [...tr.children].map((cell) => cell.textContent))), rows);
@@ -891,6 +968,8 @@ describe('delivery', () => {
     assert.deepEqual(log.blocked, []);
     assert.deepEqual(log.requests.filter((url) => url !== singleFileUrl && !url.startsWith('data:')), []);
     assert.deepEqual(log.errors, [], 'no error and no refusal by the content security policy');
+    // Its icon travels in it: no favicon.ico asked for beside it.
+    assert.match(await page.getAttribute('link[rel="icon"]', 'href'), /^data:image\/svg\+xml,/);
     const csp = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
     assert.match(csp, /default-src 'none'/);
     assert.doesNotMatch(csp, /'unsafe-inline'|'unsafe-eval'|https?:|\*/);
@@ -906,6 +985,9 @@ describe('delivery', () => {
       assert.deepEqual(await values(page, resultsOf('springback')), ['74.5027', '120.801']);
       assert.deepEqual(log.blocked, []);
       assert.ok(log.requests.some((url) => url.endsWith('/engine.wasm')));
+      // Every file asked for is there, the page's icon (no favicon.ico) among them.
+      assert.ok(server.requests.includes('/favicon.svg'), 'the icon the page names');
+      assert.deepEqual(server.missing, []);
       assert.deepEqual(log.errors, []);
       await context.close();
     } finally {
@@ -1002,6 +1084,12 @@ const liveMemory = (page) => page.evaluate(() => {
   return { modules: memories.length, bytes: memories[memories.length - 1].buffer.byteLength };
 });
 
+// A message for the user is Chinese throughout: no words of the browser's or a
+// compiler's; only the page's file names and an HTTP status are in Latin letters.
+function assertChineseOnly(message, what) {
+  assert.doesNotMatch(message.replace(/engine\.(?:wasm|js)|tavrisk\.html|HTTP \d+/g, ''), /[A-Za-z]/, `${what}: ${message}`);
+}
+
 async function warningAnswered(page) {
   await page.keyboard.press('Enter');
   await settle(page);
@@ -1017,10 +1105,11 @@ describe('whatever fails, no stale result', () => {
     const cutFile = path.join(fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'tavrisk-')), 'tavrisk.html');
     fs.writeFileSync(cutFile, whole.slice(0, cutAt));
     const cases = [
+      // The folder has no tavrisk.html: its message never sends the user to one.
       { what: 'the site without engine.wasm', url: server.url, allowed: (url) => url.startsWith(server.url) && !url.endsWith('/engine.wasm'),
-        cause: /engine\.wasm/, advice: /请打开单个文件 tavrisk\.html/ },
+        cause: /engine\.wasm/, advice: /^(?!.*tavrisk\.html).*网站的维护者/ },
       { what: 'the site without engine.js', url: server.url, allowed: (url) => url.startsWith(server.url) && !url.endsWith('/engine.js'),
-        cause: /engine\.js/, advice: /请打开单个文件 tavrisk\.html/ },
+        cause: /engine\.js/, advice: /^(?!.*tavrisk\.html).*网站的维护者/ },
       { what: 'the single file cut short', url: require('node:url').pathToFileURL(cutFile).href, allowed: onlyFile,
         cause: /本文件中的计算引擎数据不完整或已损坏/, advice: /请重新取得完整的 tavrisk\.html/ },
     ];
@@ -1037,6 +1126,7 @@ describe('whatever fails, no stale result', () => {
         assert.match(message, cause, what);
         assert.match(message, /请重新载入本页/, what);
         assert.match(message, advice, what);
+        assertChineseOnly(message, what);
 
         await openScreen(page, 'l-bend');
         assert.equal(await status.isVisible(), true, `${what}: the message stays on the screen`);
@@ -1065,6 +1155,60 @@ describe('whatever fails, no stale result', () => {
     }
   });
 
+  test('a page whose script never runs says that it cannot start; a page that starts does not', async () => {
+    const whole = fs.readFileSync(path.join(webDir, 'tavrisk.html'), 'utf8');
+    const scriptAt = whole.indexOf('<script>');
+    const dir = fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'tavrisk-'));
+    const cutAt = (at) => {
+      const file = path.join(dir, `cut-${at}.html`);
+      fs.writeFileSync(file, whole.slice(0, at));
+      return pathToFileURL(file).href;
+    };
+    const server = await serveSite();
+    const single = /^本页未能启动：.*重新取得完整的 tavrisk\.html/;
+    const cases = [
+      { what: 'cut in its style', url: cutAt(whole.indexOf('<style>') + 2000), allowed: onlyFile, text: single },
+      { what: 'cut in its data', url: cutAt(Math.round(scriptAt / 2)), allowed: onlyFile, text: single },
+      { what: 'cut before its script', url: cutAt(scriptAt), allowed: onlyFile, text: single },
+      { what: 'cut in its script', url: cutAt(scriptAt + 20000), allowed: onlyFile, text: single },
+      { what: 'whole, scripts switched off', url: singleFileUrl, allowed: onlyFile, javaScriptEnabled: false, text: single },
+      { what: 'the site without its script', url: server.url, allowed: (url) => url.startsWith(server.url) && !url.endsWith('/tavrisk.js'),
+        text: /^本页未能启动：(?!.*tavrisk\.html).*重新载入本页/ },
+    ];
+    try {
+      for (const { what, url, allowed, javaScriptEnabled, text } of cases) {
+        const { context, page } = await openPage(browser, { allowed, javaScriptEnabled });
+        await page.goto(url);
+        const message = page.locator('#not-started');
+        await message.waitFor({ state: 'visible', timeout: 10000 });
+        assert.match(await message.textContent(), text, what);
+        const box = await message.boundingBox();
+        assert.ok(box.width > 200 && box.height > 20 && box.y < 200, `${what}: at the top of the page`);
+        await context.close();
+      }
+      // A page that starts removes it, and never shows it while it starts.
+      const { context, page, log } = await openPage(browser, { allowed: onlyFile });
+      await page.addInitScript(() => {
+        window.__notStartedSeen = false;
+        const look = () => {
+          const message = document.getElementById('not-started');
+          if (message && message.checkVisibility({ visibilityProperty: true })) window.__notStartedSeen = true;
+          if (document.documentElement.dataset.menu !== 'ready') requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      });
+      await page.goto(singleFileUrl);
+      await page.waitForSelector('html[data-engine="ready"]');
+      assert.equal(await page.locator('#not-started').count(), 0);
+      assert.equal(await page.evaluate(() => window.__notStartedSeen), false);
+      assert.deepEqual(log.errors, []);
+      await context.close();
+    } finally {
+      await server.close();
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
+
   test('a call into the engine that fails empties the results, warns, and a new module carries on', async () => {
     const { context, page, log } = await openApp({ init: ENGINE_PROBE });
     await openScreen(page, 'l-bend');
@@ -1075,6 +1219,7 @@ describe('whatever fails, no stale result', () => {
       await page.keyboard.press('Tab');
       const [message] = await openWarnings(page);
       assert.match(message, /^无法完成计算：/, failure);
+      assertChineseOnly(message, failure);
       assert.match(message, /结果已清空/, failure);
       assert.deepEqual(await values(page, resultsOf('l-bend')), ['', ''], `${failure}: no stale result`);
       await warningAnswered(page);
@@ -1197,6 +1342,103 @@ describe('leaving by the browser\'s history', () => {
     assert.equal(await page.evaluate(() => location.hash), '');
     await page.goBack();
     assert.equal(page.url(), 'about:blank');
+    await context.close();
+  });
+});
+
+describe('what a reload keeps', () => {
+  test('a reload brings back each screen\'s texts and the results of what was left, for the tab\'s session', async () => {
+    const { context, page, log } = await openApp();
+    await openScreen(page, 'drawn-flange');
+    await enterAll(page, 'drawn-flange', ['10', '2', '0.5', '16', '0.75']);
+    await page.locator('#screen-drawn-flange button.exit').click();
+    await page.waitForSelector('#menu:not([hidden])');
+    await openScreen(page, 'cup');
+    // Left wrong (every Tab warns), then d typed anew and not left.
+    const warnings = await enterAll(page, 'cup', ['abc', '5', '40']);
+    assert.deepEqual(warnings, Array(3).fill('d 的输入“abc”不是有效的数字'));
+    await tabToFirstInput(page, 'cup');
+    await page.keyboard.type('50');
+
+    await page.reload();
+    await page.waitForSelector('html[data-engine="ready"]');
+    await page.waitForSelector('#screen-cup:not([hidden])');
+    assert.deepEqual(await values(page, inputsOf('cup')), ['50', '5', '40']);
+    assert.deepEqual(await values(page, resultsOf('cup')), [''], 'the results of the texts left, "abc" among them');
+    assert.deepEqual(await openWarnings(page), [], 'a warning answered before the reload does not come again');
+    assert.equal(await activeId(page), 'cup-input1');
+    await page.keyboard.press('Tab');
+    assert.deepEqual(await values(page, resultsOf('cup')), ['100.2796']);
+    await page.goBack();
+    await page.waitForSelector('#menu:not([hidden])');
+    await openScreen(page, 'drawn-flange');
+    assert.deepEqual(await values(page, inputsOf('drawn-flange')), ['10', '2', '0.5', '16', '0.75']);
+    assert.deepEqual(await values(page, resultsOf('drawn-flange')), ['3.2843', '8.7157', '12.0']);
+
+    // The menu's 退出 ends the session: what was typed is gone after a reload.
+    await page.goBack();
+    await page.waitForSelector('#menu:not([hidden])');
+    await page.locator('#menu button', { hasText: '退 出' }).click();
+    await page.waitForSelector('html[data-ended="true"]');
+    await page.reload();
+    await page.waitForSelector('html[data-engine="ready"]');
+    for (const id of ['cup', 'drawn-flange']) {
+      await openScreen(page, id);
+      const calculator = (await calculatorsOf(page)).find((c) => c.id === id);
+      assert.deepEqual(await values(page, inputsOf(id)), calculator.inputs.map((i) => i.default), id);
+      await page.goBack();
+    }
+    assert.deepEqual(log.errors, []);
+    await context.close();
+  });
+
+  test('what the tab\'s storage holds comes back as text, and only where it fits the screen', async () => {
+    const { context, page, log } = await openApp();
+    const calculators = await calculatorsOf(page);
+    const count = (id) => calculators.find((c) => c.id === id).inputs.length;
+    const markup = '<img src=x onerror=alert(1)>';
+    const texts = (id, first) => [first, ...Array(count(id) - 1).fill('1')];
+    const stored = {
+      'l-bend': JSON.stringify({ typed: texts('l-bend', markup), computed: null }),
+      'u-bend': JSON.stringify({ typed: ['1', '2'], computed: null }),
+      'cup': '{"typed": ["1"',
+      'flanged-cup': JSON.stringify({ typed: Array(count('flanged-cup')).fill(1), computed: null }),
+      'springback': JSON.stringify({ typed: texts('springback', '2'), computed: 'abc' }),
+      'blanking-force': JSON.stringify([texts('blanking-force', '2')]),
+    };
+    await page.evaluate((entries) => {
+      for (const [id, value] of Object.entries(entries)) sessionStorage.setItem('tavrisk.inputs.' + id, value);
+    }, stored);
+    const imagesBefore = await page.locator('img').count();
+    await page.reload();
+    await page.waitForSelector('html[data-engine="ready"]');
+    for (const calculator of calculators.filter((c) => c.id in stored)) {
+      const id = calculator.id;
+      await openScreen(page, id);
+      if (id === 'l-bend') {
+        // Typed text, whatever it holds: in the field as it is, computed (and refused) by the engine.
+        assert.deepEqual(await values(page, inputsOf(id)), texts(id, markup));
+        assert.deepEqual(await values(page, resultsOf(id)), ['', '']);
+      } else {
+        assert.deepEqual(await values(page, inputsOf(id)), calculator.inputs.map((i) => i.default), `${id}: the worked example`);
+        assert.deepEqual(await values(page, resultsOf(id)), calculator.results.map((r) => r.default), id);
+      }
+      assert.deepEqual(await openWarnings(page), [], id);
+      await page.goBack();
+      // Leaving L1 by Back takes its text in: its warning, once.
+      if (id === 'l-bend') {
+        await settle(page);
+        assert.deepEqual(await openWarnings(page), [`L1 的输入“${markup}”不是有效的数字`]);
+        await warningAnswered(page);
+      }
+      await page.waitForSelector('#menu:not([hidden])');
+    }
+    // Screens are built once opened; the diagrams are their only images.
+    assert.equal(await page.locator('img').count(), imagesBefore + Object.keys(stored).length);
+    await page.waitForTimeout(200);
+    assert.deepEqual(log.dialogs, []);
+    assert.deepEqual(log.requests.filter((url) => /\/x$/.test(url)), []);
+    assert.deepEqual(log.errors, []);
     await context.close();
   });
 });

@@ -93,13 +93,35 @@ function dataBlock(catalogue, diagramList, urlOf, engine) {
   return `<script type="application/json" id="tavrisk-data">${json}</script>`;
 }
 
-function page({ csp, style, data, scripts, tail = '' }) {
-  return source('index.html')
-    .replace('@CSP@', csp)
-    .replace('@STYLE@', style)
-    .replace('@DATA@', data)
-    .replace('@SCRIPTS@', scripts)
-    .replace('@TAIL@', tail);
+// The page's icon, a "T" in the title bar's colours, named by the page itself:
+// a file of the folder, a data: address in the single file. A browser then never
+// asks for a favicon.ico that neither has.
+const ICON = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">' +
+  '<rect width="16" height="16" fill="#0a246a"/><path d="M3 3h10v2.5H9.3V13H6.7V5.5H3z" fill="#fff"/></svg>\n';
+
+// What a page whose script never ran says (a file cut short, scripts switched
+// off); the script removes it as it starts. Plain text, no markup.
+const NOT_STARTED = {
+  site: '本页未能启动：网页的文件不完整，或浏览器没有运行本页的脚本。请确认浏览器允许运行 JavaScript，然后重新载入本页。',
+  single: '本页未能启动：本文件不完整，或浏览器没有运行本页的脚本。请确认浏览器允许运行 JavaScript，' +
+    '并重新取得完整的 tavrisk.html 文件再打开。',
+};
+
+const escapeHtml = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+
+// `headStyle` goes in the head (a style sheet the page waits for); `bodyStyle`
+// after the message of a page that cannot start, so that a file cut short in
+// its style still shows that message.
+function page({ csp, icon, headStyle = '', bodyStyle = '', notStarted, data, scripts, tail = '' }) {
+  // Each piece replaced as it is: no "$&" in a text is ever read as a pattern.
+  const pieces = {
+    '@CSP@': csp, '@ICON@': escapeHtml(icon), '@HEAD_STYLE@': headStyle, '@NOT_STARTED@': escapeHtml(notStarted),
+    '@BODY_STYLE@': bodyStyle, '@DATA@': data, '@SCRIPTS@': scripts, '@TAIL@': tail,
+  };
+  return source('index.html').replace(/@[A-Z_]+@/g, (key) => {
+    if (!(key in pieces)) throw new Error(`index.html: no text for ${key}`);
+    return pieces[key];
+  });
 }
 
 async function main() {
@@ -121,6 +143,7 @@ async function main() {
   fs.writeFileSync(path.join(site, 'engine.wasm'), wasm);
   fs.writeFileSync(path.join(site, 'tavrisk.js'), pageScript);
   fs.writeFileSync(path.join(site, 'tavrisk.css'), css);
+  fs.writeFileSync(path.join(site, 'favicon.svg'), ICON);
   for (const d of diagramList) {
     fs.writeFileSync(path.join(site, 'diagrams', d.file), d.svg);
     fs.writeFileSync(path.join(site, 'diagrams', 'print', d.file), d.printSvg);
@@ -128,7 +151,9 @@ async function main() {
   fs.writeFileSync(path.join(site, 'index.html'), page({
     csp: "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
       "img-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'",
-    style: '<link rel="stylesheet" href="tavrisk.css">',
+    icon: 'favicon.svg',
+    headStyle: '<link rel="stylesheet" href="tavrisk.css">',
+    notStarted: NOT_STARTED.site,
     data: dataBlock(catalogue, diagramList, (d, print) => (print ? 'diagrams/print/' : 'diagrams/') + d.file, 'engine.wasm'),
     scripts: '<script src="engine.js"></script>\n<script src="tavrisk.js"></script>',
   }));
@@ -144,7 +169,9 @@ async function main() {
     return page({
       csp: `default-src 'none'; script-src ${sha256(script)}${withEngine ? " 'wasm-unsafe-eval'" : ''}; ` +
         `style-src ${sha256(style)}; img-src data:; base-uri 'none'; form-action 'none'`,
-      style: `<style>${style}</style>`,
+      icon: 'data:image/svg+xml,' + encodeURIComponent(ICON),
+      bodyStyle: `<style>${style}</style>`,
+      notStarted: NOT_STARTED.single,
       data: dataBlock(catalogue, diagramList,
         (d, print) => 'data:image/svg+xml;base64,' + Buffer.from(print ? d.printSvg : d.svg, 'utf8').toString('base64'),
         'embedded'),
