@@ -276,7 +276,9 @@ void Recalculation::Fail(ArithmeticFailure failure, WorkingStep&& failingStep)
 void Recalculation::FailForming(ArithmeticFailure failure, WorkingStep&& failingStep)
 {
     emptyResults_ = true;
-    std::string message = ArithmeticFailureMessage(failure, failingStep.title);
+    // The title up to its first colon names the value: "推件力 F推：把…推出" → "推件力 F推".
+    const std::string_view title = failingStep.title;
+    std::string message = ArithmeticFailureMessage(failure, title.substr(0, title.find("：")));
     if (Explaining()) {
         failingStep.kind = WorkingStepKind::Failure;
         failingStep.message = message;

@@ -116,6 +116,11 @@ expect 1 $'F =\nFQ =\nF总 =\nm =\n警告：拉深系数 m = d/D = 0.1，小于 
   -- drawing-force d=10
 expect 1 "$(printf '%s\n' "F =" "F卸 =" "F推 =" "F顶 =" "F总a =" "F总b =" "F总c =" \
   "警告：卡在凹模刃口内的件数 n 必须是不小于零的整数")" -- blanking-force n=2.5
+# A force that overflows is named, and the forces before it go too.
+expect 1 "$(printf '%s\n' "F =" "F卸 =" "F推 =" "F顶 =" "F总a =" "F总b =" "F总c =" \
+  "警告：无法计算推件力 F推：结果超出数值范围，请检查输入的参数" \
+  "提示：K推 = 10000000000，远在手册常见范围 0.025～0.1 之外，请复核所取的值")" \
+  -- blanking-force n=1e300 K_push=1e10
 expect 0 "$(printf '%s\n' "F = 74.88" "F卸 = 374.4" "F推 = 20.592" "F顶 = 4.493" "F总a = 95.472" \
   "F总b = 469.872" "F总c = 453.773" "提示：K卸 = 5，远在手册常见范围 0.02～0.08 之外，请复核所取的值")" \
   -- blanking-force K_strip=5
