@@ -274,7 +274,7 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
         {"T, T\n", "column \"T\" appears twice in the header"},
         {"T,,R\n", "column 2 of the header has no name"},
         {"T,\"R\n", "the header row is malformed: a quote that is never closed"},
-        {"T,\xFF\n", "the header row is malformed: it is not UTF-8 text"},
+        {"T,\xFF\n", "the header row is malformed: it is neither UTF-8 nor GBK text"},
         // The usual mix-ups say what they most likely are and what to do.
         {"T;R\n0,5;0,5\n",
          "the header \"T;R\" is separated by ';': a file with ';' between fields (and decimal "
