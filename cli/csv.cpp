@@ -526,6 +526,32 @@ bool CsvReader::RecoverFirstLine(CsvRecord& record)
     return handedOut;
 }
 
+bool CsvReader::ScanLong(CsvRecord& record, const char* data, std::size_t& pos, std::size_t end,
+                         std::uint64_t& looked, bool& cut)
+{
+    // Where the record is cut depends only on its bytes, not on the pieces they
+    // come in: at the first byte at least longestKept_ into it that follows a line
+    // end inside it.
+    while (pos < end) {
+        std::size_t stop = end;
+        if (looked < longestKept_) {
+            stop = pos + static_cast<std::size_t>(
+                             std::min<std::uint64_t>(end - pos, longestKept_ - looked));
+        } else if (lines_ > 0) {
+            cut = true;
+            return false;
+        } else if (const void* lineEnd = std::memchr(data + pos, '\n', end - pos)) {
+            stop = static_cast<std::size_t>(static_cast<const char*>(lineEnd) - data) + 1;
+        }
+        const std::size_t from = pos;
+        const bool ended = Scan(record, data, pos, stop);
+        looked += pos - from;
+        if (ended)
+            return true;
+    }
+    return false;
+}
+
 bool CsvReader::SkipLongRecord(CsvRecord& record)
 {
     // The record's first longestRecord_ bytes stay in the buffer, in case it turns
@@ -538,18 +564,23 @@ bool CsvReader::SkipLongRecord(CsvRecord& record)
     const std::size_t kept = end_;
     const auto* const firstLineEnd =
         static_cast<const char*>(std::memchr(buffer_.data() + begin_, '\n', end_ - begin_));
-    std::uint64_t looked = end_ - begin_;  // the record's bytes gone through
-    bool ended = Scan(record, buffer_.data(), scan_, end_);
+    std::uint64_t looked = scan_ - begin_;  // the record's bytes gone through
+    bool cutLong = false;
+    bool ended = ScanLong(record, buffer_.data(), scan_, end_, looked, cutLong);
     bool spansLines = false;  // read on past its first line end: the bytes after it are kept
-    if (!ended && firstLineEnd) {
+    if (!ended && !cutLong && firstLineEnd) {
         source_.Keep(source_.Position(), {});
         spansLines = true;
     }
-    enum class Cut { None, OverLongestKept, NotKept } cut = Cut::None;
+    enum class Cut {
+        None,
+        OverLongestKept,
+        NotKept
+    } cut = cutLong ? Cut::OverLongestKept : Cut::None;
     std::vector<char> scratch;
     std::size_t pos = 0, count = 0;
     bool atEnd = false;
-    while (!ended) {
+    while (!ended && cut == Cut::None) {
         if (spansLines && !source_.Keeping()) {
             cut = Cut::NotKept;
             break;
@@ -571,8 +602,7 @@ bool CsvReader::SkipLongRecord(CsvRecord& record)
                 const auto afterLineEnd =
                     static_cast<std::size_t>(static_cast<const char*>(lineEnd) - scratch.data()) +
                     1;
-                ended = Scan(record, scratch.data(), pos, afterLineEnd);
-                looked += pos;
+                ended = ScanLong(record, scratch.data(), pos, afterLineEnd, looked, cutLong);
                 if (ended)
                     break;
                 source_.Keep(source_.Position() - (count - afterLineEnd),
@@ -584,16 +614,9 @@ bool CsvReader::SkipLongRecord(CsvRecord& record)
                 }
             }
         }
-        std::size_t stop = count;
-        if (spansLines && looked + (count - pos) > longestKept_)
-            stop = pos + static_cast<std::size_t>(longestKept_ - std::min(looked, longestKept_));
-        const std::size_t from = pos;
-        ended = Scan(record, scratch.data(), pos, stop);
-        looked += pos - from;
-        if (!ended && stop < count) {
+        ended = ScanLong(record, scratch.data(), pos, count, looked, cutLong);
+        if (cutLong)
             cut = Cut::OverLongestKept;
-            break;
-        }
     }
 
     // Over several lines and broken (or cut short): read again line by line.

@@ -271,6 +271,10 @@ private:
     bool RecoverFirstLine(CsvRecord& record);
     // Reads on past the limit to the record's end, keeping nothing of it.
     bool SkipLongRecord(CsvRecord& record);
+    // Scan for such a record, `looked` bytes into it: `cut` when it is over several
+    // lines and longer than what is kept to read it again.
+    bool ScanLong(CsvRecord& record, const char* data, std::size_t& pos, std::size_t end,
+                  std::uint64_t& looked, bool& cut);
 
     ReplayableSource source_;
     const char separator_;
