@@ -238,6 +238,13 @@ bool LooksLikeUtf16(std::string_view bytes)
            (zeros[1] == 0 && zeros[0] > 0 && zeros[0] * 4 >= even);
 }
 
+// A byte no text holds (zeros are UTF-16's, or a read of /dev/zero).
+bool IsControlByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte != 0 && byte < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
 // Lines ended by a carriage return alone: a CR with more after it than LF, in what
 // is otherwise text (bytes at random hold CRs too).
 bool HasCarriageReturnLineEnds(std::string_view bytes)
@@ -248,10 +255,9 @@ bool HasCarriageReturnLineEnds(std::string_view bytes)
         return false;
     bool alone = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x20 && byte != '\t' && byte != '\r' && byte != '\n')
+        if (bytes[i] == '\0' || IsControlByte(bytes[i]))
             return false;
-        alone = alone || (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n');
+        alone = alone || (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n');
     }
     CsvFields before, converted;
     before.Append(bytes.data(), cr);
@@ -270,6 +276,11 @@ std::string HeaderHint(const Calculator& calculator, const CsvRecord& header, ch
     if (LooksLikeUtf16(bytes))
         return "the file looks like UTF-16 text, and only UTF-8 is read: save it as "
                "\"CSV UTF-8\" or convert it, e.g. iconv -f UTF-16 -t UTF-8 in.csv > out.csv";
+    if (const auto control = std::find_if(bytes.begin(), bytes.end(), IsControlByte);
+        control != bytes.end())
+        return "the file is not text: its first line holds control bytes such as \\x" +
+               std::string{"0123456789ABCDEF"[*control >> 4], "0123456789ABCDEF"[*control & 0xF]} +
+               "; a CSV file is text, as a spreadsheet program saves it with \"CSV UTF-8\"";
     std::string_view line = FirstLine(header);
     while (line.starts_with(' '))
         line.remove_prefix(1);
