@@ -123,7 +123,10 @@ void ReplayableSource::Keep(std::uint64_t from, std::string_view alreadyRead)
         return;
     const std::uint64_t storeEnd = storeStart_ + spoolSize_ + tail_.size();
     if ((spool_ >= 0 || !tail_.empty()) && storeStart_ <= from && from <= storeEnd) {
-        // Reading again what is kept: the store goes on from its end.
+        // Reading again what is kept: the store goes on from its end, and what is
+        // before `from` will not be read again.
+        if (from > storeStart_)
+            MoveStoreTo(from);
         if (from + alreadyRead.size() > storeEnd)
             Append(alreadyRead.substr(static_cast<std::size_t>(storeEnd - from)));
         return;
@@ -131,6 +134,39 @@ void ReplayableSource::Keep(std::uint64_t from, std::string_view alreadyRead)
     Release();
     storeStart_ = from;
     Append(alreadyRead);
+}
+
+void ReplayableSource::MoveStoreTo(std::uint64_t from)
+{
+    // Copied into a new store, so that records broken one inside another's lines
+    // never keep more than the last of them: what is kept stays bounded.
+    const int spool = spool_;
+    const std::uint64_t oldStart = storeStart_;
+    const std::uint64_t spoolEnd = storeStart_ + spoolSize_;
+    const std::string tail = std::move(tail_);
+    spool_ = -1;
+    spoolSize_ = 0;
+    tail_.clear();
+    failed_ = false;
+    storeStart_ = from;
+    std::vector<char> chunk(kReadSize);
+    for (std::uint64_t at = from; at < spoolEnd;) {
+        const auto wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kReadSize, spoolEnd - at));
+        const ssize_t got = pread(spool, chunk.data(), wanted, static_cast<off_t>(at - oldStart));
+        if (got <= 0) {
+            close(spool);
+            throw std::system_error(got < 0 ? errno : EIO, std::generic_category(),
+                                    "cannot read the temporary copy of the input");
+        }
+        Append(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+        at += static_cast<std::uint64_t>(got);
+    }
+    if (spool >= 0)
+        close(spool);
+    const std::uint64_t inTail = from > spoolEnd ? from - spoolEnd : 0;
+    if (inTail < tail.size())
+        Append(std::string_view(tail).substr(static_cast<std::size_t>(inTail)));
 }
 
 void ReplayableSource::Append(std::string_view bytes)

@@ -167,6 +167,7 @@ public:
 
 private:
     void Append(std::string_view bytes);
+    void MoveStoreTo(std::uint64_t from);
     void Release();
 
     ByteSource& source_;

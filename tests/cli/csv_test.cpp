@@ -423,6 +423,13 @@ TEST(CsvReader, OnlyWhatMayBeReadAgainIsKeptAndNoMoreThanTheLimit)
                   "taken for a stray quote's and ends with its line, and the lines after it are "
                   "read as rows of their own");
     }
+
+    // Stray quotes over the limit, each one on a line that the one before it makes
+    // read again: no more is kept than for one of them.
+    const std::string chained = "a\n" + Repeated("\"x\n" + Repeated("1,2\n", 25000), 20);
+    const Reading reading = ReadThrough(chained, false, 16 << 10, 256 << 10);
+    EXPECT_EQ(reading.records, 500021u);
+    EXPECT_LE(reading.largestCopy, (256u << 10) + 2 * 65536u);
 }
 
 // TMPDIR for the time of a test.
