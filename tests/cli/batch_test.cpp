@@ -134,7 +134,7 @@ TEST(Batch, RowsInOrderWithTheirResults)
          1},
         {"a GBK header that is UTF-8 by chance", "blanking-force", "K\xD0\xB6\n0.05\n", false,
          "\xEF\xBB\xBFK卸,F,F卸,F推,F顶,F总a,F总b,F总c,warning\n"
-         "0.05,74.88,3.744,18.72,2.995,93.6,97.344,81.619,\n",
+         "0.05,74.88,3.744,20.592,4.493,95.472,99.216,83.117,\n",
          0},
         {"a header without a line end", "cup", "d,H", false, "d,H,D,warning\n", 0},
     };
