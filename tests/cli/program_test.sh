@@ -403,6 +403,16 @@ rc=$?
 '=cmd|' /C calc'!A0,-0.5,,,T 的输入“=cmd|' /C calc'!A0”不是有效的数字
 <U+001B>[2J,1,,,T 的输入“<U+001B>[2J”不是有效的数字" ] || fail "extra and unsafe cells (status $rc): $out"
 
+# As --help says: a row that cannot be computed gets empty results, every one of
+# them, while a check made after the results leaves them beside its warning.
+checks=$((checks + 1))
+"$calc" --help | grep -qF 'that cannot be computed (a text that is no number, a case the formulas do not' ||
+  fail "--help does not say which rows get empty results"
+out=$(printf 'n,K推\n1e300,1e10\n2,0.05\n' | "$calc" batch blanking-force - 2>/dev/null)
+[ "$(sed -n 2p <<<"$out" | cut -d, -f3-9)" = ',,,,,,' ] && [ "$(sed -n 3p <<<"$out" | cut -d, -f3)" != '' ] ||
+  fail "a row that cannot be computed keeps results: $out"
+expect 1 $'K0,h,h1,d0,warning\n0.85,2.7843,9.2157,17.0,"D-d0<2R,计算结果是不正确的，请重新确定参数"' -- batch drawn-flange - <<<$'K0\n0.85'
+
 # Lines that break their record and then open a quote: each is read once, so the
 # work grows with the file, not with its square (that took seconds for 100 KB).
 # Counted in instructions under callgrind, which a busy machine cannot disturb;
