@@ -659,15 +659,14 @@ bool CsvReader::SkipLongRecord(CsvRecord& record)
     const bool broken = lines_ > 0 && (cut != Cut::None || (ended && Structural(record)) ||
                                        (atEnd && state_ == State::Quoted));
     if (broken) {
-        const std::string opened = "the quoted field opened on line " + std::to_string(line_);
+        const std::string opened = "the quote that opens a field on line " + std::to_string(line_);
+        const std::string taken =
+            "is taken for a stray one, and every line from there on is a row of its own";
         if (cut == Cut::NotKept)
-            Notify(source_.Failure() + "; so " + opened +
-                   " is taken for a stray quote's and ends with its line, and the lines after it "
-                   "are read as rows of their own");
+            Notify(source_.Failure() + "; so " + opened + " " + taken);
         else if (cut == Cut::OverLongestKept)
-            Notify(opened + " is still open after " + std::to_string(longestKept_) +
-                   " bytes: it is taken for a stray quote's and ends with its line, and the lines "
-                   "after it are read as rows of their own");
+            Notify(opened + " is still open after " + std::to_string(longestKept_) + " bytes: it " +
+                   taken);
         // Read again from the record's second line on (all in the buffer when the
         // record ended there).
         if (spansLines)

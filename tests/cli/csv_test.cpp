@@ -419,9 +419,8 @@ TEST(CsvReader, OnlyWhatMayBeReadAgainIsKeptAndNoMoreThanTheLimit)
         EXPECT_LE(reading.largestCopy, readAgain ? 0u : (256u << 10) + 65536u);
         ASSERT_EQ(reading.notices.size(), 1u);
         EXPECT_EQ(reading.notices[0],
-                  "the quoted field opened on line 2 is still open after 262144 bytes: it is "
-                  "taken for a stray quote's and ends with its line, and the lines after it are "
-                  "read as rows of their own");
+                  "the quote that opens a field on line 2 is still open after 262144 bytes: it "
+                  "is taken for a stray one, and every line from there on is a row of its own");
     }
 
     // Stray quotes over the limit, each one on a line that the one before it makes
@@ -464,8 +463,8 @@ TEST(CsvReader, ACopyThatCannotBeMadeIsSaidAndNoLineIsSwallowed)
     ASSERT_EQ(reading.notices.size(), 1u);
     EXPECT_EQ(reading.notices[0],
               "cannot create a temporary file in \"/nonexistent/tavrisk\": No such file or "
-              "directory; so the quoted field opened on line 2 is taken for a stray quote's and "
-              "ends with its line, and the lines after it are read as rows of their own");
+              "directory; so the quote that opens a field on line 2 is taken for a stray one, "
+              "and every line from there on is a row of its own");
     // Read again from the file, nothing needs a copy.
     EXPECT_TRUE(ReadThrough(text, true, 64).notices.empty());
 }

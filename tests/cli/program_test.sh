@@ -447,7 +447,7 @@ checks=$((checks + 1))
 rows=$( (ulimit -f 20000
   { printf 'T,R\n"0.5,0.5\n'; head -c 40000000 /dev/zero | tr '\0' x | fold -w 999; } |
     "$calc" batch l-bend - 2>"$work/stderr" | wc -l) )
-[ "$rows" = 40043 ] && grep -qF 'the quoted field opened on line 2 is still open after 16777216 bytes' "$work/stderr" ||
+[ "$rows" = 40043 ] && grep -qF 'the quote that opens a field on line 2 is still open after 16777216 bytes: it is taken for a stray one' "$work/stderr" ||
   fail "a quote open for 40 MB through a pipe: $rows rows, $(cat "$work/stderr")"
 
 # Where the copy cannot be written ($TMPDIR missing, a file size limit as a full
@@ -462,7 +462,7 @@ for limit in TMPDIR=/nonexistent/tavrisk size; do
     out=$(cat "$work/stray-long.csv" | env "$limit" "$calc" batch l-bend - 2>"$work/stderr" | wc -l)
     said='cannot create a temporary file in "/nonexistent/tavrisk": No such file or directory'
   fi
-  [ "$out" = 400004 ] && grep -qF "$said; so the quoted field opened on line 2 is taken for a stray quote's" "$work/stderr" ||
+  [ "$out" = 400004 ] && grep -qF "$said; so the quote that opens a field on line 2 is taken for a stray one" "$work/stderr" ||
     fail "a stray quote without a temporary copy ($limit): $out rows, $(cat "$work/stderr")"
 done
 # A file is read again where it lies: no copy, nothing to say.
