@@ -12,6 +12,12 @@
 namespace tavrisk::cli {
 namespace {
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string_view TrimBlanks(std::string_view text)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -32,7 +38,9 @@ std::string HeaderProblem(CsvProblem problem)
     case CsvProblem::UnclosedQuote:
         return "a quote that is never closed";
     case CsvProblem::InvalidUtf8:
-        return "it is not UTF-8 text";
+        return "it is neither UTF-8 nor GBK text";
+    case CsvProblem::InvalidGbk:
+        return "it is not GBK text";
     case CsvProblem::TooLong:
         return "it is longer than " + std::to_string(CsvReader::kDefaultLongestRecord) +
                " bytes; reading stopped there";
@@ -50,6 +58,32 @@ std::string UnknownColumnReason(const Calculator& calculator, std::string_view n
             return "it is a result of " + calculator.id + ", not an input; its inputs are " +
                    InputSymbols(calculator);
     return calculator.id + " has no input of that name; its inputs are " + InputSymbols(calculator);
+}
+
+constexpr std::string_view kFullWidthSpace = "\u3000";
+
+// A header name quoted for a message, with a full-width space shown as what it is:
+// in a terminal it looks like two plain ones.
+std::string QuotedName(std::string_view name)
+{
+    std::string quoted = Quoted(name);
+    for (std::size_t at; (at = quoted.find(kFullWidthSpace)) != std::string::npos;)
+        quoted.replace(at, kFullWidthSpace.size(), "\\u{3000}");
+    return quoted;
+}
+
+// The name without the blanks around it, full-width spaces included.
+std::string_view TrimAllBlanks(std::string_view text)
+{
+    for (std::string_view before; before != text;) {
+        before = text;
+        text = TrimBlanks(text);
+        while (text.starts_with(kFullWidthSpace))
+            text.remove_prefix(kFullWidthSpace.size());
+        while (text.ends_with(kFullWidthSpace))
+            text.remove_suffix(kFullWidthSpace.size());
+    }
+    return text;
 }
 
 std::string LineLabel(std::size_t line) { return "第 " + std::to_string(line) + " 行"; }
@@ -150,12 +184,28 @@ private:
 
 namespace {
 
+// A name as a header cell holds it, its quotes taken off: "\"R\"" is R.
+std::string Unquoted(std::string_view text)
+{
+    text = TrimBlanks(text);
+    if (text.size() < 2 || !text.starts_with('"') || !text.ends_with('"'))
+        return std::string(text);
+    const std::string_view inner = text.substr(1, text.size() - 2);
+    std::string name;
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        name += inner[i];
+        if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"')
+            ++i;  // a doubled quote
+    }
+    return name;
+}
+
 bool AllInputs(const Calculator& calculator, std::string_view text, char separator)
 {
     std::size_t named = 0;
     for (std::size_t start = 0;;) {
         const std::size_t end = std::min(text.find(separator, start), text.size());
-        if (!FindInput(calculator, TrimBlanks(text.substr(start, end - start))))
+        if (!FindInput(calculator, Unquoted(text.substr(start, end - start))))
             return false;
         ++named;
         if (end == text.size())
@@ -164,45 +214,107 @@ bool AllInputs(const Calculator& calculator, std::string_view text, char separat
     }
 }
 
+// The header's first line as the file holds it, without its line end.
+std::string_view FirstLine(const CsvRecord& header)
+{
+    std::string_view line = header.bytes.empty() ? header.fields.Text() : header.bytes;
+    line = line.substr(0, line.find('\n'));
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line;
+}
+
+// UTF-16 text: a byte-order mark, or the zero bytes of its ASCII characters all on
+// even or all on odd offsets (zeros everywhere, as /dev/zero gives, are no text).
+bool LooksLikeUtf16(std::string_view bytes)
+{
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return true;
+    std::size_t zeros[2] = {0, 0};
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        zeros[i % 2] += bytes[i] == '\0';
+    const std::size_t odd = bytes.size() / 2, even = bytes.size() - odd;
+    return (zeros[0] == 0 && zeros[1] > 0 && zeros[1] * 4 >= odd) ||
+           (zeros[1] == 0 && zeros[0] > 0 && zeros[0] * 4 >= even);
+}
+
+// A byte no text holds (zeros are UTF-16's, or a read of /dev/zero).
+bool IsControlByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte != 0 && byte < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
+// Lines ended by a carriage return alone: a CR with more after it than LF, in what
+// is otherwise text (bytes at random hold CRs too).
+bool HasCarriageReturnLineEnds(std::string_view bytes)
+{
+    const std::size_t cr = bytes.find('\r');
+    if (cr == std::string_view::npos || cr + 1 >= bytes.size() ||
+        bytes.find_first_not_of("\r\n") == std::string_view::npos)
+        return false;
+    bool alone = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0' || IsControlByte(bytes[i]))
+            return false;
+        alone = alone || (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] != '\n');
+    }
+    CsvFields before, converted;
+    before.Append(bytes.data(), cr);
+    before.EndField();
+    return alone && (IsValidUtf8(bytes.substr(0, cr)) || FieldsFromGbk(before, converted));
+}
+
 // What a header that cannot be used most likely means, when it is one of the
 // usual mix-ups, with what to do about it; nothing otherwise.
 std::string HeaderHint(const Calculator& calculator, const CsvRecord& header, char separator)
 {
-    if (header.fields.empty())
-        return {};
-    const std::string_view text = header.fields.Text();
-    const std::string_view first = header.fields[0];
-    if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF") ||
-        text.find('\0') != std::string_view::npos)
+    const std::string_view bytes = header.bytes.empty() ? header.fields.Text() : header.bytes;
+    if (bytes.starts_with("PK\x03\x04") || bytes.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        return "the file is a spreadsheet file (a workbook such as .xlsx or .xls), not CSV: "
+               "open it in the spreadsheet program and save it as \"CSV UTF-8\"";
+    if (LooksLikeUtf16(bytes))
         return "the file looks like UTF-16 text, and only UTF-8 is read: save it as "
                "\"CSV UTF-8\" or convert it, e.g. iconv -f UTF-16 -t UTF-8 in.csv > out.csv";
-    if (TrimBlanks(first).starts_with("sep=") && header.fields.size() <= 2) {
-        std::string line(TrimBlanks(first));
-        if (header.fields.size() == 2) {
-            line += separator;
-            line += TrimBlanks(header.fields[1]);
-        }
+    if (const auto control = std::find_if(bytes.begin(), bytes.end(), IsControlByte);
+        control != bytes.end())
+        return "the file is not text: its first line holds control bytes such as \\x" +
+               std::string{"0123456789ABCDEF"[*control >> 4], "0123456789ABCDEF"[*control & 0xF]} +
+               "; a CSV file is text, as a spreadsheet program saves it with \"CSV UTF-8\"";
+    std::string_view line = FirstLine(header);
+    while (line.starts_with(' '))
+        line.remove_prefix(1);
+    while (line.ends_with(' '))
+        line.remove_suffix(1);
+    if (line.starts_with("sep=") && line.size() <= 5) {
+        const std::string_view noted = line.substr(4);
         std::string hint = "the first line " + Quoted(line) +
+                           (noted == "\t" ? " (sep= and a tab)" : "") +
                            " is a spreadsheet's note on the separator, not a header: delete "
                            "that line";
-        const std::string_view noted = std::string_view(line).substr(4);
         if (noted == ";" && separator == ',')
             hint += ", and read the file with --decimal-comma (';' between fields)";
         else if (noted == "," && separator == ';')
             hint += ", and read the file without --decimal-comma (',' between fields)";
+        else if (noted == "\t")
+            hint +=
+                "; fields separated by tabs are not read: save the file as CSV (',' "
+                "between fields)";
         return hint;
     }
-    if (text.find('\r') != std::string_view::npos)
+    if (HasCarriageReturnLineEnds(bytes))
         return "the lines end with a carriage return alone (CR, as in old Mac files), "
                "and LF or CRLF line ends are read: convert the file, e.g. "
                "tr '\\r' '\\n' < in.csv > out.csv";
     if (header.fields.size() == 1) {
+        const std::string_view first = header.fields[0];
+        const std::string_view shown = IsValidUtf8(line) ? line : first;
         const char other = separator == ',' ? ';' : ',';
         if (AllInputs(calculator, first, other))
-            return other == ';' ? "the header " + Quoted(first) +
+            return other == ';' ? "the header " + Quoted(shown) +
                                       " is separated by ';': a file with ';' between fields "
                                       "(and decimal commas) is read with --decimal-comma"
-                                : "the header " + Quoted(first) +
+                                : "the header " + Quoted(shown) +
                                       " is separated by ',': with --decimal-comma fields are "
                                       "separated by ';'; read this file without it";
     }
@@ -228,10 +340,18 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
         if (name.empty())
             return "column " + std::to_string(column + 1) + " of the header has no name";
         const std::optional<std::size_t> input = FindInput(calculator, name);
-        if (!input)
-            return "unknown column " + Quoted(name) + ": " + UnknownColumnReason(calculator, name);
+        if (!input) {
+            const std::string_view bare = TrimAllBlanks(name);
+            if (bare != name && FindInput(calculator, bare))
+                return "unknown column " + QuotedName(name) +
+                       ": a full-width space (\\u{3000}) is part of the name; without it the "
+                       "column names the input " +
+                       std::string(bare) + ": delete the space";
+            return "unknown column " + QuotedName(name) + ": " +
+                   UnknownColumnReason(calculator, name);
+        }
         if (std::find(inputOfColumn.begin(), inputOfColumn.end(), *input) != inputOfColumn.end())
-            return "column " + Quoted(name) + " appears twice in the header";
+            return "column " + QuotedName(name) + " appears twice in the header";
         inputOfColumn.push_back(*input);
     }
     return inputOfColumn;
@@ -254,6 +374,8 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
         return line + "：引号没有闭合";
     case CsvProblem::InvalidUtf8:
         return line + "不是有效的 UTF-8 文本";
+    case CsvProblem::InvalidGbk:
+        return line + "不是有效的 GBK 文本（文件按 GBK 读入）";
     case CsvProblem::TooLong:
         return line + "太长，未读入";
     case CsvProblem::None:
@@ -277,6 +399,19 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         throw BatchHeaderError("the file is empty; its first row names the inputs, e.g. " +
                                InputSymbols(calculator));
     auto bound = BindHeader(calculator, record, settings.separator);
+    if (std::holds_alternative<std::string>(bound) && !reader.ReadsGbk() &&
+        record.problem == CsvProblem::None && !IsAscii(record.fields.Text())) {
+        // GBK bytes that happen to be UTF-8 too ("K卸" is "Kж"): a header that names
+        // inputs only when read as GBK means a GBK file.
+        CsvRecord asGbk = record;
+        if (FieldsFromGbk(record.fields, asGbk.fields)) {
+            auto again = BindHeader(calculator, asGbk, settings.separator);
+            if (std::holds_alternative<std::vector<std::size_t>>(again)) {
+                reader.ReadAsGbk();
+                bound = std::move(again);
+            }
+        }
+    }
     if (const std::string* error = std::get_if<std::string>(&bound))
         throw BatchHeaderError(*error);
     const std::vector<std::size_t> inputOfColumn =
@@ -286,8 +421,9 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         columnNames.push_back(calculator.inputs[input].symbol);
 
     // Keep the byte-order mark of a spreadsheet's file for the spreadsheet that
-    // opens the output.
-    if (reader.StartedWithByteOrderMark())
+    // opens the output; a GBK file came from a spreadsheet that reads UTF-8 only
+    // with the mark.
+    if (reader.StartedWithByteOrderMark() || reader.ReadsGbk())
         out.Append(kByteOrderMark);
     RowWriter rows(out, settings.separator, inputOfColumn.size(), settings.explain,
                    settings.format);

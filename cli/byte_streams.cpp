@@ -2,6 +2,7 @@
 #include "byte_streams.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,24 @@ namespace tavrisk::cli {
 FileSource::FileSource(int fd, std::string name, std::function<void()> beforeWaiting)
     : fd_(fd), name_(std::move(name)), beforeWaiting_(std::move(beforeWaiting))
 {
+    struct stat status {};
+    if (fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) {
+        const off_t start = lseek(fd_, 0, SEEK_CUR);
+        if (start >= 0)
+            start_ = start;
+    }
+}
+
+std::size_t FileSource::ReadAgain(std::uint64_t offset, char* buffer, std::size_t capacity)
+{
+    for (;;) {
+        const ssize_t count = pread(fd_, buffer, capacity,
+                                    static_cast<off_t>(start_ + static_cast<long long>(offset)));
+        if (count >= 0)
+            return static_cast<std::size_t>(count);
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "cannot read " + name_);
+    }
 }
 
 std::size_t FileSource::Read(char* buffer, std::size_t capacity)
@@ -45,11 +64,27 @@ void FileSink::Write(std::string_view bytes)
     }
 }
 
+std::size_t ByteSource::ReadAgain(std::uint64_t, char*, std::size_t)
+{
+    throw std::system_error(ESPIPE, std::generic_category(), "cannot read the input again");
+}
+
 std::size_t StringSource::Read(char* buffer, std::size_t capacity)
 {
     const std::size_t count = std::min({capacity, largestPiece_, text_.size() - offset_});
     std::memcpy(buffer, text_.data() + offset_, count);
     offset_ += count;
+    handedOut_ += count;
+    return count;
+}
+
+std::size_t StringSource::ReadAgain(std::uint64_t offset, char* buffer, std::size_t capacity)
+{
+    if (!readAgain_ || offset > offset_)
+        return ByteSource::ReadAgain(offset, buffer, capacity);
+    const std::size_t count = std::min({capacity, largestPiece_, text_.size() - offset});
+    std::memcpy(buffer, text_.data() + offset, count);
+    handedOut_ += count;
     return count;
 }
 

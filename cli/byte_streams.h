@@ -5,6 +5,7 @@
 // only these interfaces.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ public:
     // Up to `capacity` bytes into `buffer`: whatever is there now, waiting only when
     // nothing is. 0 at the end of the input. Throws std::system_error on a read error.
     virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
+
+    // Whether bytes already read can be read again (a regular file can; a pipe
+    // cannot): then ReadAgain gives up to `capacity` of them from `offset`, counted
+    // from the first byte Read handed out. Throws std::system_error on a read error.
+    virtual bool CanReadAgain() const { return false; }
+    virtual std::size_t ReadAgain(std::uint64_t offset, char* buffer, std::size_t capacity);
 };
 
 class ByteSink {
@@ -34,11 +41,15 @@ public:
     // that rows already computed do not sit in a buffer while the input is made.
     FileSource(int fd, std::string name, std::function<void()> beforeWaiting = {});
     std::size_t Read(char* buffer, std::size_t capacity) override;
+    // A regular file is read again where it lies, without a copy.
+    bool CanReadAgain() const override { return start_ >= 0; }
+    std::size_t ReadAgain(std::uint64_t offset, char* buffer, std::size_t capacity) override;
 
 private:
     int fd_;
     std::string name_;
     std::function<void()> beforeWaiting_;
+    long long start_ = -1;  // the file offset of the first byte read; -1 when not a regular file
 };
 
 class FileSink : public ByteSink {
@@ -53,18 +64,27 @@ private:
 
 // A text in memory, handed out in pieces of at most `largestPiece` bytes so that
 // tests can put every piece boundary in the middle of a field, a quote or a CRLF.
+// With `readAgain` it can be read again as a regular file can, otherwise it is
+// read once as a pipe is.
 class StringSource : public ByteSource {
 public:
-    explicit StringSource(std::string_view text, std::size_t largestPiece = 65536)
-        : text_(text), largestPiece_(largestPiece == 0 ? 1 : largestPiece)
+    explicit StringSource(std::string_view text, std::size_t largestPiece = 65536,
+                          bool readAgain = false)
+        : text_(text), largestPiece_(largestPiece == 0 ? 1 : largestPiece), readAgain_(readAgain)
     {
     }
     std::size_t Read(char* buffer, std::size_t capacity) override;
+    bool CanReadAgain() const override { return readAgain_; }
+    std::size_t ReadAgain(std::uint64_t offset, char* buffer, std::size_t capacity) override;
+    // The bytes handed out, read again included: a measure of the work done.
+    std::size_t BytesHandedOut() const { return handedOut_; }
 
 private:
     std::string_view text_;
     std::size_t offset_ = 0;
     std::size_t largestPiece_;
+    bool readAgain_;
+    std::size_t handedOut_ = 0;
 };
 
 class StringSink : public ByteSink {

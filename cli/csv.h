@@ -10,16 +10,21 @@
 // A record that spans lines (a quoted field with line breaks) and turns out broken
 // was most likely opened by a stray quote: its first line becomes the record and
 // the lines after it are read again as records of their own, so that no line is
-// swallowed. A record longer than the reader's limit is one record without fields,
-// and reading goes on after its end.
+// swallowed. Once a record is known to be broken, reading it stops at the next line
+// end, so that no line is read more than a few times. A record longer than the
+// reader's limit is one record without fields, and reading goes on after its end.
+//
+// A file that is not UTF-8 but GBK (as a Chinese spreadsheet program saves "CSV
+// (逗号分隔)") is read as GBK: the first record that is not ASCII decides, and its
+// fields are handed out as UTF-8.
 //
 // The reader keeps its state between reads: however the bytes arrive, every byte
-// is looked at once (twice for a record read again line by line).
+// is looked at a bounded number of times (BytesLookedAt counts them).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +42,7 @@ enum class CsvProblem {
     TextAfterClosingQuote,  // "a"b: a quote inside a quoted field is written twice
     UnclosedQuote,          // "a… on its line, the quote never closed: the record is that line
     InvalidUtf8,            // the record's bytes are not UTF-8 text
+    InvalidGbk,             // in a file read as GBK, the record's bytes are not GBK text
     TooLong,                // a record longer than the reader's limit: its fields are dropped
 };
 
@@ -123,11 +129,18 @@ struct CsvRecord {
     std::size_t lastLine = 0;  // where it ends
     bool blank = false;        // an empty line: one empty field, and nothing written at all
     CsvProblem problem = CsvProblem::None;
+    // The record's bytes as they are in the file (up to the limit), kept for a header
+    // only: what it most likely is when it cannot be used is seen in them.
+    std::string bytes;
 };
 
+// The fields of a GBK text as UTF-8, or false when a field is not GBK.
+bool FieldsFromGbk(const CsvFields& gbk, CsvFields& utf8);
+
 // The input as the reader sees it: the source's bytes, with the means to read a
-// stretch of them again after it has gone past. What may have to be read again is
-// kept in a temporary file, not in memory.
+// stretch of them again after it has gone past. A source that can be read again (a
+// regular file) is; otherwise what is kept is copied to a temporary file in $TMPDIR
+// (/tmp without it), and the bytes that could not be written stay in memory.
 class ReplayableSource {
 public:
     explicit ReplayableSource(ByteSource& source) : source_(source) {}
@@ -136,23 +149,41 @@ public:
     ReplayableSource& operator=(const ReplayableSource&) = delete;
 
     std::size_t Read(char* buffer, std::size_t capacity);
-    // Keeps every byte read from here on, until Forget or Replay.
-    void Mark();
+    // The position of the next byte Read hands out, counted from the input's start.
+    std::uint64_t Position() const { return position_; }
+    // Keeps every byte from `from` on, until Forget or Replay; `alreadyRead` are the
+    // bytes from `from` to Position(), which Read has handed out already.
+    void Keep(std::uint64_t from, std::string_view alreadyRead);
+    // False once the temporary copy could not be written: nothing more should be
+    // read before Replay, and Failure says why.
+    bool Keeping() const { return !failed_; }
+    const std::string& Failure() const { return failure_; }
     // The bytes kept are not needed any more.
-    void Forget() { marked_ = false; }
-    // The next reads give the bytes since the mark again; false when they could not
-    // be kept (no temporary file).
-    bool Replay();
+    void Forget();
+    // The next reads give the bytes kept again, from `from` on.
+    void Replay();
+    // The most the temporary copy ever held, in bytes.
+    std::uint64_t LargestCopy() const { return largestCopy_; }
 
 private:
+    void Append(std::string_view bytes);
+    void MoveStoreTo(std::uint64_t from);
+    void Release();
+
     ByteSource& source_;
-    std::FILE* spool_ = nullptr;
-    std::uint64_t spoolStart_ = 0;  // the position of the spool's first byte
-    std::uint64_t spoolEnd_ = 0;    // the position after its last byte
-    std::uint64_t position_ = 0;    // the position of the next byte handed out
+    std::uint64_t position_ = 0;  // the next byte handed out
+    std::uint64_t read_ = 0;      // the bytes read from the source
     std::uint64_t mark_ = 0;
-    bool marked_ = false;
-    bool spoolFailed_ = false;
+    bool keeping_ = false;
+    // What is kept, [storeStart_, storeStart_ + spoolSize_ + tail_.size()): first in
+    // the temporary file, then in memory.
+    int spool_ = -1;
+    std::uint64_t storeStart_ = 0;
+    std::uint64_t spoolSize_ = 0;
+    std::string tail_;
+    bool failed_ = false;
+    std::string failure_;
+    std::uint64_t largestCopy_ = 0;
 };
 
 class CsvReader {
@@ -160,16 +191,38 @@ public:
     // A record may span lines (a quoted field with line breaks), but it never holds
     // more than this many bytes.
     static constexpr std::size_t kDefaultLongestRecord = std::size_t{1} << 20;
+    // A record over several lines is read again line by line when it turns out
+    // broken, which means keeping what follows its first line. One still open after
+    // this many bytes is taken for a stray quote there and then, so that what is kept
+    // stays bounded.
+    static constexpr std::uint64_t kDefaultLongestKept = std::uint64_t{16} << 20;
 
-    CsvReader(ByteSource& source, char separator,
-              std::size_t longestRecord = kDefaultLongestRecord);
+    CsvReader(ByteSource& source, char separator, std::size_t longestRecord = kDefaultLongestRecord,
+              std::uint64_t longestKept = kDefaultLongestKept);
+    ~CsvReader();
+    CsvReader(const CsvReader&) = delete;
+    CsvReader& operator=(const CsvReader&) = delete;
+
+    // Where the reader says what it decided about the whole input (read as GBK, a
+    // stray quote taken where the rest could not be kept), once each; for standard
+    // error.
+    void OnNotice(std::function<void(const std::string&)> notice) { notice_ = std::move(notice); }
 
     // The next record, or false at the end of the input. Line ends are LF or CRLF;
     // a byte-order mark before the first record is skipped. With `lastIfTooLong`
     // (for a header, without which nothing after it can be understood) a record
     // over the limit is handed out as TooLong at the limit and ends the reading.
+    // The header's bytes are kept in `record.bytes` too.
     bool Next(CsvRecord& record, bool lastIfTooLong = false);
     bool StartedWithByteOrderMark() const { return byteOrderMark_; }
+    bool ReadsGbk() const { return encoding_ == Encoding::Gbk; }
+    // Reads the rest of the input as GBK (a header that is UTF-8 by chance, as "K卸"
+    // in GBK is, but names inputs only as GBK).
+    void ReadAsGbk();
+    // The work done so far: the bytes the parser went through, the same ones again
+    // counted each time.
+    std::uint64_t BytesLookedAt() const { return lookedAt_; }
+    std::uint64_t LargestCopy() const { return source_.LargestCopy(); }
 
 private:
     enum class State {
@@ -180,11 +233,27 @@ private:
         AfterQuote,      // after the closing quote
         CarriageReturn,  // a CR outside quotes: a line end if LF or the input's end follows
     };
+    enum class Encoding { Undecided, Utf8, Gbk };
     void Start();
     void Refill();
     void Reset(CsvRecord& record);
-    // Runs the record's state over data[pos, end); Ended when the record ended there.
+    // Runs the record's state over data[pos, end); true when the record ended there,
+    // or turned out broken after its first line (it is read again from there).
     bool Scan(CsvRecord& record, const char* data, std::size_t& pos, std::size_t end);
+    bool ScanBytes(CsvRecord& record, const char* data, std::size_t& pos, std::size_t end);
+    // Notes a problem that breaks the record's quoting: true when the record is over
+    // several lines already, and reading it on is of no use.
+    bool Broken(CsvRecord& record, CsvProblem problem)
+    {
+        Note(record, problem);
+        return lines_ > 0 && !lineMode_;
+    }
+    void DecodeText(CsvRecord& record);
+    void Notify(const std::string& message)
+    {
+        if (notice_)
+            notice_(message);
+    }
     void EndLine(CsvRecord& record);
     void EndAtEndOfInput(CsvRecord& record);
     // Hands out the record that ended at scan_.
@@ -203,11 +272,16 @@ private:
     bool RecoverFirstLine(CsvRecord& record);
     // Reads on past the limit to the record's end, keeping nothing of it.
     bool SkipLongRecord(CsvRecord& record);
-    void SkipRestOfLine();
+    // Scan for such a record, `looked` bytes into it: `cut` when it is over several
+    // lines and longer than what is kept to read it again.
+    bool ScanLong(CsvRecord& record, const char* data, std::size_t& pos, std::size_t end,
+                  std::uint64_t& looked, bool& cut);
 
     ReplayableSource source_;
     const char separator_;
     const std::size_t longestRecord_;
+    const std::uint64_t longestKept_;
+    std::function<void(const std::string&)> notice_;
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // the first byte of the record being read
     std::size_t scan_ = 0;   // the next byte to look at
@@ -216,8 +290,12 @@ private:
     bool started_ = false;
     bool stopped_ = false;
     bool byteOrderMark_ = false;
-    bool skipLine_ = false;  // the line to skip began beyond what was kept
+    bool keepBytes_ = false;  // the record is a header: its bytes are kept
     std::size_t line_ = 1;
+    std::uint64_t lookedAt_ = 0;
+    Encoding encoding_ = Encoding::Undecided;
+    void* gbk_ = nullptr;  // the converter from GBK, opened when first needed
+    CsvFields converted_;
 
     // The state of the record being read, kept between reads.
     State state_ = State::FieldStart;

@@ -31,15 +31,21 @@ One case prints one result a line ("K = 0.41"; "K =" where there is none), then
 
 Batch: FILE (- for standard input) is CSV (RFC 4180, UTF-8 with or without a
 byte-order mark, LF or CRLF line ends) whose header names inputs by their symbols
-in any order; inputs without a column keep their defaults. The output has the
-input columns as read, one column per result, a "warning" column and, with
---explain, a last "working" column; one row for every input row in the same
-order, written as it goes. A row that cannot
-be computed, or that breaks the CSV format, gets empty results and the reason in
-its warning (a broken row with its line number, also on standard error; a stray
-quote takes no other line with it). Input cells that are not numbers are written
-so that a spreadsheet never runs them ('=..., control characters as <U+001B>).
-Blank lines at the end of the file are ignored; elsewhere a blank line is a row.
+in any order; inputs without a column keep their defaults. A file that is not
+UTF-8 but GBK, as Chinese spreadsheet programs save CSV (逗号分隔), is read as
+GBK, and standard error says so. The output has the input columns as read, one
+column per result, a "warning" column and, with --explain, a last "working"
+column; one row for every input row in the same order, written as it goes. A row
+that cannot be computed (a text that is no number, a case the formulas do not
+cover, a result out of range), or that breaks the CSV format, gets empty results
+and the reason in its warning (a broken row with its line number, also on
+standard error; a stray quote takes no other line with it); a check made after
+the results (drawn-flange's "D-d0<2R...") leaves them beside its warning. Input
+cells that are not numbers are written so that a spreadsheet never runs them
+('=..., control characters as <U+001B>). Blank lines at the end of the file are
+ignored; elsewhere a blank line is a row. What a quoted field over several lines
+may need to read again is re-read from a regular file, or copied from a pipe to
+a temporary file in $TMPDIR (/tmp), at most 16 MiB.
 
 Options:
   --json           one case or the list as one JSON document on one line

@@ -91,6 +91,7 @@ int RunBatchFile(const Invocation& invocation)
         BufferedOutput out(standardOutput);
         FileSource source(fd, name, [&out] { out.Flush(); });
         CsvReader reader(source, invocation.Separator());
+        reader.OnNotice([&name](const std::string& notice) { Complain(name + ": " + notice); });
         const BatchSettings settings{invocation.calculator, invocation.Format(),
                                      invocation.Separator(), invocation.explain};
         const BatchSummary summary = RunBatch(settings, reader, out, reportMalformed);
@@ -127,10 +128,29 @@ int Run(const Invocation& invocation)
     return kUsageError;
 }
 
+// A standard stream that is closed would be taken by the next file opened (the
+// batch's input, its temporary copy) and written to or read as if it were that
+// stream. Each closed one gets /dev/null, opened the wrong way round, so that
+// using it fails as using a closed stream does ("cannot write standard output").
+void OpenClosedStandardStreams()
+{
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (opened != fd) {  // not even /dev/null: nothing is opened safely
+            if (opened >= 0)
+                close(opened);
+            _exit(kUsageError);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    OpenClosedStandardStreams();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto parsed = ParseArguments(arguments);
     if (const UsageError* error = std::get_if<UsageError>(&parsed)) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct BatchRun {
     BatchSummary summary;
     std::vector<std::string> reported;
     std::string headerError;
+    std::vector<std::string> notices;  // the reader's, on the whole file
 };
 
 BatchRun RunOnText(const std::string& calculatorId, std::string_view input,
@@ -35,6 +37,7 @@ BatchRun RunOnText(const std::string& calculatorId, std::string_view input,
     CsvReader reader(source, settings.separator);
     StringSink sink;
     BatchRun run;
+    reader.OnNotice([&](const std::string& notice) { run.notices.push_back(notice); });
     {
         BufferedOutput out(sink, 16);
         try {
@@ -123,6 +126,16 @@ TEST(Batch, RowsInOrderWithTheirResults)
         {"in one column a blank line is an empty field", "l-bend", "T\n\n\n0.5\n", false,
          "T,K,L,warning\n,,,T 未输入数值\n,,,T 未输入数值\n0.5,0.41,21.1074,\n", 2},
         {"a header alone", "cup", "d,H\n", false, "d,H,D,warning\n", 0},
+        // As a Chinese spreadsheet saves "CSV (逗号分隔)": GBK, written back as UTF-8
+        // with the mark that spreadsheet needs to read it.
+        {"a GBK file", "springback", "\xA6\xD2s,t\n400,0.8\n\xCB\xB5,1\n", false,
+         "\xEF\xBB\xBFσs,t,Rp,ap,warning\n400,0.8,8.4588,35.9626,\n说,1,,,σs "
+         "的输入“说”不是有效的数字\n",
+         1},
+        {"a GBK header that is UTF-8 by chance", "blanking-force", "K\xD0\xB6\n0.05\n", false,
+         "\xEF\xBB\xBFK卸,F,F卸,F推,F顶,F总a,F总b,F总c,warning\n"
+         "0.05,74.88,3.744,20.592,4.493,95.472,99.216,83.117,\n",
+         0},
         {"a header without a line end", "cup", "d,H", false, "d,H,D,warning\n", 0},
     };
     for (const Case& c : cases) {
@@ -274,7 +287,7 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
         {"T, T\n", "column \"T\" appears twice in the header"},
         {"T,,R\n", "column 2 of the header has no name"},
         {"T,\"R\n", "the header row is malformed: a quote that is never closed"},
-        {"T,\xFF\n", "the header row is malformed: it is not UTF-8 text"},
+        {"T,\xFF\n", "the header row is malformed: it is neither UTF-8 nor GBK text"},
         // The usual mix-ups say what they most likely are and what to do.
         {"T;R\n0,5;0,5\n",
          "the header \"T;R\" is separated by ';': a file with ';' between fields (and decimal "
@@ -287,12 +300,48 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
         {std::string("\xFF\xFET\0,\0R\0\n\0", 11), "the file looks like UTF-16 text"},
         {std::string("T\0,\0R\0\n\0", 9), "the file looks like UTF-16 text"},
         {"L1 T\n", "unknown column \"L1 T\": l-bend has no input of that name"},
+        {"\"L1\";\"R\"\n",
+         "the header \"\\\"L1\\\";\\\"R\\\"\" is separated by ';': a file with ';' between "
+         "fields"},
+        {"sep=\t\nT\tR\n",
+         "the first line \"sep=\\x09\" (sep= and a tab) is a spreadsheet's note on the separator, "
+         "not a header: delete that line; fields separated by tabs are not read"},
+        {"T\u3000,R\n",
+         "unknown column \"T\\u{3000}\": a full-width space (\\u{3000}) is part of the name; "
+         "without it the column names the input T: delete the space"},
+        {"L1\u3000T\n", "unknown column \"L1\\u{3000}T\": l-bend has no input of that name"},
+        {std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 16),
+         "the file is a spreadsheet file (a workbook such as .xlsx or .xls), not CSV: open it in "
+         "the spreadsheet program and save it as \"CSV UTF-8\""},
+        // A carriage return over the whole limit is still seen; zeros are no UTF-16.
+        {"T,R\r" +
+             [] {
+                 std::string rows;
+                 for (int i = 0; i < 150000; ++i)
+                     rows += "0.5,0.5\r";
+                 return rows;
+             }(),
+         "the lines end with a carriage return alone"},
+        {std::string(4, '\0') + "\n", "unknown column \"\\x00\\x00\\x00\\x00\""},
     };
     for (const Case& c : cases) {
         const BatchRun run = RunOnText("l-bend", c.input);
         EXPECT_NE(run.headerError.find(c.message), std::string::npos)
             << "got: " << run.headerError << "\nwanted: " << c.message;
         EXPECT_EQ(run.output, "");
+    }
+
+    // Bytes at random hold carriage returns and zeros: they are neither lines ended
+    // by CR nor UTF-16 (mostly they are no text at all).
+    std::mt19937 random(20261213);
+    for (int i = 0; i < 20; ++i) {
+        std::string bytes(4096, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(random());
+        const std::string error = RunOnText("l-bend", bytes).headerError;
+        EXPECT_EQ(error.find("carriage return"), std::string::npos) << error;
+        EXPECT_EQ(error.find("UTF-16"), std::string::npos) << error;
+        EXPECT_NE(error, "");
     }
 
     // An unknown column is named once in its message.

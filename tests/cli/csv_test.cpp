@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,12 +27,15 @@ struct Expected {
     bool blank = false;
 };
 
+// `readAgain`: the text is read as a regular file is, and read again where it lies;
+// otherwise as a pipe, and what may be read again is copied to a temporary file.
 std::vector<CsvRecord> ReadAll(std::string_view text, char separator, std::size_t piece,
                                std::size_t longest = CsvReader::kDefaultLongestRecord,
-                               bool* byteOrderMark = nullptr)
+                               bool* byteOrderMark = nullptr, bool readAgain = false,
+                               std::uint64_t longestKept = CsvReader::kDefaultLongestKept)
 {
-    StringSource source(text, piece);
-    CsvReader reader(source, separator, longest);
+    StringSource source(text, piece, readAgain);
+    CsvReader reader(source, separator, longest, longestKept);
     std::vector<CsvRecord> records;
     for (CsvRecord record; reader.Next(record);)
         records.push_back(record);
@@ -188,17 +193,20 @@ TEST(CsvReader, RecordsAsRfc4180WritesThem)
     // CR and its LF, between a doubled quote's halves.
     for (const Case& c : cases) {
         for (const std::size_t piece :
-             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{65536}}) {
-            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
-            const std::vector<CsvRecord> records = ReadAll(c.text, c.separator, piece, c.longest);
-            ASSERT_EQ(records.size(), c.records.size()) << Show(c.text);
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                EXPECT_EQ(records[i].fields, c.records[i].fields) << "record " << i;
-                EXPECT_EQ(records[i].line, c.records[i].line) << "record " << i;
-                EXPECT_EQ(records[i].problem, c.records[i].problem) << "record " << i;
-                EXPECT_EQ(records[i].blank, c.records[i].blank) << "record " << i;
+             {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{65536}})
+            for (const bool readAgain : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece) +
+                             (readAgain ? ", read again from the file" : ", copied"));
+                const std::vector<CsvRecord> records =
+                    ReadAll(c.text, c.separator, piece, c.longest, nullptr, readAgain);
+                ASSERT_EQ(records.size(), c.records.size()) << Show(c.text);
+                for (std::size_t i = 0; i < records.size(); ++i) {
+                    EXPECT_EQ(records[i].fields, c.records[i].fields) << "record " << i;
+                    EXPECT_EQ(records[i].line, c.records[i].line) << "record " << i;
+                    EXPECT_EQ(records[i].problem, c.records[i].problem) << "record " << i;
+                    EXPECT_EQ(records[i].blank, c.records[i].blank) << "record " << i;
+                }
             }
-        }
     }
 }
 
@@ -290,9 +298,10 @@ TEST(CsvReader, ReadingIsLinearHoweverTheBytesArrive)
 TEST(CsvReader, TheSameRecordsHoweverTheBytesArriveWhateverTheText)
 {
     // Random texts full of quotes and line ends, with limits small enough that
-    // records go over them and are read again line by line: the records do not
-    // depend on the pieces the bytes come in, their lines only grow, and every
-    // line of the text starts a record or lies inside one.
+    // records go over them and are read again line by line, and over what may be
+    // kept for that: the records do not depend on the pieces the bytes come in nor
+    // on whether they are copied or read again from the file, their lines only
+    // grow, and every line of the text starts a record or lies inside one.
     std::mt19937 random(20261213);
     const std::vector<std::string> pieces = {"\"", ",", "\n", "\r\n", "a", "1", "\"\"", "\r"};
     for (int i = 0; i < 3000; ++i) {
@@ -300,9 +309,11 @@ TEST(CsvReader, TheSameRecordsHoweverTheBytesArriveWhateverTheText)
         for (auto n = random() % 40; n > 0; --n)
             text += pieces[random() % pieces.size()];
         const std::size_t longest = 2 + random() % 14;
-        const auto whole = ReadAll(text, ',', 65536, longest);
-        for (const std::size_t piece : {std::size_t{1}, std::size_t{3}}) {
-            const auto split = ReadAll(text, ',', piece, longest);
+        const std::uint64_t longestKept = longest + 1 + random() % 30;
+        const auto whole = ReadAll(text, ',', 65536, longest, nullptr, false, longestKept);
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{3}, std::size_t{4096}}) {
+            const auto split =
+                ReadAll(text, ',', piece, longest, nullptr, piece == 4096, longestKept);
             ASSERT_EQ(split.size(), whole.size()) << Show(text) << " limit " << longest;
             for (std::size_t r = 0; r < whole.size(); ++r) {
                 ASSERT_EQ(split[r].fields, whole[r].fields) << Show(text);
@@ -318,6 +329,176 @@ TEST(CsvReader, TheSameRecordsHoweverTheBytesArriveWhateverTheText)
             next = record.lastLine + 1;
         }
     }
+}
+
+std::string Repeated(std::string_view text, std::size_t times)
+{
+    std::string repeated;
+    repeated.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+struct Reading {
+    std::size_t records = 0;
+    std::size_t lastLine = 0;
+    std::uint64_t lookedAt = 0;
+    std::uint64_t largestCopy = 0;
+    std::vector<std::string> notices;
+};
+
+Reading ReadThrough(std::string_view text, bool readAgain, std::size_t longest,
+                    std::uint64_t longestKept = CsvReader::kDefaultLongestKept)
+{
+    StringSource source(text, 65536, readAgain);
+    CsvReader reader(source, ',', longest, longestKept);
+    Reading reading;
+    reader.OnNotice([&](const std::string& notice) { reading.notices.push_back(notice); });
+    for (CsvRecord record; reader.Next(record);) {
+        ++reading.records;
+        EXPECT_EQ(record.line, reading.lastLine + 1) << "record " << reading.records;
+        reading.lastLine = record.lastLine;
+    }
+    reading.lookedAt = reader.BytesLookedAt();
+    reading.largestCopy = reader.LargestCopy();
+    return reading;
+}
+
+TEST(CsvReader, TheWorkGrowsWithTheInputNotWithItsSquare)
+{
+    // Lines that break their record and then open a quote that would span the rest
+    // of the file: each is known to be broken on its first line and read no
+    // further, so that the bytes looked at stay a small multiple of the input
+    // however long it is (they grew with its square, seconds for 100 KB).
+    struct Case {
+        const char* name;
+        std::string lines;  // repeated to make the file
+        std::size_t longest;
+    };
+    const std::vector<Case> cases = {
+        {"a quote inside a field, then an opening quote", "1\",\"2\n", 1 << 20},
+        {"text after a closing quote, then an opening quote", "\"1\"x,\"2\r\n", 1 << 20},
+        {"one such line in 500", Repeated("12,0.5\n", 499) + "1\",\"2\n", 1 << 20},
+        {"a stray quote closed 300 lines later, over the limit",
+         "\"a\n" + Repeated("1,2\n", 300) + "\"b\"c\n", 256},
+        {"a quote inside a field, then an opening quote, over the limit",
+         "1\",\"" + std::string(300, 'x') + "\n", 256},
+    };
+    for (const Case& c : cases)
+        for (const bool readAgain : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (readAgain ? ", read again" : ", copied"));
+            for (const std::size_t size : {std::size_t{100000}, std::size_t{1000000}}) {
+                const std::string text = "a,b\n" + Repeated(c.lines, size / c.lines.size() + 1);
+                const Reading reading = ReadThrough(text, readAgain, c.longest);
+                EXPECT_EQ(reading.lastLine,
+                          static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+                EXPECT_LE(reading.lookedAt, 3 * text.size()) << text.size() << " bytes";
+            }
+        }
+}
+
+TEST(CsvReader, OnlyWhatMayBeReadAgainIsKeptAndNoMoreThanTheLimit)
+{
+    // Bytes that no record can go back to are not copied: a long line with no
+    // quote open at its end (every line of a record over several lines counted).
+    for (const std::string& line :
+         {std::string(3 << 20, 'x'), "1\",\"" + std::string(3 << 20, 'x')}) {
+        const Reading reading = ReadThrough("a\n" + line + "\n1\n", false, 1024);
+        EXPECT_EQ(reading.records, 3u);
+        EXPECT_EQ(reading.largestCopy, 0u);
+    }
+
+    // A quote that never closes, over 300,000 lines: what follows the first line is
+    // kept up to the limit, and there the quote is taken for a stray one, so that
+    // every line is still a record. A file is read again where it lies.
+    const std::string text = "a\n\"x\n" + Repeated("1,2\n", 300000);
+    for (const bool readAgain : {false, true}) {
+        const Reading reading = ReadThrough(text, readAgain, 16 << 10, 256 << 10);
+        EXPECT_EQ(reading.records, 300002u);
+        EXPECT_LE(reading.largestCopy, readAgain ? 0u : (256u << 10) + 65536u);
+        ASSERT_EQ(reading.notices.size(), 1u);
+        EXPECT_EQ(reading.notices[0],
+                  "the quote that opens a field on line 2 is still open after 262144 bytes: it "
+                  "is taken for a stray one, and every line from there on is a row of its own");
+    }
+
+    // Stray quotes over the limit, each one on a line that the one before it makes
+    // read again: no more is kept than for one of them.
+    const std::string chained = "a\n" + Repeated("\"x\n" + Repeated("1,2\n", 25000), 20);
+    const Reading reading = ReadThrough(chained, false, 16 << 10, 256 << 10);
+    EXPECT_EQ(reading.records, 500021u);
+    EXPECT_LE(reading.largestCopy, (256u << 10) + 2 * 65536u);
+}
+
+// TMPDIR for the time of a test.
+class TemporaryFolder {
+public:
+    explicit TemporaryFolder(const char* folder)
+    {
+        if (const char* before = std::getenv("TMPDIR"))
+            before_ = before;
+        setenv("TMPDIR", folder, 1);
+    }
+    ~TemporaryFolder()
+    {
+        if (before_)
+            setenv("TMPDIR", before_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+private:
+    std::optional<std::string> before_;
+};
+
+TEST(CsvReader, ACopyThatCannotBeMadeIsSaidAndNoLineIsSwallowed)
+{
+    // A stray quote over the limit, with the temporary copy in $TMPDIR impossible:
+    // the record ends with its line there and then, and every line is a record.
+    const TemporaryFolder folder("/nonexistent/tavrisk");
+    const std::string text = "a\n\"x\n" + Repeated("1,2\n", 100000) + "\"5\"6\n7\n";
+    const Reading reading = ReadThrough(text, false, 64);
+    EXPECT_EQ(reading.records, 100004u);
+    ASSERT_EQ(reading.notices.size(), 1u);
+    EXPECT_EQ(reading.notices[0],
+              "cannot create a temporary file in \"/nonexistent/tavrisk\": No such file or "
+              "directory; so the quote that opens a field on line 2 is taken for a stray one, "
+              "and every line from there on is a row of its own");
+    // Read again from the file, nothing needs a copy.
+    EXPECT_TRUE(ReadThrough(text, true, 64).notices.empty());
+}
+
+TEST(CsvReader, AGbkFileIsReadAsGbkAndSaidOnce)
+{
+    // "σs,t", a row, "说明,1", then bytes that are no GBK: as a Chinese spreadsheet
+    // saves "CSV (逗号分隔)".
+    const std::string gbk = "\xA6\xD2s,t\n400,0.8\n\xCB\xB5\xC3\xF7,1\n\xFF,1\n";
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{65536}}) {
+        StringSource source(gbk, piece);
+        CsvReader reader(source, ',');
+        std::vector<std::string> notices;
+        reader.OnNotice([&](const std::string& notice) { notices.push_back(notice); });
+        std::vector<CsvRecord> records;
+        for (CsvRecord record; reader.Next(record, records.empty());)
+            records.push_back(record);
+        ASSERT_EQ(records.size(), 4u);
+        EXPECT_EQ(records[0].fields, (std::vector<std::string>{"σs", "t"}));
+        EXPECT_EQ(records[0].bytes, "\xA6\xD2s,t\n");
+        EXPECT_EQ(records[2].fields, (std::vector<std::string>{"说明", "1"}));
+        EXPECT_EQ(records[2].problem, CsvProblem::None);
+        EXPECT_EQ(records[3].problem, CsvProblem::InvalidGbk);
+        EXPECT_TRUE(reader.ReadsGbk());
+        EXPECT_EQ(notices, (std::vector<std::string>{
+                               "the file is not UTF-8 text but GBK, as a Chinese spreadsheet "
+                               "program saves \"CSV (逗号分隔)\": it is read as GBK (the output "
+                               "is UTF-8)"}));
+    }
+    // UTF-8 decides the other way: GBK bytes after it are no text.
+    const auto records = ReadAll("σs,t\n\xCB\xB5\xC3\xF7,1\n", ',', 65536);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields, (std::vector<std::string>{"σs", "t"}));
+    EXPECT_EQ(records[1].problem, CsvProblem::InvalidUtf8);
 }
 
 std::string Written(const std::vector<std::vector<std::string>>& records, char separator)

@@ -4,11 +4,12 @@
 # input, JSON, decimal commas, broken files, exit statuses, and rows written while
 # the input is still coming.
 #
-#   program_test.sh TAVRISK_CALC VERSION
+#   program_test.sh TAVRISK_CALC VERSION [yes: count work under callgrind]
 set -uo pipefail
 
 calc=$1
 version=$2
+work_bound=${3:-no}  # yes: the work on broken lines is counted under callgrind
 # Debian's own interpreter where there is one: a version manager's shim in front
 # of it costs a second a call.
 python=$(command -v /usr/bin/python3 || command -v python3)
@@ -406,6 +407,112 @@ rc=$?
 1,1,,,第 2 行有 3 个字段，表头有 2 个，多出的是 “7”
 '=cmd|' /C calc'!A0,-0.5,,,T 的输入“=cmd|' /C calc'!A0”不是有效的数字
 <U+001B>[2J,1,,,T 的输入“<U+001B>[2J”不是有效的数字" ] || fail "extra and unsafe cells (status $rc): $out"
+
+# As --help says: a row that cannot be computed gets empty results, every one of
+# them, while a check made after the results leaves them beside its warning.
+checks=$((checks + 1))
+"$calc" --help | grep -qF 'that cannot be computed (a text that is no number, a case the formulas do not' ||
+  fail "--help does not say which rows get empty results"
+out=$(printf 'n,K推\n1e300,1e10\n2,0.05\n' | "$calc" batch blanking-force - 2>/dev/null)
+[ "$(sed -n 2p <<<"$out" | cut -d, -f3-9)" = ',,,,,,' ] && [ "$(sed -n 3p <<<"$out" | cut -d, -f3)" != '' ] ||
+  fail "a row that cannot be computed keeps results: $out"
+expect 1 $'K0,h,h1,d0,warning\n0.85,2.7843,9.2157,17.0,"D-d0<2R,计算结果是不正确的，请重新确定参数"' -- batch drawn-flange - <<<$'K0\n0.85'
+
+# Lines that break their record and then open a quote: each is read once, so the
+# work grows with the file, not with its square (that took seconds for 100 KB).
+# Counted in instructions under callgrind, which a busy machine cannot disturb;
+# not under the sanitizers.
+if [ "$work_bound" = yes ]; then
+  checks=$((checks + 1))
+  instructions() {  # FILE
+    timeout 120 valgrind --tool=callgrind --callgrind-out-file=/dev/null "$calc" batch l-bend "$1" \
+      >/dev/null 2>"$work/callgrind"
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p' "$work/callgrind"
+  }
+  for lines in 10000 40000; do
+    { printf 'T,R\n'; yes '1","2' | head -n "$lines"; } >"$work/broken-$lines.csv"
+  done
+  small=$(instructions "$work/broken-10000.csv")
+  large=$(instructions "$work/broken-40000.csv")
+  [ -n "$small" ] && [ -n "$large" ] && [ "$large" -le $((small * 5)) ] ||
+    fail "broken lines: ${small:-?} instructions for 10,000, ${large:-?} for 40,000 (at most 5 times as many)"
+fi
+
+# Only what may be read again is copied to a temporary file, and no more than
+# 16 MiB of it: a 30 MB line cannot be read again, and a quote still open after
+# 16 MiB is taken for a stray one. Files over the limit kill the program.
+checks=$((checks + 1))
+out=$( (ulimit -f 2048
+  { printf 'T,R\n'; head -c 30000000 /dev/zero | tr '\0' x; printf '\n0.5,0.5\n'; } |
+    "$calc" batch l-bend - 2>"$work/stderr") )
+rc=$?
+[ "$rc" = 1 ] && [ "$(tail -n 1 <<<"$out")" = '0.5,0.5,0.41,21.1074,' ] ||
+  fail "a 30 MB line through a pipe (status $rc): $(cat "$work/stderr")"
+checks=$((checks + 1))
+rows=$( (ulimit -f 20000
+  { printf 'T,R\n"0.5,0.5\n'; head -c 40000000 /dev/zero | tr '\0' x | fold -w 999; } |
+    "$calc" batch l-bend - 2>"$work/stderr" | wc -l) )
+[ "$rows" = 40043 ] && grep -qF 'the quote that opens a field on line 2 is still open after 16777216 bytes: it is taken for a stray one' "$work/stderr" ||
+  fail "a quote open for 40 MB through a pipe: $rows rows, $(cat "$work/stderr")"
+
+# Where the copy cannot be written ($TMPDIR missing, a file size limit as a full
+# disk gives one), that is said, and a stray quote still takes no other line.
+{ printf 'T,R\n"0.5,0.5\n'; yes 1,1 | head -n 400000; printf '"3",3\n4,4\n'; } >"$work/stray-long.csv"
+for limit in TMPDIR=/nonexistent/tavrisk size; do
+  checks=$((checks + 1))
+  if [ "$limit" = size ]; then
+    out=$( (trap '' XFSZ; ulimit -f 64; cat "$work/stray-long.csv" | "$calc" batch l-bend - 2>"$work/stderr" | cat) | wc -l)
+    said='cannot write the temporary copy of the input: File too large'
+  else
+    out=$(cat "$work/stray-long.csv" | env "$limit" "$calc" batch l-bend - 2>"$work/stderr" | wc -l)
+    said='cannot create a temporary file in "/nonexistent/tavrisk": No such file or directory'
+  fi
+  [ "$out" = 400004 ] && grep -qF "$said; so the quote that opens a field on line 2 is taken for a stray one" "$work/stderr" ||
+    fail "a stray quote without a temporary copy ($limit): $out rows, $(cat "$work/stderr")"
+done
+# A file is read again where it lies: no copy, nothing to say.
+checks=$((checks + 1))
+out=$(TMPDIR=/nonexistent/tavrisk "$calc" batch l-bend "$work/stray-long.csv" 2>"$work/stderr" | wc -l)
+[ "$out" = 400004 ] && ! grep -q temporary "$work/stderr" || fail "a stray quote in a file: $out rows, $(cat "$work/stderr")"
+
+# Closed standard streams are no files of the program's: with standard output
+# closed, its output is not written to a file the program opened and read back as
+# input (it was, with a stray quote over 4 MB), and the batch ends with an error.
+checks=$((checks + 1))
+{ printf 'T,R\n"0.5,0.5\n'; yes 1,1 | head -n 1000000; } >"$work/stray-longer.csv"
+"$calc" batch l-bend - <"$work/stray-longer.csv" >&- 2>"$work/stderr"
+rc=$?
+[ "$rc" = 2 ] && grep -qx 'tavrisk-calc: cannot write standard output: Bad file descriptor' "$work/stderr" &&
+  ! grep -q warning "$work/stderr" ||
+  fail "closed standard output: status $rc, $(head -c 300 "$work/stderr")"
+checks=$((checks + 1))
+"$calc" batch l-bend - <&- >"$work/out" 2>"$work/stderr"
+rc=$?
+[ "$rc" = 2 ] && [ ! -s "$work/out" ] && grep -qx 'tavrisk-calc: cannot read standard input: Bad file descriptor' "$work/stderr" ||
+  fail "closed standard input: status $rc, $(cat "$work/stderr")"
+
+# Files as Chinese spreadsheet programs save them: GBK is read as GBK and said
+# once, the output UTF-8 with the byte-order mark such a spreadsheet needs.
+checks=$((checks + 1))
+printf '\xA6\xD3,t,L,K\xD0\xB6\n300,1,80,0.04\n350,1,80,0.04\n' >"$work/gbk.csv"
+out=$("$calc" batch blanking-force "$work/gbk.csv" 2>"$work/stderr")
+[ "$(head -n 1 <<<"$out")" = $'\xEF\xBB\xBFτ,t,L,K卸,F,F卸,F推,F顶,F总a,F总b,F总c,warning' ] && [ "$(wc -l <<<"$out")" = 3 ] &&
+  [ "$(grep -c 'read as GBK' "$work/stderr")" = 1 ] || fail "a GBK file: $out / $(cat "$work/stderr")"
+# What the usual mix-ups are taken for, and their texts shown as they are.
+printf 'PK\x03\x04\x14\x00\x06\x00\x08\x00' >"$work/book.xlsx"
+expect_error 'the file is a spreadsheet file (a workbook such as .xlsx or .xls), not CSV' -- batch l-bend "$work/book.xlsx"
+printf '"L1";"R"\n12;0,5\n' >"$work/quoted-semicolons.csv"
+expect_error "the header \"\\\"L1\\\";\\\"R\\\"\" is separated by ';'" -- batch l-bend "$work/quoted-semicolons.csv"
+printf 'sep=\t\nT\tR\n' >"$work/sep-tab.csv"
+expect_error 'the first line "sep=\x09" (sep= and a tab)' -- batch l-bend "$work/sep-tab.csv"
+printf 'T\u3000,R\n' >"$work/full-width.csv"
+expect_error 'unknown column "T\u{3000}": a full-width space (\u{3000}) is part of the name' -- batch l-bend "$work/full-width.csv"
+{ printf 'T,R\r'; yes '0.5,0.5' | head -n 150000 | tr '\n' '\r'; } >"$work/cr-long.csv"
+expect_error 'the lines end with a carriage return alone' -- batch l-bend "$work/cr-long.csv"
+checks=$((checks + 1))
+"$python" -c 'import random, sys; random.seed(26); sys.stdout.buffer.write(bytes(random.randrange(256) for _ in range(65536)))' >"$work/random.bin"
+"$calc" batch l-bend "$work/random.bin" >/dev/null 2>"$work/stderr"
+[ $? = 2 ] && ! grep -qE 'carriage return|UTF-16' "$work/stderr" || fail "random bytes: $(cat "$work/stderr")"
 
 # ---------------------------------------------------------------------------
 # Rows come out while the input is still being written: the program must not
