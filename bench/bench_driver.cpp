@@ -293,9 +293,14 @@ void StartUp(int runs)
 
 void FirstOpenings(int samples)
 {
-    const std::vector<std::string> forms{"Form2", "Form3", "Form4", "Form5",
-                                         "Form6", "Form7", "Form8", "Form9"};
     const std::vector<std::string> env = QtEnvironment();
+    // Every screen of the catalogue and the card, as the probe lists them.
+    const ChildResult listed = Run({TAVRISK_SCREEN_PROBE, "forms"}, env);
+    Require(listed, "listing the screens");
+    std::vector<std::string> forms;
+    for (std::size_t start = 0, end; (end = listed.out.find('\n', start)) != std::string::npos;
+         start = end + 1)
+        forms.push_back(listed.out.substr(start, end - start));
     std::printf(
         "\nFirst opening: click to first paint, a fresh process per sample (%d each, alternating)\n"
         "  (\"fonts warm\": another screen was opened and left before, so the fonts the\n"

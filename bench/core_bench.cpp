@@ -91,7 +91,7 @@ BENCHMARK(BM_NeutralLayerCoefficient);
 
 void BM_LBendDevelopment(benchmark::State& state)
 {
-    auto v = DefaultSingles(tavrisk::LBendScreen());
+    auto v = DefaultSingles(*tavrisk::ScreenLayoutOf("l-bend"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(v.data());
         auto r = tavrisk::LBendDevelopment(v[0], v[1], v[2], v[3], v[4]);
@@ -102,7 +102,7 @@ BENCHMARK(BM_LBendDevelopment);
 
 void BM_UBendDevelopment(benchmark::State& state)
 {
-    auto v = DefaultSingles(tavrisk::UBendScreen());
+    auto v = DefaultSingles(*tavrisk::ScreenLayoutOf("u-bend"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(v.data());
         auto r = tavrisk::UBendDevelopment(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
@@ -113,7 +113,7 @@ BENCHMARK(BM_UBendDevelopment);
 
 void BM_CupBlankDiameter(benchmark::State& state)
 {
-    auto v = DefaultSingles(tavrisk::CupWithoutFlangeScreen());
+    auto v = DefaultSingles(*tavrisk::ScreenLayoutOf("cup"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(v.data());
         auto r = tavrisk::CupBlankDiameter(v[0], v[1], v[2]);
@@ -124,7 +124,7 @@ BENCHMARK(BM_CupBlankDiameter);
 
 void BM_FlangedCupBlankDiameter(benchmark::State& state)
 {
-    auto v = DefaultSingles(tavrisk::CupWithFlangeScreen());
+    auto v = DefaultSingles(*tavrisk::ScreenLayoutOf("flanged-cup"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(v.data());
         auto r = tavrisk::FlangedCupBlankDiameter(v[0], v[1], v[2], v[3], v[4]);
@@ -135,7 +135,7 @@ BENCHMARK(BM_FlangedCupBlankDiameter);
 
 void BM_PreHoleFlanging(benchmark::State& state)
 {
-    auto v = DefaultSingles(tavrisk::PreHoleFlangingScreen());
+    auto v = DefaultSingles(*tavrisk::ScreenLayoutOf("pre-hole-flanging"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(v.data());
         auto r = tavrisk::PreHoleFlanging(v[0], v[1], v[2], v[3], v[4]);
@@ -146,7 +146,7 @@ BENCHMARK(BM_PreHoleFlanging);
 
 void BM_DrawnFlange(benchmark::State& state)
 {
-    auto v = DefaultSingles(tavrisk::DrawnFlangeScreen());
+    auto v = DefaultSingles(*tavrisk::ScreenLayoutOf("drawn-flange"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(v.data());
         auto r = tavrisk::DrawnFlange(v[0], v[1], v[2], v[3], v[4]);
@@ -157,7 +157,7 @@ BENCHMARK(BM_DrawnFlange);
 
 void BM_BendSpringback(benchmark::State& state)
 {
-    auto v = DefaultDoubles(tavrisk::SpringbackScreen());
+    auto v = DefaultDoubles(*tavrisk::ScreenLayoutOf("springback"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(v.data());
         auto r = tavrisk::BendSpringback(v[0], v[1], v[2], v[3], v[4]);
@@ -322,7 +322,7 @@ void BM_ReadAndFormat(benchmark::State& state)
         benchmark::DoNotOptimize(results);
     }
 }
-BENCHMARK(BM_ReadAndFormat)->DenseRange(0, static_cast<int>(tavrisk::CalculatorCount) - 1);
+BENCHMARK(BM_ReadAndFormat)->DenseRange(0, static_cast<int>(tavrisk::Calculators().size()) - 1);
 
 void BM_RunRecalculate(benchmark::State& state)
 {
@@ -336,7 +336,7 @@ void BM_RunRecalculate(benchmark::State& state)
         benchmark::DoNotOptimize(outcome);
     }
 }
-BENCHMARK(BM_RunRecalculate)->DenseRange(0, static_cast<int>(tavrisk::CalculatorCount) - 1);
+BENCHMARK(BM_RunRecalculate)->DenseRange(0, static_cast<int>(tavrisk::Calculators().size()) - 1);
 
 // --- the ratio table ---------------------------------------------------------------
 

@@ -342,7 +342,16 @@ int main(int argc, char* argv[])
         return OpenEmpty(args[2].toInt(), args[3].toInt(), args[4]);
     if (mode == QLatin1String("tabs") && args.size() == 3)
         return Tabs(args[2].toInt());
-    std::fprintf(stderr,
-                 "usage: tavrisk_screen_probe open FORM [BEFORE] | empty W H FORM | tabs COUNT\n");
+    if (mode == QLatin1String("forms") && args.size() == 2) {
+        // Every window the first openings are timed for: each calculator screen of
+        // the catalogue in menu order, then the flanging card.
+        for (const tavrisk::ScreenDefinition* screen : tavrisk::MenuCalculatorScreens())
+            std::printf("%s\n", qPrintable(screen->objectName));
+        std::printf("Form9\n");
+        return 0;
+    }
+    std::fprintf(
+        stderr,
+        "usage: tavrisk_screen_probe open FORM [BEFORE] | empty W H FORM | tabs COUNT | forms\n");
     return 2;
 }

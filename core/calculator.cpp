@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "catalogue.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -336,13 +337,15 @@ RecalculationOutcome RunRecalculate(const Calculator& calculator,
     return run.TakeOutcome();
 }
 
-const std::array<const Calculator*, CalculatorCount>& Calculators()
+const std::vector<const Calculator*>& Calculators()
 {
-    static const std::array<const Calculator*, CalculatorCount> all{
-        &LBendCalculator(),        &UBendCalculator(),           &CupCalculator(),
-        &FlangedCupCalculator(),   &PreHoleFlangingCalculator(), &DrawnFlangeCalculator(),
-        &SpringbackCalculator(),   &BlankingForceCalculator(),   &BendingForceCalculator(),
-        &DrawingForceCalculator(), &DrawingStagesCalculator()};
+    static const std::vector<const Calculator*> all = [] {
+        std::vector<const Calculator*> calculators;
+        for (const MenuGroup& group : MainMenuTexts().groups)
+            for (const MenuEntry& entry : group.entries)
+                calculators.push_back(entry.calculator);
+        return calculators;
+    }();
     return all;
 }
 

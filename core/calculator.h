@@ -268,9 +268,9 @@ inline constexpr double LargestShownResult = 1e12;
 // for a symbol that is ASCII already.
 std::string_view InputAsciiAlias(std::string_view symbol);
 
-// Every calculator, in the main menu's order (its groups one after the other).
-inline constexpr std::size_t CalculatorCount = 11;
-const std::array<const Calculator*, CalculatorCount>& Calculators();
+// Every calculator, in the main menu's order (its groups one after the other): the
+// catalogue's menu is the one list of calculators, and this is it read in order.
+const std::vector<const Calculator*>& Calculators();
 const Calculator* FindCalculator(std::string_view id);
 
 const Calculator& LBendCalculator();            // l-bend

@@ -156,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (choice & 1) ? ';' : ',',
         std::size_t{1} + (choice >> 1 & 7) * 97,
         (choice & 16) ? 24 : CsvReader::kDefaultLongestRecord,
-        Calculators()[(choice >> 5) % CalculatorCount],
+        Calculators()[(choice >> 5) % Calculators().size()],
     };
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     CheckRecords(text, settings);

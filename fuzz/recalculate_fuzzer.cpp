@@ -2,13 +2,15 @@
 // Any texts in the inputs of one calculator: Recalculate gives each result a
 // plain decimal of its pattern or leaves it empty, and an empty result always
 // comes with a warning that says why. Compiled once per calculator,
-// TAVRISK_FUZZ_CALCULATOR giving its place in the menu (0 for the L bend).
+// TAVRISK_FUZZ_CALCULATOR giving its id ("l-bend").
 //
 // The fuzz input is the input texts, one per line; inputs without a line keep the
 // worked example's text, so that short inputs explore one input at a time.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@
 #include "working_text.h"
 
 #ifndef TAVRISK_FUZZ_CALCULATOR
-#error "TAVRISK_FUZZ_CALCULATOR selects the calculator by its place in the menu, 0 for the L bend"
+#error "TAVRISK_FUZZ_CALCULATOR selects the calculator by its id, \"l-bend\""
 #endif
 
 namespace {
@@ -25,7 +27,18 @@ namespace {
 using namespace tavrisk;
 using namespace tavrisk::fuzzing;
 
-const Calculator& TheCalculator() { return *Calculators()[TAVRISK_FUZZ_CALCULATOR]; }
+const Calculator& TheCalculator()
+{
+    static const Calculator* const calculator = [] {
+        const Calculator* found = FindCalculator(TAVRISK_FUZZ_CALCULATOR);
+        if (!found) {
+            std::fprintf(stderr, "no calculator has the id %s\n", TAVRISK_FUZZ_CALCULATOR);
+            std::abort();
+        }
+        return found;
+    }();
+    return *calculator;
+}
 
 std::string Describe(const std::vector<std::string>& inputs, const NamedFormat& format)
 {

@@ -31,7 +31,8 @@ void ShowWindow(QWidget* window, const QWidget* beside)
     window->activateWindow();
 }
 
-ApplicationShell::ApplicationShell() : menu_(std::make_unique<MainMenu>())
+ApplicationShell::ApplicationShell()
+    : menu_(std::make_unique<MainMenu>()), screens_(MenuCalculatorScreens().size())
 {
     connect(menu_.get(), &MainMenu::calculatorRequested, this, &ApplicationShell::OpenCalculator);
     connect(menu_.get(), &MainMenu::closed, this, &ApplicationShell::EndProgram);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "calculator.h"
 #include "help_window.h"
@@ -50,7 +51,7 @@ private:
     void EndProgram();
 
     std::unique_ptr<MainMenu> menu_;
-    std::array<std::unique_ptr<CalculatorScreen>, CalculatorCount> screens_;  // in menu order
+    std::vector<std::unique_ptr<CalculatorScreen>> screens_;  // in menu order, one per calculator
     std::unique_ptr<CoefficientCard> card_;
     std::unique_ptr<HelpWindow> help_;
     // F1 on every window; the main menu's context menu offers both.

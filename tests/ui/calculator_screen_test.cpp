@@ -87,7 +87,7 @@ void CalculatorScreenTest::cleanup()
 
 void CalculatorScreenTest::Open()
 {
-    screen_ = std::make_unique<CalculatorScreen>(CupWithoutFlangeScreen());
+    screen_ = std::make_unique<CalculatorScreen>(*ScreenLayoutOf("cup"));
     ShowWindow(screen_.get());
     QVERIFY(QTest::qWaitForWindowActive(screen_.get()));
 }

@@ -140,7 +140,7 @@ void HelpTest::menuContextMenuOffersHelpAndAbout()
     for (QPushButton* b : menu->findChildren<QPushButton*>())
         buttonsAfter << b->geometry();
     QCOMPARE(buttonsAfter, buttonsBefore);
-    QCOMPARE(menu->findChildren<QPushButton*>().size(), static_cast<int>(CalculatorCount) + 1);
+    QCOMPARE(menu->findChildren<QPushButton*>().size(), static_cast<int>(Calculators().size()) + 1);
 }
 
 void HelpTest::helpSaysWhatEachCalculationDoes()

@@ -46,7 +46,7 @@ void KeyboardTest::cleanup() { StopShell(); }
 void KeyboardTest::ScreenRows()
 {
     QTest::addColumn<int>("menu");
-    for (int k = 0; k < static_cast<int>(CalculatorCount); ++k)
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k)
         QTest::addRow("Command%d", k + 1) << k;
 }
 
@@ -141,7 +141,7 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton()
         // Command8 (退出); button k opens the calculator at its place in the menu.
         const int k = name.mid(7).toInt();
         const int calculator = k <= 7 ? k - 1 : k - 2;
-        const int tabs = k == 8 ? static_cast<int>(CalculatorCount) : calculator;
+        const int tabs = k == 8 ? static_cast<int>(Calculators().size()) : calculator;
         for (int i = 0; i < tabs; ++i)
             PressTab(FocusWidget());
         QCOMPARE(FocusWidget()->objectName(), name);

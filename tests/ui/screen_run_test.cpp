@@ -103,7 +103,7 @@ void ScreenRunTest::unreadableInputEmptiesResultsAndNamesTheField()
     QFETCH(int, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    const ScreenDefinition& screen = CupWithoutFlangeScreen();
+    const ScreenDefinition& screen = *ScreenLayoutOf("cup");
     const QLocale locale = QLocale::c();
     const ScreenOutcome outcome =
         RunScreen(screen, WithInput(DefaultInputs(screen, locale), field, text), locale);

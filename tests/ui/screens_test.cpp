@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
@@ -63,6 +64,7 @@ private slots:
     void cardCoefficientsUseTheLocalesSeparator_data();
     void cardCoefficientsUseTheLocalesSeparator();
     void menuPresentsEveryCalculatorOfTheCatalogue();
+    void everyCalculatorHasALayoutAndEveryLayoutACalculator();
     void newScreensOpenWithTheirWorkedExamples_data();
     void newScreensOpenWithTheirWorkedExamples();
     void drawingStagesShowsTheDrawsAsAGrid();
@@ -166,7 +168,7 @@ void ScreensTest::screenLooksAsDefined()
 void ScreensTest::tabbingThroughTheDefaultsChangesNothing_data()
 {
     QTest::addColumn<int>("menu");
-    for (int k = 0; k < static_cast<int>(CalculatorCount); ++k)
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k)
         QTest::addRow("%s",
                       qPrintable(MenuCalculatorScreens()[static_cast<std::size_t>(k)]->objectName))
             << k;
@@ -567,6 +569,28 @@ void ScreensTest::cardCoefficientsUseTheLocalesSeparator()
 
 // The menu shows every calculator the engine has, in the catalogue's order and
 // with its captions, and each button opens that calculator's screen.
+// The layouts of ui/screens/ and the catalogue's calculators pair up one to one,
+// by id: a calculator without a layout, or a layout of no calculator, is named.
+void ScreensTest::everyCalculatorHasALayoutAndEveryLayoutACalculator()
+{
+    for (const Calculator* calculator : Calculators()) {
+        const ScreenDefinition* layout = ScreenLayoutOf(calculator->id);
+        QVERIFY2(layout, qPrintable(QStringLiteral("no screen layout for the calculator ") +
+                                    QString::fromStdString(calculator->id)));
+        QCOMPARE(layout->calculator, calculator);
+    }
+    QSet<QString> objectNames;
+    for (const ScreenDefinition* layout : ScreenLayouts()) {
+        QVERIFY2(FindCalculator(layout->calculator->id) == layout->calculator,
+                 qPrintable(layout->objectName + " is the layout of " +
+                            QString::fromStdString(layout->calculator->id) +
+                            ", which is not in the catalogue"));
+        QVERIFY2(!objectNames.contains(layout->objectName), qPrintable(layout->objectName));
+        objectNames.insert(layout->objectName);
+    }
+    QCOMPARE(ScreenLayouts().size(), Calculators().size());
+}
+
 void ScreensTest::menuPresentsEveryCalculatorOfTheCatalogue()
 {
     MainMenu* menu = shell_->mainMenu();
@@ -574,11 +598,11 @@ void ScreensTest::menuPresentsEveryCalculatorOfTheCatalogue()
     for (const MenuGroup& group : MainMenuTexts().groups)
         for (const MenuEntry& entry : group.entries)
             entries.push_back(&entry);
-    QCOMPARE(entries.size(), CalculatorCount);
-    QCOMPARE(menu->calculatorCount(), static_cast<int>(CalculatorCount));
-    QCOMPARE(menu->findChildren<QPushButton*>().size(), static_cast<int>(CalculatorCount) + 1);
+    QCOMPARE(entries.size(), Calculators().size());
+    QCOMPARE(menu->calculatorCount(), static_cast<int>(Calculators().size()));
+    QCOMPARE(menu->findChildren<QPushButton*>().size(), static_cast<int>(Calculators().size()) + 1);
     QCOMPARE(menu->exitButton()->text(), QString::fromStdString(MainMenuTexts().exitCaption));
-    for (std::size_t i = 0; i < CalculatorCount; ++i) {
+    for (std::size_t i = 0; i < Calculators().size(); ++i) {
         const Calculator* calculator = Calculators()[i];
         QCOMPARE(entries[i]->calculator, calculator);
         QPushButton* button = menu->calculatorButton(static_cast<int>(i));

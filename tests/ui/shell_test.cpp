@@ -68,9 +68,9 @@ void ShellTest::initTestCase()
 void ShellTest::startsOnTheMenuAlone()
 {
     // Every calculation leads to a working screen.
-    QCOMPARE(EnabledButtons().size(), static_cast<int>(CalculatorCount) + 1);
+    QCOMPARE(EnabledButtons().size(), static_cast<int>(Calculators().size()) + 1);
     QCOMPARE(FocusWidget(), MenuButton(1));
-    for (int k = 0; k < static_cast<int>(CalculatorCount); ++k)
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k)
         QVERIFY(shell_->screen(k) == nullptr);
     int visible = 0;
     for (QWidget* window : QApplication::topLevelWidgets())

@@ -50,7 +50,7 @@ using namespace tavrisk::testing;
 
 namespace {
 
-constexpr int kScreens = static_cast<int>(CalculatorCount);
+const int kScreens = static_cast<int>(Calculators().size());
 
 int EnvironmentNumber(const char* name, int fallback)
 {
@@ -114,10 +114,10 @@ private:
     QString stepLog_;
 
     // Per screen: typed into since its last Recalculate.
-    std::array<bool, kScreens> dirty_{};
-    std::array<bool, kScreens> watched_{};
-    std::array<int, kScreens> recalculations_{};  // in the current step
-    QStringList expectedWarnings_;                // in the current step
+    std::vector<bool> dirty_ = std::vector<bool>(kScreens);
+    std::vector<bool> watched_ = std::vector<bool>(kScreens);
+    std::vector<int> recalculations_ = std::vector<int>(kScreens);  // in the current step
+    QStringList expectedWarnings_;                                  // in the current step
     QString recalculationError_;
 
     // What the session covered, reported at its end.
@@ -772,7 +772,7 @@ void SoakTest::randomUseKeepsEveryPromise()
         // What no step may change: the input texts, and the card. The results,
         // unless Recalculate runs.
         std::map<QLineEdit*, QString> before;
-        std::array<QStringList, kScreens> resultsBefore;
+        std::vector<QStringList> resultsBefore(kScreens);
         for (QWidget* window : Windows()) {
             if (CalculatorScreen* screen = ScreenOf(window)) {
                 for (int i = 0; i < screen->inputCount(); ++i)
@@ -786,12 +786,12 @@ void SoakTest::randomUseKeepsEveryPromise()
             if (shell_->screen(k))
                 resultsBefore[k] = ResultTexts(shell_->screen(k));
         }
-        std::array<bool, kScreens> existedBefore{};
+        std::vector<bool> existedBefore(kScreens);
         for (int k = 0; k < kScreens; ++k)
             existedBefore[k] = shell_->screen(k) != nullptr;
         warnings_->clear();
         expectedWarnings_.clear();
-        recalculations_.fill(0);
+        std::fill(recalculations_.begin(), recalculations_.end(), 0);
         typedField_ = nullptr;
         typedText_.reset();
         closedScreen_ = -1;

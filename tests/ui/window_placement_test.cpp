@@ -103,7 +103,7 @@ void WindowPlacementTest::cleanup() { StopShell(); }
 void WindowPlacementTest::everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen()
 {
     QList<QWidget*> windows{shell_->mainMenu()};
-    for (int k = 0; k < static_cast<int>(CalculatorCount); ++k) {
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k) {
         CalculatorScreen* screen = Open(k);
         QVERIFY(screen);
         windows.append(screen);

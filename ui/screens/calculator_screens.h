@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The definitions of the calculator screens.
+// The calculator screens' layouts, found by the calculator's id. Each layout is a
+// file of its own in ui/screens/ (<name>_screen.cpp defining <Name>Screen());
+// the registry of them is generated from those files.
 
-#include <array>
+#include <string_view>
+#include <vector>
 
 #include "screen_definition.h"
 
 namespace tavrisk {
 
-const ScreenDefinition& LBendScreen();             // Form2
-const ScreenDefinition& UBendScreen();             // Form3
-const ScreenDefinition& CupWithoutFlangeScreen();  // Form4
-const ScreenDefinition& CupWithFlangeScreen();     // Form5
-const ScreenDefinition& PreHoleFlangingScreen();   // Form6
-const ScreenDefinition& DrawnFlangeScreen();       // Form7
-const ScreenDefinition& SpringbackScreen();        // Form8
-const ScreenDefinition& BlankingForceScreen();     // Form10
-const ScreenDefinition& BendingForceScreen();      // Form11
-const ScreenDefinition& DrawingForceScreen();      // Form12
-const ScreenDefinition& DrawingStagesScreen();     // Form13
+// Every layout of ui/screens/, in the order of their file names.
+const std::vector<const ScreenDefinition*>& ScreenLayouts();
 
-// The screen of every calculator, in menu order (that of Calculators()).
-const std::array<const ScreenDefinition*, CalculatorCount>& MenuCalculatorScreens();
+// The layout of the calculator with this id, or nullptr where it has none.
+const ScreenDefinition* ScreenLayoutOf(std::string_view calculatorId);
+
+// The screen of every calculator of the catalogue, in menu order (that of
+// Calculators()). A calculator without a layout stops the program, naming its id.
+const std::vector<const ScreenDefinition*>& MenuCalculatorScreens();
 
 }  // namespace tavrisk

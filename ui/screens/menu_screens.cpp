@@ -4,29 +4,28 @@
 #include <QtGlobal>
 
 namespace tavrisk {
-namespace {
 
-std::array<const ScreenDefinition*, CalculatorCount> ScreensInMenuOrder()
+const ScreenDefinition* ScreenLayoutOf(std::string_view calculatorId)
 {
-    const std::array<const ScreenDefinition*, CalculatorCount> screens{
-        &LBendScreen(),         &UBendScreen(),           &CupWithoutFlangeScreen(),
-        &CupWithFlangeScreen(), &PreHoleFlangingScreen(), &DrawnFlangeScreen(),
-        &SpringbackScreen(),    &BlankingForceScreen(),   &BendingForceScreen(),
-        &DrawingForceScreen(),  &DrawingStagesScreen()};
-    // Menu button k opens screen k: the screens stand in the engine's order.
-    for (std::size_t i = 0; i < CalculatorCount; ++i)
-        if (screens[i]->calculator != Calculators()[i])
-            qFatal("The screen %s is not that of %s", qPrintable(screens[i]->objectName),
-                   Calculators()[i]->id.c_str());
-    return screens;
+    for (const ScreenDefinition* layout : ScreenLayouts())
+        if (layout->calculator->id == calculatorId)
+            return layout;
+    return nullptr;
 }
 
-}  // namespace
-
-const std::array<const ScreenDefinition*, CalculatorCount>& MenuCalculatorScreens()
+const std::vector<const ScreenDefinition*>& MenuCalculatorScreens()
 {
-    static const std::array<const ScreenDefinition*, CalculatorCount> screens =
-        ScreensInMenuOrder();
+    static const std::vector<const ScreenDefinition*> screens = [] {
+        std::vector<const ScreenDefinition*> inMenuOrder;
+        for (const Calculator* calculator : Calculators()) {
+            const ScreenDefinition* layout = ScreenLayoutOf(calculator->id);
+            if (!layout)
+                qFatal("The calculator %s has no screen layout in ui/screens/",
+                       calculator->id.c_str());
+            inMenuOrder.push_back(layout);
+        }
+        return inMenuOrder;
+    }();
     return screens;
 }
 

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The catalogue's menu is the one list of calculators: Calculators() reads it, and
+// every place that covers each calculator (the fuzz targets, each from its seed
+// corpus) covers exactly its calculators. The desktop's layouts are held to it in
+// the desktop's tests.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "calculator.h"
+#include "catalogue.h"
+
+namespace tavrisk {
+namespace {
+
+TEST(CatalogueCoverage, CalculatorsAreTheMenuInOrderEachOnce)
+{
+    std::vector<const Calculator*> inMenu;
+    for (const MenuGroup& group : MainMenuTexts().groups)
+        for (const MenuEntry& entry : group.entries)
+            inMenu.push_back(entry.calculator);
+    EXPECT_EQ(Calculators(), inMenu);
+    std::set<std::string> ids;
+    for (const Calculator* calculator : Calculators()) {
+        EXPECT_TRUE(ids.insert(calculator->id).second) << calculator->id << " is listed twice";
+        EXPECT_EQ(FindCalculator(calculator->id), calculator) << calculator->id;
+    }
+}
+
+// fuzz/corpus/recalculate_<id with underscores>/ gives a calculator its fuzz target.
+TEST(CatalogueCoverage, EveryCalculatorHasAFuzzTargetAndEveryTargetACalculator)
+{
+    const std::filesystem::path corpora = std::filesystem::path(TAVRISK_SOURCE_DIR) / "fuzz/corpus";
+    std::set<std::string> targets;
+    for (const auto& entry : std::filesystem::directory_iterator(corpora)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("recalculate_", 0) == 0)
+            targets.insert(name.substr(std::string("recalculate_").size()));
+    }
+    for (const Calculator* calculator : Calculators()) {
+        std::string target = calculator->id;
+        std::replace(target.begin(), target.end(), '-', '_');
+        EXPECT_EQ(targets.erase(target), 1u)
+            << calculator->id << " has no fuzz target: add a seed corpus fuzz/corpus/recalculate_"
+            << target << "/";
+    }
+    for (const std::string& orphan : targets)
+        ADD_FAILURE() << "fuzz/corpus/recalculate_" << orphan << "/ names no calculator";
+}
+
+}  // namespace
+}  // namespace tavrisk
