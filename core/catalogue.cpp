@@ -58,8 +58,6 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
          {.exitCaption = "退    出",
           .helpNote = "R1/T 或 R2/T 小于 0.1 "
                       "时清空结果，并提示是哪一个弯（或两个弯）需用其它方法计算。"}},
-        {&CupCalculator(), {.exitCaption = kExit}},
-        {&FlangedCupCalculator(), {.exitCaption = kExit}},
         {&PreHoleFlangingCalculator(),
          {.exitCaption = kExit,
           .cardButton = "Kmin",

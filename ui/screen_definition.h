@@ -46,7 +46,7 @@ struct ButtonDefinition {
 // The desktop's part of a screen, as each screen's definition writes it; the
 // texts come from the calculator and the catalogue's screen texts.
 struct ScreenLayout {
-    QString objectName;                        // "Form2" ... "Form8"
+    QString objectName;                        // "Form2", …: the designer name of the window
     QSize clientSize;                          // twips
     int labelLeft = 100;                       // twips; a label stands at the top of its field
     int fieldLeft = 600;                       // twips; fields are 1000 × 270
