@@ -20,10 +20,12 @@ namespace {
 
 // The button stands in the column of the fields, just above the first result:
 // every screen leaves at least 530 twips between its last input and its first
-// result, so it covers nothing and moves nothing of the screen's layout.
+// result, so it covers nothing and moves nothing of the screen's layout. Where
+// the results stand elsewhere, it stands under the last input.
 constexpr int kSheetButtonHeight = 330;
 constexpr int kSheetButtonGap = 100;
 constexpr int kFieldWidth = 1000;
+constexpr int kFieldHeight = 270;
 
 }  // namespace
 
@@ -38,7 +40,12 @@ void CalculatorScreen::BuildSheetAccess()
     // Like the card button: reached by mouse, outside the tab cycle. Taking the
     // focus on a click makes that click leave the input, with its Recalculate.
     sheetButton_->setFocusPolicy(Qt::ClickFocus);
-    const int top = definition_.results.front().top - kSheetButtonGap - kSheetButtonHeight;
+    // Where the results stand apart from the column (under the diagram), the
+    // button follows the last input instead.
+    const FieldDefinition& firstResult = definition_.results.front();
+    const int top = firstResult.left == definition_.fieldLeft
+                        ? firstResult.top - kSheetButtonGap - kSheetButtonHeight
+                        : definition_.inputs.back().top + kFieldHeight + kSheetButtonGap + 30;
     sheetButton_->setGeometry(
         TwipsRect(definition_.fieldLeft, top, kFieldWidth, kSheetButtonHeight));
     sheetButton_->installEventFilter(this);

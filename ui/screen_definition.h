@@ -70,6 +70,9 @@ struct FieldDefinition {
     int left;             // twips
     QString labelText;    // what its label shows: the caption or a row label; empty: no label
     ResultPattern pattern = ResultPattern::UpToFourDecimals;  // results only
+    // The unit shown beside the field ("mm", "MPa", "kN"); empty where the value is a
+    // pure number, and in a result table, whose column heading carries it.
+    QString unit{};
 };
 
 // A whole screen: the layout joined with its calculator's fields.

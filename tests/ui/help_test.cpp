@@ -159,6 +159,9 @@ void HelpTest::helpSaysWhatEachCalculationDoes()
           "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册", "F1", "MIT", "The Tavrisk developers",
           "版本 " TAVRISK_VERSION})
         QVERIFY2(text.contains(QString::fromUtf8(warning)), warning);
+    // Units: none on the first seven screens, shown beside the fields of the others.
+    QVERIFY(text.contains("前七项计算（第一列）的数值不带单位"));
+    QVERIFY(text.contains("在每个输入框和结果框右侧标出单位：长度 mm，应力和压力 MPa，力 kN"));
     // Fixed text: nothing to load, nothing to follow.
     QVERIFY(!HelpHtml().contains("<img", Qt::CaseInsensitive));
     QVERIFY(!help->text()->openLinks());

@@ -30,7 +30,19 @@ using namespace tavrisk::testing;
 
 namespace {
 
-enum Menu { LBend, UBend, CupWithout, CupWith, PreHole, DrawnFlange, Springback };
+enum Menu {
+    LBend,
+    UBend,
+    CupWithout,
+    CupWith,
+    PreHole,
+    DrawnFlange,
+    Springback,
+    BlankingForce,
+    BendingForce,
+    DrawingForce,
+    DrawingStages
+};
 
 }  // namespace
 
@@ -67,6 +79,8 @@ private slots:
     void newScreensOpenWithTheirWorkedExamples();
     void drawingStagesShowsTheDrawsAsAGrid();
     void drawingStagesLeavesTheDrawsNotNeededEmpty();
+    void pressScreensShowEachFieldsUnit_data();
+    void pressScreensShowEachFieldsUnit();
 
 private:
     QLineEdit* Field(CalculatorScreen* screen, int number) const
@@ -695,7 +709,7 @@ void ScreensTest::drawingStagesShowsTheDrawsAsAGrid()
         previous = h;
         QVERIFY(m->isReadOnly() && d->isReadOnly() && h->isReadOnly());
     }
-    const QStringList headings{"系数 mi'", "直径 di", "高度 hi"};
+    const QStringList headings{"系数 mi'", "直径 di（mm）", "高度 hi（mm）"};
     const QStringList columns{"m1'", "d1", "h1"};
     for (int c = 0; c < 3; ++c) {
         auto* heading = screen->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(c));
@@ -748,6 +762,66 @@ void ScreensTest::drawingStagesLeavesTheDrawsNotNeededEmpty()
     for (int i = 2; i < screen->resultCount(); ++i)
         QVERIFY2(!screen->result(i)->text().isEmpty(),
                  qPrintable(screen->result(i)->accessibleName()));
+    QCOMPARE(warnings_->count(), 0);
+}
+
+void ScreensTest::pressScreensShowEachFieldsUnit_data()
+{
+    // Per field in number order (inputs, then results), the unit the screen shows
+    // beside it; "" for a coefficient or a count. The draws of Form13 carry theirs
+    // in the column headings.
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QStringList>("units");
+    const QString kN = QStringLiteral("kN");
+    QTest::newRow("Form10") << int(BlankingForce)
+                            << QStringList{"mm", "mm", "MPa", "", "", "", "", "",
+                                           kN,   kN,   kN,    kN, kN, kN, kN};
+    QTest::newRow("Form11") << int(BendingForce)
+                            << QStringList{"mm", "mm", "mm", "MPa", "", kN, kN};
+    QTest::newRow("Form12") << int(DrawingForce)
+                            << QStringList{"mm", "mm", "mm", "MPa", "", "mm", "MPa", kN, kN, kN};
+    QTest::newRow("Form13") << int(DrawingStages)
+                            << QStringList{"mm", "mm", "mm", "mm", "", "", "", "", "", "", ""};
+    // The first seven screens keep their look: no unit anywhere.
+    for (int menu = LBend; menu <= Springback; ++menu)
+        QTest::addRow("Form%d", menu + 2) << menu << QStringList{};
+}
+
+void ScreensTest::pressScreensShowEachFieldsUnit()
+{
+    QFETCH(int, menu);
+    QFETCH(QStringList, units);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    QStringList shown;
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QStringLiteral("Unit")))
+            shown << label->objectName();
+    int expected = 0;
+    for (int i = 0; i < units.size(); ++i) {
+        QLineEdit* field = Field(screen, i + 1);
+        QVERIFY(field);
+        auto* unit = screen->findChild<QLabel*>(QStringLiteral("Unit%1").arg(i + 1));
+        if (units[i].isEmpty()) {
+            QVERIFY2(!unit, qPrintable(field->accessibleName()));
+            continue;
+        }
+        ++expected;
+        QVERIFY2(unit && unit->isVisible(), qPrintable(field->accessibleName()));
+        QCOMPARE(unit->text(), units[i]);
+        // Right beside its field, on its line, wholly readable.
+        QCOMPARE(unit->y(), field->y());
+        QVERIFY(unit->x() > field->geometry().right());
+        QVERIFY(unit->x() - field->geometry().right() <= 6);
+        QVERIFY(unit->sizeHint().width() <= unit->width());
+        QVERIFY(screen->rect().contains(unit->geometry()));
+    }
+    QCOMPARE(shown.size(), expected);
+    // The tooltip and the screen reader say the same unit as the label does.
+    for (int i = 0; i < units.size(); ++i)
+        if (!units[i].isEmpty())
+            QVERIFY(
+                Field(screen, i + 1)->toolTip().contains(QStringLiteral("（%1）").arg(units[i])));
     QCOMPARE(warnings_->count(), 0);
 }
 

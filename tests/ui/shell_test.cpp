@@ -103,14 +103,14 @@ void ShellTest::menuLayout()
     // Tab walks the first column top to bottom, 退出 included, as it always has,
     // then the second group, and wraps around; Shift+Tab walks back.
     const QList<QPushButton*> enabled = EnabledButtons();
-    QCOMPARE(enabled.size(), static_cast<int>(CalculatorCount) + 1);
+    const int count = static_cast<int>(enabled.size());
+    QCOMPARE(count, static_cast<int>(CalculatorCount) + 1);
     QCOMPARE(FocusWidget(), MenuButton(1));
-    for (int k = 1; k <= enabled.size(); ++k) {
+    for (int k = 1; k <= count; ++k) {
         PressTab(FocusWidget());
-        QCOMPARE(FocusWidget()->objectName(),
-                 QStringLiteral("Command%1").arg(k % enabled.size() + 1));
+        QCOMPARE(FocusWidget()->objectName(), QStringLiteral("Command%1").arg(k % count + 1));
     }
-    for (int k = enabled.size() - 1; k >= 0; --k) {
+    for (int k = count - 1; k >= 0; --k) {
         PressTab(FocusWidget(), Qt::ShiftModifier);
         QCOMPARE(FocusWidget(), enabled[k]);
     }

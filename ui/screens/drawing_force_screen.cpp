@@ -11,7 +11,7 @@ const ScreenDefinition& DrawingForceScreen()
         DefineScreen(DrawingForceCalculator(),
                      {
                          .objectName = "Form12",
-                         .clientSize = {7950, 4320},
+                         .clientSize = {8350, 4320},
                          .fieldLeft = 700,
                          .inputs = {{"Label1_0", 100},
                                     {"Label1_1", 400},
@@ -22,7 +22,7 @@ const ScreenDefinition& DrawingForceScreen()
                                     {"Label1_6", 1900}},
                          .results = {{"Label1_7", 2700}, {"Label1_8", 3000}, {"Label1_9", 3300}},
                          .exitButton = {100, 3800, 1600, 400},
-                         .diagramGeometry = {1850, 100, 6000, 3930},
+                         .diagramGeometry = {2250, 100, 6000, 3930},
                          .diagramResource = ":/diagrams/diagram_drawing_force.svg",
                      });
     return screen;
