@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "catalogue.h"
+#include "pdf_text_map.h"
 #include "warning.h"
 #include "working_text.h"
 
@@ -313,6 +314,11 @@ bool CalculationSheet::SavePdf(const QString& path)
     return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0;
 }
 
+void CalculationSheet::MendPdfText(const QString& path) const
+{
+    MendPdfTextMap(path, document()->toPlainText() + printedText_, SheetFont().families());
+}
+
 void CalculationSheet::CopyText()
 {
     Refresh();
@@ -348,6 +354,9 @@ void CalculationSheet::PrintOn(QPrinter* printer)
     document->addResource(QTextDocument::ImageResource, kDiagramUrl, paperDiagram_);
     document->print(printer);
     document->addResource(QTextDocument::ImageResource, kDiagramUrl, diagram_);
+    // A PDF (saved, or printed to a file) gets its text layer put right.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        MendPdfText(printer->outputFileName());
 }
 
 void CalculationSheet::SaveAsPdf()

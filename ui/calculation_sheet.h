@@ -71,6 +71,8 @@ private:
     void Build(SheetContent content);
     QString Html() const;
     void PrintOn(QPrinter* printer);  // on paper, the diagram drawn on white
+    // The text layer of the PDF written at `path` made the characters shown.
+    void MendPdfText(const QString& path) const;
 
     Source source_;
     SheetContent content_;
@@ -79,6 +81,7 @@ private:
     QSize diagramSize_;    // natural, in pixels
     QImage paperDiagram_;  // the same, drawn on white for paper
     QTextBrowser* view_ = nullptr;
+    QString printedText_;  // what paper has beside the document: the page numbers
 };
 
 // The font of the sheet, on screen and on paper. Latin letters and digits come

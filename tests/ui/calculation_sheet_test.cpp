@@ -114,6 +114,8 @@ private slots:
     void directionChangingCharactersAreQuotedAsTheWarningQuotesThem();
     void copyPutsTheExactTextsOnTheClipboard();
     void pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont();
+    void pdfTextIsTheCharactersShown_data();
+    void pdfTextIsTheCharactersShown();
     void paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn();
     void saveDialogProposesTitleDateAndTimeAndWritesThere();
     void printOpensThePrintDialog();
@@ -439,12 +441,7 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
     QVERIFY(sheet->SavePdf(path));
 
     // Real text, in reading order: the results and the working, numbers included.
-    // Qt writes the PDF's text map from the font's character map, and where Noto
-    // CJK draws an ideograph and a Kangxi radical with one glyph (日 and ⽇) the
-    // radical comes out; NFKC folds most of them back, so the checks avoid the few
-    // it cannot (长 comes out as ⻓).
     const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
-                             .normalized(QString::NormalizationForm_KC)
                              .simplified()
                              .remove(QLatin1Char(' '));
     for (const QString& expected :
@@ -455,7 +452,7 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
               "=(1.5·0.41-1·0.41+1·0.44-1·0.44)/(1.5-1)=0.4099999964237213，存为单精度：0.41"),
           QStringLiteral("→显示K=0.41"), QStringLiteral("→显示L=21.1074"),
           QStringLiteral("中性层系数，中性层位于R+K·T处（无单位）")})
-        QVERIFY2(text.contains(expected.normalized(QString::NormalizationForm_KC)),
+        QVERIFY2(text.contains(expected),
                  qPrintable(expected + QStringLiteral(" not in: ") + text));
 
     // The Chinese font is embedded.
@@ -490,6 +487,53 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
                                .arg(page.width() * page.height());
     QVERIFY2(dark < page.width() * page.height() / 100, qPrintable(counts));
     QVERIFY2(coloured > 100, qPrintable(QStringLiteral("no diagram on the page: ") + counts));
+}
+
+void CalculationSheetTest::pdfTextIsTheCharactersShown_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("blanking-force")
+        << int(BlankingForce)
+        << QStringList{"冲裁力计算计算书", "日期", "冲裁力", "板厚", "抗剪强度", "总冲压力"};
+    QTest::newRow("drawing-stages")
+        << int(DrawingStages)
+        << QStringList{"多次拉深工序计算计算书", "日期", "毛坯直径", "高度", "长度", "工序"};
+    QTest::newRow("cup") << int(CupWithout) << QStringList{"毛坯", "日期", "高"};
+}
+
+void CalculationSheetTest::pdfTextIsTheCharactersShown()
+{
+    // Noto CJK draws a Kangxi radical and its ideograph (⽇ and 日) with one glyph,
+    // and Qt's writer names the lowest code point of a glyph in the PDF's text map:
+    // the page showed 日期 while its text said ⽇期. Searched and copied, the saved
+    // sheet must give the characters shown.
+    QFETCH(int, menu);
+    QFETCH(QStringList, words);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed (scripts/install-deps.sh installs it)");
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(sheet->SavePdf(path));
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                             .simplified()
+                             .remove(QLatin1Char(' '));
+    QVERIFY(!text.isEmpty());
+    for (const QString& word : words)
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in: ") + text));
+    // Every ideograph of the PDF's text is one the sheet shows, none a radical.
+    const QString shown = sheet->document()->toPlainText();
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        QVERIFY2(code < 0x2E80 || code > 0x2FDF, qPrintable(character));
+        if (code >= 0x3400 && code <= 0x9FFF)
+            QVERIFY2(shown.contains(character), qPrintable(character));
+    }
 }
 
 namespace {
