@@ -90,6 +90,9 @@ private:
 // the numbers but not let them be found, copied or read back.
 QFont SheetFont();
 
+// The foot of a printed page: "第 1 页 / 共 4 页".
+QString PageFoot(int number, int pages);
+
 // A diagram's SVG text as paper gets it: every colour of a fill, stroke or style
 // swapped by assets/diagram_print_colours.txt (the black background for white,
 // dark lines for white and yellow ones), the drawing itself untouched.

@@ -28,6 +28,7 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "catalogue.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "screen_run.h"
@@ -116,6 +117,8 @@ private slots:
     void pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont();
     void pdfTextIsTheCharactersShown_data();
     void pdfTextIsTheCharactersShown();
+    void pagesKeepHeadingsAndStepsWholeAndAreNumbered_data();
+    void pagesKeepHeadingsAndStepsWholeAndAreNumbered();
     void paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn();
     void saveDialogProposesTitleDateAndTimeAndWritesThere();
     void printOpensThePrintDialog();
@@ -185,7 +188,7 @@ void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet()
     QCOMPARE(sheet->windowTitle(), QStringLiteral("计算书 - ") + title);
     QVERIFY(sheet->isActiveWindow() || QTest::qWaitForWindowActive(sheet));
     QVERIFY(screen->isVisible());  // not modal, the screen stays
-    const QString shown = sheet->document()->toPlainText();
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
     QVERIFY(shown.contains(title + QStringLiteral(" 计算书")));
     QVERIFY(shown.contains(QStringLiteral("计算过程")));
     for (int i = 0; i < screen->resultCount(); ++i)
@@ -344,7 +347,7 @@ void CalculationSheetTest::typedTextIsShownAsTextNeverAsMarkup()
     CalculationSheet* sheet = WaitForSheet(screen);
     QVERIFY(sheet);
     QCOMPARE(warnings_->count(), 1);
-    const QString shown = sheet->document()->toPlainText();
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
     QVERIFY2(shown.contains(typed), qPrintable(shown));
     QVERIFY(
         shown.contains(QStringLiteral("D1 的输入“") + typed + QStringLiteral("”不是有效的数字")));
@@ -381,7 +384,7 @@ void CalculationSheetTest::directionChangingCharactersAreQuotedAsTheWarningQuote
     QCOMPARE(warnings_->last(), QStringLiteral("L1 的输入“1<U+202E>05”不是有效的数字"));
 
     const QString quoted = QStringLiteral("1<U+202E>05");
-    const QString shown = sheet->document()->toPlainText();
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
     QVERIFY2(!shown.contains(QChar(0x202E)), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("L1\n") + quoted) ||
                  shown.contains(QStringLiteral("L1\t") + quoted),
@@ -499,7 +502,7 @@ void CalculationSheetTest::pdfTextIsTheCharactersShown_data()
     QTest::newRow("drawing-stages")
         << int(DrawingStages)
         << QStringList{"多次拉深工序计算计算书", "日期", "毛坯直径", "高度", "长度", "工序"};
-    QTest::newRow("cup") << int(CupWithout) << QStringList{"毛坯", "日期", "高"};
+    QTest::newRow("cup") << int(CupWithout) << QStringList{"毛坯", "日期", "高", "第1页/共1页"};
 }
 
 void CalculationSheetTest::pdfTextIsTheCharactersShown()
@@ -527,13 +530,100 @@ void CalculationSheetTest::pdfTextIsTheCharactersShown()
     for (const QString& word : words)
         QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in: ") + text));
     // Every ideograph of the PDF's text is one the sheet shows, none a radical.
-    const QString shown = sheet->document()->toPlainText();
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
     for (const char32_t code : text.toUcs4()) {
         const QString character = QString::fromUcs4(&code, 1);
         QVERIFY2(code < 0x2E80 || code > 0x2FDF, qPrintable(character));
         if (code >= 0x3400 && code <= 0x9FFF)
             QVERIFY2(shown.contains(character), qPrintable(character));
     }
+}
+
+void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered_data()
+{
+    // The sheets that run over several pages.
+    QTest::addColumn<int>("menu");
+    QTest::newRow("blanking-force") << int(BlankingForce);
+    QTest::newRow("drawing-stages") << int(DrawingStages);
+    QTest::newRow("u-bend") << int(UBend);
+}
+
+void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered()
+{
+    QFETCH(int, menu);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("poppler-utils is not installed (scripts/install-deps.sh installs it)");
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(sheet->SavePdf(path));
+    static const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+    const int pages =
+        pagesLine.match(Poppler(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+
+    // Each page's text without blanks; every page ends with its number and the count.
+    const auto compact = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    QStringList pageTexts;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        const QString text = compact(Poppler(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                              number, path, QStringLiteral("-")}));
+        const QString foot = compact(PageFoot(page, pages));
+        QCOMPARE(foot, QStringLiteral("第%1页/共%2页").arg(page).arg(pages));
+        QVERIFY2(text.endsWith(foot), qPrintable(text.right(40)));
+        pageTexts << text.chopped(foot.size());
+    }
+
+    // No heading stands alone at the foot of a page.
+    const SheetTexts& texts = CalculationSheetTexts();
+    for (const std::string& heading : {texts.inputs, texts.working, texts.results})
+        for (int page = 0; page < pages; ++page)
+            QVERIFY2(!pageTexts[page].endsWith(QString::fromStdString(heading)),
+                     qPrintable(QStringLiteral("page %1 ends with ").arg(page + 1) +
+                                QString::fromStdString(heading)));
+    // The diagram no longer pushes the inputs off the first page.
+    QVERIFY(pageTexts[0].contains(QString::fromStdString(texts.inputs)));
+
+    // Each step of the working lies wholly on one page: its first line and its last
+    // are found, in order, on the same page.
+    const Calculator& calculator = *screen->definition().calculator;
+    const RecalculationOutcome outcome =
+        RunRecalculate(calculator, DefaultInputTexts(calculator), NumberFormat{});
+    QVERIFY(outcome.working.size() > 5);
+    int page = 0;
+    qsizetype at = 0;
+    const auto find = [&](const QString& line) {
+        for (; page < pages; ++page, at = 0) {
+            const qsizetype found = pageTexts[page].indexOf(line, at);
+            if (found >= 0) {
+                at = found + line.size();
+                return page;
+            }
+        }
+        return -1;
+    };
+    int split = 0;
+    for (const WorkingStep& step : outcome.working) {
+        const QStringList lines =
+            QString::fromStdString(WorkingStepText(step, "")).split(QLatin1Char('\n'));
+        const int start = find(compact(lines.front()));
+        QVERIFY2(start >= 0, qPrintable(lines.front()));
+        const int end = find(compact(lines.back()));
+        QVERIFY2(end >= 0, qPrintable(lines.back()));
+        split += start != end;
+        if (start != end)
+            qWarning("step split over pages %d and %d: %s", start + 1, end + 1,
+                     qPrintable(lines.front()));
+    }
+    QCOMPARE(split, 0);
 }
 
 namespace {
