@@ -110,9 +110,14 @@ void CalculatorScreen::OpenCalculationSheet()
         // A window of its own, without owner, like every window of the program.
         sheet_ = std::make_unique<CalculationSheet>([this] { return SheetContentNow(); });
         sheet_->setObjectName(objectName() + QStringLiteral("Sheet"));
+        // F1 there as here: the help at this calculation.
+        for (QAction* action : actions())
+            if (action->shortcut() == QKeySequence(Qt::Key_F1))
+                sheet_->addAction(action);
     }
     sheet_->Refresh();
-    ShowWindow(sheet_.get());
+    // The first time beside the screen, whose fields it follows, not over them.
+    ShowWindow(sheet_.get(), this, true);
 }
 
 }  // namespace tavrisk

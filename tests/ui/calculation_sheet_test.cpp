@@ -758,7 +758,7 @@ void CalculationSheetTest::endingTheProgramClosesTheSheets()
     screen->OpenCalculationSheet();
     QVERIFY(WaitForSheet(screen));
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QVERIFY(screen->calculationSheet()->isVisible());  // it may stay beside the menu
+    QVERIFY(!screen->calculationSheet()->isVisible());  // it goes with its screen
     shell_->mainMenu()->close();
     for (QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
