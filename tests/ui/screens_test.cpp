@@ -660,6 +660,17 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
         if (auto* label = qobject_cast<QLabel*>(control))
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
     }
+    // No large empty area under the diagram: what the window has below it stands
+    // there (the results of Form10, the draws of Form13).
+    const QRect below(diagram->x(), diagram->geometry().bottom() + 1, diagram->width(),
+                      screen->height() - diagram->geometry().bottom() - 1);
+    if (below.height() > 40) {
+        int used = 0;
+        for (QWidget* control : controls)
+            used += control->geometry().intersects(below);
+        QVERIFY2(used >= 4,
+                 qPrintable(QStringLiteral("%1 px empty under the diagram").arg(below.height())));
+    }
     for (int i = 0; i < screen->resultCount(); ++i) {
         const QString symbol = screen->result(i)->accessibleName();
         QCOMPARE(symbol,
