@@ -3,16 +3,21 @@
 // driven with real key and mouse events: defaults, guard and check warnings in
 // their order, and the card shared by both flanging screens.
 
+#include <QFile>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "application_shell.h"
 #include "calculation_sheet.h"
@@ -81,6 +86,7 @@ private slots:
     void drawingStagesLeavesTheDrawsNotNeededEmpty();
     void pressScreensShowEachFieldsUnit_data();
     void pressScreensShowEachFieldsUnit();
+    void pressDiagramsDrawWhatTheySay();
 
 private:
     QLineEdit* Field(CalculatorScreen* screen, int number) const
@@ -834,6 +840,45 @@ void ScreensTest::pressScreensShowEachFieldsUnit()
             QVERIFY(
                 Field(screen, i + 1)->toolTip().contains(QStringLiteral("（%1）").arg(units[i])));
     QCOMPARE(warnings_->count(), 0);
+}
+
+void ScreensTest::pressDiagramsDrawWhatTheySay()
+{
+    // The multi-stage diagram draws the blank and the first draw to one scale, that
+    // of the worked example: D/d1 = 100/55.886.
+    QSvgRenderer stages(QStringLiteral(":/diagrams/diagram_drawing_stages.svg"));
+    QVERIFY(stages.elementExists(QStringLiteral("blank")));
+    QVERIFY(stages.elementExists(QStringLiteral("d1-middle")));
+    const Calculator& calculator = DrawingStagesCalculator();
+    const double ratio = std::stod(calculator.inputs[0].defaultText) /
+                         std::stod(calculator.results[3].defaultText);  // D / d1
+    QCOMPARE(calculator.results[3].symbol, std::string("d1"));
+    const double drawn = stages.boundsOnElement(QStringLiteral("blank")).width() /
+                         stages.boundsOnElement(QStringLiteral("d1-middle")).width();
+    QVERIFY2(std::abs(drawn / ratio - 1) < 0.03,
+             qPrintable(QStringLiteral("D/d1 drawn %1, worked example %2").arg(drawn).arg(ratio)));
+
+    // The V-bent sheet of the bending-force diagram is hatched across both legs:
+    // short strokes over the right leg as over the left, none along a leg.
+    QFile file(QStringLiteral(":/diagrams/diagram_bending_force.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression hatch(QStringLiteral("id=\"v-sheet-hatch\" d=\"([^\"]*)\""));
+    const QRegularExpressionMatch match = hatch.match(svg);
+    QVERIFY(match.hasMatch());
+    static const QRegularExpression stroke(
+        QStringLiteral("M([-\\d.]+),([-\\d.]+) L([-\\d.]+),([-\\d.]+)"));
+    int left = 0;
+    int right = 0;
+    for (auto it = stroke.globalMatch(match.captured(1)); it.hasNext();) {
+        const QRegularExpressionMatch line = it.next();
+        const QLineF segment(line.captured(1).toDouble(), line.captured(2).toDouble(),
+                             line.captured(3).toDouble(), line.captured(4).toDouble());
+        QVERIFY2(segment.length() < 15, qPrintable(QString::number(segment.length())));
+        (segment.center().x() < 95 ? left : right) += 1;
+    }
+    QVERIFY(left >= 10);
+    QVERIFY2(right >= 10, qPrintable(QString::number(right)));
 }
 
 QTEST_MAIN(ScreensTest)
