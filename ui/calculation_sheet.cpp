@@ -26,6 +26,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <QToolBar>
@@ -93,66 +94,6 @@ QImage RenderDiagram(const QString& resource, QSize* natural, bool forPaper = fa
     return image;
 }
 
-// Page breaks a reader expects of a printed sheet, which the text layout does not
-// make by itself: a heading is never the last thing on its page, it goes over with
-// what follows it; a step of the working (one item of the list) is never split, it
-// starts a page when it would not fit at the foot of one. Each break moves what
-// follows down, so the layout is looked at again after each one.
-void KeepTogetherOnPages(QTextDocument* paper)
-{
-    const qreal pageHeight = paper->pageSize().height();
-    const auto pageOf = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
-    const auto breakBefore = [](const QTextBlock& block) {
-        QTextBlockFormat format;
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).mergeBlockFormat(format);
-    };
-    QAbstractTextDocumentLayout* layout = paper->documentLayout();
-    for (int pass = 0; pass < paper->blockCount(); ++pass) {
-        paper->pageCount();  // lays the whole document out
-        // The top-level parts in order: blocks, and tables with the top of their
-        // first row.
-        struct Part {
-            QTextBlock block;
-            qreal top;
-            qreal bottom;
-        };
-        std::vector<Part> parts;
-        for (auto it = paper->rootFrame()->begin(); !it.atEnd(); ++it) {
-            if (QTextFrame* child = it.currentFrame()) {
-                const QRectF rect = layout->frameBoundingRect(child);
-                qreal top = rect.top();
-                if (auto* table = qobject_cast<QTextTable*>(child))
-                    top =
-                        layout->blockBoundingRect(table->cellAt(0, 0).firstCursorPosition().block())
-                            .top();
-                parts.push_back({QTextBlock(), top, rect.bottom()});
-            } else if (it.currentBlock().isValid()) {
-                const QRectF rect = layout->blockBoundingRect(it.currentBlock());
-                parts.push_back({it.currentBlock(), rect.top(), rect.bottom()});
-            }
-        }
-        bool moved = false;
-        for (std::size_t i = 0; i < parts.size() && !moved; ++i) {
-            const Part& part = parts[i];
-            if (!part.block.isValid() ||
-                part.block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                continue;
-            const bool heading = part.block.blockFormat().headingLevel() > 0;
-            if (heading && i + 1 < parts.size() && pageOf(parts[i + 1].top) != pageOf(part.top)) {
-                breakBefore(part.block);
-                moved = true;
-            } else if (part.block.textList() && pageOf(part.bottom - 1) != pageOf(part.top) &&
-                       part.bottom - part.top < pageHeight / 2) {
-                breakBefore(part.block);
-                moved = true;
-            }
-        }
-        if (!moved)
-            return;
-    }
-}
-
 QString StepHtml(const WorkingStep& step)
 {
     // The same lines as the text of the sheet: the title, then the rest.
@@ -186,6 +127,79 @@ QString RowsHtml(const std::vector<std::tuple<std::string, std::string, std::str
 }
 
 }  // namespace
+
+void KeepTogetherOnPages(QTextDocument* paper)
+{
+    // Page breaks a reader expects of a printed sheet, which the text layout does
+    // not make by itself. Each break moves what follows down, so the layout is
+    // looked at again after each one.
+    const qreal pageHeight = paper->pageSize().height();
+    const auto pageOf = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
+    const auto breakBefore = [](const QTextBlock& block) {
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).mergeBlockFormat(format);
+    };
+    QAbstractTextDocumentLayout* layout = paper->documentLayout();
+    // Where a block's lines stand on the pages, from its first line's top to its
+    // last line's foot. (The lines themselves: a line moved over a page break
+    // leaves the block's bounding rectangle where it was.)
+    struct Span {
+        qreal top = 0;
+        qreal bottom = 0;
+    };
+    const auto linesOf = [layout](const QTextBlock& block) {
+        const QTextLayout* lines = block.layout();
+        const QRectF rect = layout->blockBoundingRect(block);
+        if (!lines || lines->lineCount() == 0)
+            return Span{rect.top(), rect.bottom()};
+        // The block's place (its frames' offsets included); its lines stand below it.
+        const qreal origin = rect.top();
+        const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+        return Span{origin + lines->lineAt(0).y(), origin + last.y() + last.height()};
+    };
+    for (int pass = 0; pass < paper->blockCount(); ++pass) {
+        paper->pageCount();  // lays the whole document out
+        // The top-level parts in order: blocks, and tables with the top of their
+        // first row.
+        struct Part {
+            QTextBlock block;
+            qreal top;
+            qreal bottom;
+        };
+        std::vector<Part> parts;
+        for (auto it = paper->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* child = it.currentFrame()) {
+                const QRectF rect = layout->frameBoundingRect(child);
+                qreal top = rect.top();
+                if (auto* table = qobject_cast<QTextTable*>(child))
+                    top = linesOf(table->cellAt(0, 0).firstCursorPosition().block()).top;
+                parts.push_back({QTextBlock(), top, rect.bottom()});
+            } else if (it.currentBlock().isValid()) {
+                const Span span = linesOf(it.currentBlock());
+                parts.push_back({it.currentBlock(), span.top, span.bottom});
+            }
+        }
+        bool moved = false;
+        for (std::size_t i = 0; i < parts.size() && !moved; ++i) {
+            const Part& part = parts[i];
+            if (!part.block.isValid() ||
+                part.block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const bool heading = part.block.blockFormat().headingLevel() > 0;
+            if (heading && i + 1 < parts.size() && pageOf(parts[i + 1].top) != pageOf(part.top)) {
+                breakBefore(part.block);
+                moved = true;
+            } else if (part.block.textList() && pageOf(part.bottom - 1) != pageOf(part.top) &&
+                       part.block.layout()->boundingRect().height() < pageHeight * 0.8) {
+                breakBefore(part.block);
+                moved = true;
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
 
 QString PageFoot(int number, int pages)
 {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -21,9 +22,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <utility>
 
 #include "application_shell.h"
 #include "calculation_sheet.h"
@@ -119,6 +123,8 @@ private slots:
     void pdfTextIsTheCharactersShown();
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered_data();
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered();
+    void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole_data();
+    void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole();
     void paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn();
     void saveDialogProposesTitleDateAndTimeAndWritesThere();
     void printOpensThePrintDialog();
@@ -624,6 +630,57 @@ void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered()
                      qPrintable(lines.front()));
     }
     QCOMPARE(split, 0);
+}
+
+void CalculationSheetTest::pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole_data()
+{
+    // A page of lines, then the part that ends up at its foot: a heading and its
+    // text, or a step of five lines.
+    QTest::addColumn<QString>("part");
+    QTest::newRow("heading") << QStringLiteral("<h3>结果</h3><p>其后的内容</p>");
+    QTest::newRow("step") << QStringLiteral("<ol><li>第一行<br>二<br>三<br>四<br>五</li></ol>");
+}
+
+void CalculationSheetTest::pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole()
+{
+    QFETCH(QString, part);
+    const QString marker =
+        part.startsWith(QStringLiteral("<h3>")) ? QStringLiteral("结果") : QStringLiteral("第一行");
+    const QString last = part.startsWith(QStringLiteral("<h3>")) ? QStringLiteral("其后的内容")
+                                                                 : QStringLiteral("五");
+    // The pages on which the part starts and ends, in a document of `lines` lines
+    // before it, with or without the page breaks.
+    const auto pages = [&](int lines, bool kept) {
+        QTextDocument document;
+        document.setDefaultFont(SheetFont());
+        document.setPageSize(QSizeF(300, 200));
+        document.setHtml(QStringLiteral("<p>行</p>").repeated(lines) + part);
+        if (kept)
+            KeepTogetherOnPages(&document);
+        document.pageCount();  // laid out
+        // The page of the line that holds `text`, by the top of that line.
+        const auto pageOf = [&document](const QString& text) {
+            const QTextCursor found = document.find(text);
+            if (found.isNull() || !found.block().layout())
+                return -1;
+            const QTextLayout* layout = found.block().layout();
+            const QTextLine line =
+                layout->lineForTextPosition(found.position() - found.block().position());
+            return static_cast<int>((layout->position().y() + line.y()) / 200);
+        };
+        return std::pair(pageOf(marker), pageOf(last));
+    };
+    int parted = 0;
+    for (int lines = 1; lines < 30; ++lines) {
+        const auto [start, end] = pages(lines, false);
+        if (start == end)
+            continue;
+        ++parted;  // the layout alone would part them here
+        const auto [keptStart, keptEnd] = pages(lines, true);
+        QCOMPARE(keptStart, keptEnd);
+        QCOMPARE(keptStart, end);
+    }
+    QVERIFY(parted > 0);
 }
 
 namespace {
