@@ -24,6 +24,7 @@ namespace {
 // the results stand elsewhere, it stands under the last input.
 constexpr int kSheetButtonHeight = 330;
 constexpr int kSheetButtonGap = 100;
+constexpr int kGapUnderInputs = 130;
 constexpr int kFieldWidth = 1000;
 constexpr int kFieldHeight = 270;
 
@@ -45,7 +46,7 @@ void CalculatorScreen::BuildSheetAccess()
     const FieldDefinition& firstResult = definition_.results.front();
     const int top = firstResult.left == definition_.fieldLeft
                         ? firstResult.top - kSheetButtonGap - kSheetButtonHeight
-                        : definition_.inputs.back().top + kFieldHeight + kSheetButtonGap + 30;
+                        : definition_.inputs.back().top + kFieldHeight + kGapUnderInputs;
     sheetButton_->setGeometry(
         TwipsRect(definition_.fieldLeft, top, kFieldWidth, kSheetButtonHeight));
     sheetButton_->installEventFilter(this);
