@@ -27,6 +27,7 @@ struct InputDefinition {
     std::string caption;      // "L1 =", blanks included: the label beside the field
     std::string defaultText;  // the worked example, written with a full stop
     std::string meaning;      // what the value is and in which unit it is usually given
+    std::string unit{};       // "mm", "MPa", "kN" where the value has one; empty: a pure number
     // Read only where the calculation needs it: an empty field is then no error
     // (a limiting coefficient of a draw the cup does not need). The calculation
     // finds it as NaN and warns only if it reaches it.
@@ -42,6 +43,7 @@ struct ResultDefinition {
     // Written only where it applies, so it may stay empty without a warning: the
     // fields of the draws after the last one a cup needs.
     bool writtenWhereItApplies = false;
+    std::string unit{};  // as for an input
 };
 
 class Recalculation;

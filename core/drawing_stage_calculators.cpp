@@ -331,9 +331,9 @@ std::vector<ResultDefinition> StageResults()
         results.push_back({m, m + " =", kExample[i][0], ResultPattern::UpToThreeDecimals,
                            draw + "实际所用的拉深系数，不小于极限拉深系数（无单位）", onlyIfDrawn});
         results.push_back({di, di + " =", kExample[i][1], ResultPattern::UpToFourDecimals,
-                           draw + "后的圆筒直径，按筒壁中线计（mm）", onlyIfDrawn});
+                           draw + "后的圆筒直径，按筒壁中线计（mm）", onlyIfDrawn, "mm"});
         results.push_back({hi, hi + " =", kExample[i][2], ResultPattern::UpToFourDecimals,
-                           draw + "后的高度，自筒底中面至上缘（mm）", onlyIfDrawn});
+                           draw + "后的高度，自筒底中面至上缘（mm）", onlyIfDrawn, "mm"});
     }
     return results;
 }
@@ -341,10 +341,10 @@ std::vector<ResultDefinition> StageResults()
 std::vector<InputDefinition> StageInputs()
 {
     std::vector<InputDefinition> inputs{
-        {"D", "D  =", "100", "毛坯直径，可由圆筒型无凸缘引伸展开计算求得（mm）"},
-        {"d", "d  =", "30", "拉深件（最后一次拉深后）的直径，按筒壁中线计（mm）"},
-        {"r", "r  =", "3", "筒底与筒壁之间的圆角半径，按料厚中面计，各次拉深相同（mm）"},
-        {"t", "t  =", "0.8", "板厚，用于毛坯的相对厚度 100t/D，据以查取拉深系数（mm）"}};
+        {"D", "D  =", "100", "毛坯直径，可由圆筒型无凸缘引伸展开计算求得（mm）", "mm"},
+        {"d", "d  =", "30", "拉深件（最后一次拉深后）的直径，按筒壁中线计（mm）", "mm"},
+        {"r", "r  =", "3", "筒底与筒壁之间的圆角半径，按料厚中面计，各次拉深相同（mm）", "mm"},
+        {"t", "t  =", "0.8", "板厚，用于毛坯的相对厚度 100t/D，据以查取拉深系数（mm）", "mm"}};
     static constexpr const char* kDefaults[kMaxDraws] = {"0.55", "0.78", "0.80", "0.82", "0.85"};
     for (std::size_t i = 0; i < kMaxDraws; ++i) {
         const std::string m = Numbered("m", i);

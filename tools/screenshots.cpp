@@ -7,6 +7,7 @@
 // OUTDIR/sheet). With --dark the windows are shown under a dark desktop theme
 // (Fusion style, dark palette).
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -58,6 +59,17 @@ int main(int argc, char* argv[])
         button->click();
         Save(shell.screen(k), directory);
         tavrisk::CalculatorScreen* screen = shell.screen(k);
+        // F1 on the first press-planning screen: the help at its calculation.
+        if (screen->objectName() == QStringLiteral("Form10")) {
+            QApplication::processEvents();
+            for (QAction* action : screen->actions())
+                if (action->shortcut() == QKeySequence(Qt::Key_F1))
+                    action->trigger();
+            if (QWidget* help = shell.helpWindow()) {
+                Save(help, directory, QStringLiteral("Help_Form10"));
+                help->close();
+            }
+        }
         screen->OpenCalculationSheet();
         tavrisk::CalculationSheet* sheet = screen->calculationSheet();
         Save(sheet, sheets, screen->objectName());

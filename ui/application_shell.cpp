@@ -13,12 +13,13 @@
 
 namespace tavrisk {
 
-void ShowWindow(QWidget* window, const QWidget* beside)
+void ShowWindow(QWidget* window, const QWidget* beside, bool coverLeast)
 {
     constexpr const char* kShownBefore = "tavriskShownBefore";
     if (!window->property(kShownBefore).toBool()) {
         window->setProperty(kShownBefore, true);
-        PlaceAndShowFirstTime(window, beside);
+        PlaceAndShowFirstTime(window, beside,
+                              coverLeast ? WithoutRoom::CoverLeast : WithoutRoom::Centred);
     } else if (window->isMinimized()) {
         // Brought back whatever state the user left it in: restored from the task
         // bar, maximised again if it was maximised.
@@ -43,8 +44,16 @@ ApplicationShell::ApplicationShell()
     helpAction_->setObjectName(QStringLiteral("HelpAction"));
     helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
     helpAction_->setShortcutContext(Qt::WindowShortcut);
-    connect(helpAction_, &QAction::triggered, this,
-            [this] { ShowHelp(HelpWindow::Section::Start); });
+    // F1 on a calculator's screen, or on its sheet, opens the help at that
+    // calculation; elsewhere at the top.
+    connect(helpAction_, &QAction::triggered, this, [this] {
+        if (const Calculator* calculator = CalculatorOfWindow(QApplication::activeWindow())) {
+            ShowHelp(HelpWindow::Section::Start);
+            help_->ShowCalculation(*calculator);
+        } else {
+            ShowHelp(HelpWindow::Section::Start);
+        }
+    });
     aboutAction_ = new QAction(QStringLiteral("关于 Tavrisk"), this);
     aboutAction_->setObjectName(QStringLiteral("AboutAction"));
     connect(aboutAction_, &QAction::triggered, this,
@@ -62,6 +71,14 @@ void ApplicationShell::Start() { ShowWindow(menu_.get()); }
 CalculatorScreen* ApplicationShell::screen(int index) const
 {
     return screens_.at(static_cast<std::size_t>(index)).get();
+}
+
+const Calculator* ApplicationShell::CalculatorOfWindow(const QWidget* window) const
+{
+    for (const auto& screen : screens_)
+        if (screen && window && (screen.get() == window || screen->calculationSheet() == window))
+            return screen->definition().calculator;
+    return nullptr;
 }
 
 void ApplicationShell::OpenCalculator(int index)
@@ -84,6 +101,9 @@ void ApplicationShell::OpenCalculator(int index)
 
 void ApplicationShell::ReturnToMenu(CalculatorScreen* screen)
 {
+    // The sheet follows its screen: it goes with it.
+    if (CalculationSheet* sheet = screen->calculationSheet())
+        sheet->hide();
     screen->hide();
     // The menu's focus is still on the button that opened the screen.
     ShowWindow(menu_.get());

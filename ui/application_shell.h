@@ -48,6 +48,8 @@ private:
     void ReturnToMenu(CalculatorScreen* screen);
     void ShowCoefficientCard(const QWidget* flangingScreen);
     void ShowHelp(HelpWindow::Section section);
+    // The calculator whose screen, or sheet, `window` is; null for any other window.
+    const Calculator* CalculatorOfWindow(const QWidget* window) const;
     void EndProgram();
 
     std::unique_ptr<MainMenu> menu_;
@@ -62,6 +64,8 @@ private:
 // Makes a window visible, restored if minimised, and active: the first time centred on its screen
 // by its frame (or beside `beside`, where the screen has room), title bar on the screen, every time
 // after where it was left.
-void ShowWindow(QWidget* window, const QWidget* beside = nullptr);
+// A window that follows another (a sheet beside its screen) goes, where neither
+// side has room, against the edge where it covers least of it (`coverLeast`).
+void ShowWindow(QWidget* window, const QWidget* beside = nullptr, bool coverLeast = false);
 
 }  // namespace tavrisk

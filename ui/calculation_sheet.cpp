@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calculation_sheet.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,12 +21,21 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 #include "catalogue.h"
+#include "pdf_text_map.h"
 #include "warning.h"
 #include "working_text.h"
 
@@ -116,6 +127,84 @@ QString RowsHtml(const std::vector<std::tuple<std::string, std::string, std::str
 }
 
 }  // namespace
+
+void KeepTogetherOnPages(QTextDocument* paper)
+{
+    // Page breaks a reader expects of a printed sheet, which the text layout does
+    // not make by itself. Each break moves what follows down, so the layout is
+    // looked at again after each one.
+    const qreal pageHeight = paper->pageSize().height();
+    const auto pageOf = [pageHeight](qreal y) { return static_cast<int>(y / pageHeight); };
+    const auto breakBefore = [](const QTextBlock& block) {
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).mergeBlockFormat(format);
+    };
+    QAbstractTextDocumentLayout* layout = paper->documentLayout();
+    // Where a block's lines stand on the pages, from its first line's top to its
+    // last line's foot. (The lines themselves: a line moved over a page break
+    // leaves the block's bounding rectangle where it was.)
+    struct Span {
+        qreal top = 0;
+        qreal bottom = 0;
+    };
+    const auto linesOf = [layout](const QTextBlock& block) {
+        const QTextLayout* lines = block.layout();
+        const QRectF rect = layout->blockBoundingRect(block);
+        if (!lines || lines->lineCount() == 0)
+            return Span{rect.top(), rect.bottom()};
+        // The block's place (its frames' offsets included); its lines stand below it.
+        const qreal origin = rect.top();
+        const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+        return Span{origin + lines->lineAt(0).y(), origin + last.y() + last.height()};
+    };
+    for (int pass = 0; pass < paper->blockCount(); ++pass) {
+        paper->pageCount();  // lays the whole document out
+        // The top-level parts in order: blocks, and tables with the top of their
+        // first row.
+        struct Part {
+            QTextBlock block;
+            qreal top;
+            qreal bottom;
+        };
+        std::vector<Part> parts;
+        for (auto it = paper->rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame* child = it.currentFrame()) {
+                const QRectF rect = layout->frameBoundingRect(child);
+                qreal top = rect.top();
+                if (auto* table = qobject_cast<QTextTable*>(child))
+                    top = linesOf(table->cellAt(0, 0).firstCursorPosition().block()).top;
+                parts.push_back({QTextBlock(), top, rect.bottom()});
+            } else if (it.currentBlock().isValid()) {
+                const Span span = linesOf(it.currentBlock());
+                parts.push_back({it.currentBlock(), span.top, span.bottom});
+            }
+        }
+        bool moved = false;
+        for (std::size_t i = 0; i < parts.size() && !moved; ++i) {
+            const Part& part = parts[i];
+            if (!part.block.isValid() ||
+                part.block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const bool heading = part.block.blockFormat().headingLevel() > 0;
+            if (heading && i + 1 < parts.size() && pageOf(parts[i + 1].top) != pageOf(part.top)) {
+                breakBefore(part.block);
+                moved = true;
+            } else if (part.block.textList() && pageOf(part.bottom - 1) != pageOf(part.top) &&
+                       part.block.layout()->boundingRect().height() < pageHeight * 0.8) {
+                breakBefore(part.block);
+                moved = true;
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
+
+QString PageFoot(int number, int pages)
+{
+    return QStringLiteral("第 %1 页 / 共 %2 页").arg(number).arg(pages);
+}
 
 QByteArray DiagramForPaper(const QByteArray& svg)
 {
@@ -248,11 +337,13 @@ QString CalculationSheet::Html() const
     std::vector<std::tuple<std::string, std::string, std::string>> inputs;
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
         inputs.emplace_back(calculator.inputs[i].symbol, typed[i], calculator.inputs[i].meaning);
-    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.inputs)) + RowsHtml(inputs);
+    // The diagram before the inputs it names: on paper it stands high on the first
+    // page, where it always fits, and a long table of inputs runs on below it.
     html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
                 .arg(kDiagramUrl.toString())
                 .arg(diagramSize_.width())
                 .arg(diagramSize_.height());
+    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.inputs)) + RowsHtml(inputs);
 
     html += QStringLiteral("<h3><a name=\"working\"></a>%1</h3><ol>").arg(Escaped(texts.working));
     for (const WorkingStep& step : outcome.working)
@@ -313,6 +404,11 @@ bool CalculationSheet::SavePdf(const QString& path)
     return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0;
 }
 
+void CalculationSheet::MendPdfText(const QString& path) const
+{
+    MendPdfTextMap(path, document()->toPlainText() + printedText_, SheetFont().families());
+}
+
 void CalculationSheet::CopyText()
 {
     Refresh();
@@ -338,16 +434,63 @@ void CalculationSheet::Print()
 
 void CalculationSheet::PrintOn(QPrinter* printer)
 {
-    // Paper gets the diagram drawn on white, not half a page of black toner; the
-    // window keeps the screen's.
     QTextDocument* document = view_->document();
     if (paperDiagram_.isNull()) {
         QSize natural;
         paperDiagram_ = RenderDiagram(content_.diagramResource, &natural, true);
     }
-    document->addResource(QTextDocument::ImageResource, kDiagramUrl, paperDiagram_);
-    document->print(printer);
-    document->addResource(QTextDocument::ImageResource, kDiagramUrl, diagram_);
+    // The paper copy of the sheet, laid out on the printer's pages. It has the
+    // diagram drawn on white, not half a page of black toner; the window keeps the
+    // screen's. (A clone asks the window's document for what it does not hold.)
+    std::unique_ptr<QTextDocument> paper(document->clone(document));
+    paper->setDefaultFont(document->defaultFont());
+    paper->addResource(QTextDocument::ImageResource, kDiagramUrl, paperDiagram_);
+    QPainter painter(printer);
+    if (!painter.isActive())
+        return;
+    paper->documentLayout()->setPaintDevice(printer);
+    // 2 cm all round; the layout takes the frame's margins in the units of the
+    // screen the document was made for and scales them to the printer.
+    const qreal screenDpi = document->documentLayout()->paintDevice()
+                                ? document->documentLayout()->paintDevice()->logicalDpiY()
+                                : 96.0;
+    const qreal margin = 2 / 2.54 * printer->logicalDpiY();
+    QTextFrameFormat frame = paper->rootFrame()->frameFormat();
+    frame.setMargin(2 / 2.54 * screenDpi);
+    paper->rootFrame()->setFrameFormat(frame);
+    const QSizeF page(printer->width(), printer->height());
+    paper->setPageSize(page);
+    KeepTogetherOnPages(paper.get());
+
+    const int pages = paper->pageCount();
+    const int first = std::max(1, printer->fromPage());
+    const int last = printer->toPage() > 0 ? std::min(pages, printer->toPage()) : pages;
+    const QFont footFont(paper->defaultFont(), printer);
+    printedText_.clear();
+    for (int number = first; number <= last; ++number) {
+        if (number > first)
+            printer->newPage();
+        const QRectF view(0, (number - 1) * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        paper->documentLayout()->draw(&painter, context);
+        painter.restore();
+        // The page's number and the count at its foot, in the bottom margin.
+        const QString foot = PageFoot(number, pages);
+        printedText_ += foot + QLatin1Char('\n');
+        painter.setFont(footFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(0, page.height() - margin * 0.7, page.width(), margin * 0.5),
+                         Qt::AlignHCenter | Qt::AlignTop, foot);
+    }
+    painter.end();
+    // A PDF (saved, or printed to a file) gets its text layer put right.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        MendPdfText(printer->outputFileName());
 }
 
 void CalculationSheet::SaveAsPdf()

@@ -71,6 +71,8 @@ private:
     void Build(SheetContent content);
     QString Html() const;
     void PrintOn(QPrinter* printer);  // on paper, the diagram drawn on white
+    // The text layer of the PDF written at `path` made the characters shown.
+    void MendPdfText(const QString& path) const;
 
     Source source_;
     SheetContent content_;
@@ -79,6 +81,7 @@ private:
     QSize diagramSize_;    // natural, in pixels
     QImage paperDiagram_;  // the same, drawn on white for paper
     QTextBrowser* view_ = nullptr;
+    QString printedText_;  // what paper has beside the document: the page numbers
 };
 
 // The font of the sheet, on screen and on paper. Latin letters and digits come
@@ -86,6 +89,15 @@ private:
 // loses the text of digits set in Noto CJK, so a PDF in that face alone would show
 // the numbers but not let them be found, copied or read back.
 QFont SheetFont();
+
+// Page breaks in a document laid out on pages (its page size set): a heading is
+// never the last thing on its page, it goes over with what follows it; an item of
+// a list (a step of the working) is never split, it starts a page when it would
+// not fit at the foot of one.
+void KeepTogetherOnPages(QTextDocument* paper);
+
+// The foot of a printed page: "第 1 页 / 共 4 页".
+QString PageFoot(int number, int pages);
 
 // A diagram's SVG text as paper gets it: every colour of a fill, stroke or style
 // swapped by assets/diagram_print_colours.txt (the black background for white,

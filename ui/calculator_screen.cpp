@@ -36,6 +36,9 @@ void TellAssistiveTools(QWidget* field, const QString& now)
 constexpr int kLabelWidth = 500;
 constexpr int kFieldWidth = 1000;
 constexpr int kFieldHeight = 270;
+// A unit label beside its field: "MPa" is the widest.
+constexpr int kUnitGap = 45;
+constexpr int kUnitWidth = 450;
 
 QPushButton* MakeButton(const ButtonDefinition& button, const QString& objectName, QWidget* parent)
 {
@@ -128,8 +131,11 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
         // A label may use the gap up to its field and the height of its field: a
         // font that shows Chinese is taller than 200 twips (the p of "Rp" would lose
         // its tail) and "Kmin=" is wider than 500. A clipped caption helps nobody.
+        // A field placed apart (a row of a result table) has its label at the same
+        // distance before it as the column's fields.
         const int labelWidth = std::max(kLabelWidth, definition_.fieldLeft - definition_.labelLeft);
-        label->setGeometry(TwipsRect(definition_.labelLeft, field.top, labelWidth, kFieldHeight));
+        const int labelLeft = definition_.labelLeft + field.left - definition_.fieldLeft;
+        label->setGeometry(TwipsRect(labelLeft, field.top, labelWidth, kFieldHeight));
         label->setBuddy(box);
     }
 
@@ -142,6 +148,17 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
     lineEdit->setToolTip(meaning);
     lineEdit->setAccessibleDescription(meaning);
     box->setGeometry(TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight));
+
+    // The unit right beside the field, as an engineer writes it after the value.
+    if (!field.unit.isEmpty()) {
+        auto* unit = new QLabel(field.unit, this);
+        unit->setObjectName(
+            box->objectName().replace(QStringLiteral("Text"), QStringLiteral("Unit")));
+        unit->setTextFormat(Qt::PlainText);
+        unit->setGeometry(
+            TwipsRect(field.left + kFieldWidth + kUnitGap, field.top, kUnitWidth, kFieldHeight));
+        unit->setAccessibleName(field.symbol + QStringLiteral(" ") + field.unit);
+    }
 }
 
 CalculatorScreen::~CalculatorScreen() = default;

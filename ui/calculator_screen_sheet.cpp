@@ -20,10 +20,13 @@ namespace {
 
 // The button stands in the column of the fields, just above the first result:
 // every screen leaves at least 530 twips between its last input and its first
-// result, so it covers nothing and moves nothing of the screen's layout.
+// result, so it covers nothing and moves nothing of the screen's layout. Where
+// the results stand elsewhere, it stands under the last input.
 constexpr int kSheetButtonHeight = 330;
 constexpr int kSheetButtonGap = 100;
+constexpr int kGapUnderInputs = 130;
 constexpr int kFieldWidth = 1000;
+constexpr int kFieldHeight = 270;
 
 }  // namespace
 
@@ -38,7 +41,12 @@ void CalculatorScreen::BuildSheetAccess()
     // Like the card button: reached by mouse, outside the tab cycle. Taking the
     // focus on a click makes that click leave the input, with its Recalculate.
     sheetButton_->setFocusPolicy(Qt::ClickFocus);
-    const int top = definition_.results.front().top - kSheetButtonGap - kSheetButtonHeight;
+    // Where the results stand apart from the column (under the diagram), the
+    // button follows the last input instead.
+    const FieldDefinition& firstResult = definition_.results.front();
+    const int top = firstResult.left == definition_.fieldLeft
+                        ? firstResult.top - kSheetButtonGap - kSheetButtonHeight
+                        : definition_.inputs.back().top + kFieldHeight + kGapUnderInputs;
     sheetButton_->setGeometry(
         TwipsRect(definition_.fieldLeft, top, kFieldWidth, kSheetButtonHeight));
     sheetButton_->installEventFilter(this);
@@ -103,9 +111,14 @@ void CalculatorScreen::OpenCalculationSheet()
         // A window of its own, without owner, like every window of the program.
         sheet_ = std::make_unique<CalculationSheet>([this] { return SheetContentNow(); });
         sheet_->setObjectName(objectName() + QStringLiteral("Sheet"));
+        // F1 there as here: the help at this calculation.
+        for (QAction* action : actions())
+            if (action->shortcut() == QKeySequence(Qt::Key_F1))
+                sheet_->addAction(action);
     }
     sheet_->Refresh();
-    ShowWindow(sheet_.get());
+    // The first time beside the screen, whose fields it follows, not over them.
+    ShowWindow(sheet_.get(), this, true);
 }
 
 }  // namespace tavrisk

@@ -28,8 +28,11 @@ QString CalculationsHtml()
             const QString notes = QString::fromStdString(ScreenTextsOf(*entry.calculator).helpNote);
             if (!notes.isEmpty())
                 paragraph += QStringLiteral("\n") + notes;
-            html += QStringLiteral("<p><b>%1</b>：%2</p>")
-                        .arg(QString::fromStdString(entry.caption).toHtmlEscaped(),
+            // Each calculation has its place, named by its id: F1 on its screen
+            // opens the help there.
+            html += QStringLiteral("<p><a name=\"%1\"></a><b>%2</b>：%3</p>")
+                        .arg(QString::fromStdString(entry.calculator->id).toHtmlEscaped(),
+                             QString::fromStdString(entry.caption).toHtmlEscaped(),
                              paragraph.toHtmlEscaped().replace(QStringLiteral("\n"),
                                                                QStringLiteral("<br>")));
         }
@@ -48,7 +51,9 @@ QString HelpHtml()
 <p>Tavrisk 计算钣金冲压工艺设计中的尺寸和力：弯曲件的展开长度、引伸件的毛坯直径、翻边的预孔直径、弯曲回弹，
 以及冲裁力、弯曲力、拉深力与压边力和多次拉深的工序。
 在主菜单中选择一种计算，在左侧的输入框中改写示例数值；每离开一个输入框（按 Tab 键或用鼠标点击别处），
-结果即重新计算。浅青色的结果框只能选择和复制，不能改写。数值不带单位：同一窗口中的长度用同一单位（如 mm），角度用度。
+结果即重新计算。浅青色的结果框只能选择和复制，不能改写。前七项计算（第一列）的数值不带单位：同一窗口中的长度用同一单位（如 mm），角度用度。
+冲压力与拉深工序的各项计算在每个输入框和结果框右侧标出单位：长度 mm，应力和压力 MPa，力 kN；系数和件数、次数没有单位；
+多次拉深各次的直径和高度的单位写在列标题中。
 将鼠标停在输入框或结果框上，可看到该符号的含义。按“计算书”按钮或 Ctrl+P 打开计算书：计算过程、复制、打印、另存为 PDF。</p>
 )";
     static const char* const kEnd = R"(
@@ -57,8 +62,10 @@ QString HelpHtml()
 计算中出现除数为零、负数开平方或结果超出数值范围时，也以提示框说明原因。输入的内容不会被改动，改正后离开输入框即重新计算。</p>
 
 <h3>键盘</h3>
-<p>Tab 和 Shift+Tab 在输入框和按钮之间移动；空格键、回车键按下当前按钮；在任一窗口按 F1 打开本帮助；
-在主菜单上按鼠标右键也可打开帮助和“关于”。</p>
+<p>在计算窗口中，Tab 和 Shift+Tab 依次经过各输入框和“退出”按钮；
+浅青色的结果框、翻边窗口的“Kmin”和“K0”按钮以及“计算书”按钮不在 Tab 顺序中，用鼠标点击（计算书也可按 Ctrl+P 打开）。
+在主菜单中，Tab 先自上而下经过第一列的按钮直到“退出”，再经过第二列。空格键、回车键按下当前按钮。
+在任一窗口按 F1 打开本帮助，在计算窗口或其计算书上按 F1 直接显示该项计算的说明；在主菜单上按鼠标右键也可打开帮助和“关于”。</p>
 
 <h3><a name="about"></a>关于 Tavrisk</h3>
 <p>Tavrisk 版本 %1<br>
@@ -99,6 +106,11 @@ void HelpWindow::ShowSection(Section section)
         text_->scrollToAnchor(QStringLiteral("about"));
     else
         text_->verticalScrollBar()->setValue(0);
+}
+
+void HelpWindow::ShowCalculation(const Calculator& calculator)
+{
+    text_->scrollToAnchor(QString::fromStdString(calculator.id));
 }
 
 }  // namespace tavrisk

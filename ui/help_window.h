@@ -10,6 +10,8 @@ class QTextBrowser;
 
 namespace tavrisk {
 
+struct Calculator;
+
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -20,6 +22,8 @@ public:
 
     // Shows the text from the top, or from About.
     void ShowSection(Section section);
+    // Shows the text from the paragraph on a calculation.
+    void ShowCalculation(const Calculator& calculator);
     QTextBrowser* text() const { return text_; }
 
 private:

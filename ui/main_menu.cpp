@@ -57,8 +57,9 @@ MainMenu::MainMenu(QWidget* parent) : QWidget(parent)
 
     // Object names: the first group's buttons, then the exit button under them, then
     // the further groups' buttons, numbered on (Command1 ... Command7, Command8 for
-    // the exit, Command9 ...). The focus runs down each column in turn and ends on
-    // the exit button, the last thing a user looks for.
+    // the exit, Command9 ...). The focus follows the numbers: down the first column
+    // to the exit button, as the menu has always gone, then down the further
+    // columns, and round to Command1.
     int number = 1;
     int rows = 0;
     for (std::size_t g = 0; g < menu.groups.size(); ++g) {
@@ -94,13 +95,15 @@ MainMenu::MainMenu(QWidget* parent) : QWidget(parent)
     resize(TwipsSize(ColumnLeft(columns - 1) + kButtonWidth + kRightMargin,
                      RowTop(rows - 1) + kButtonHeight + kBottomMargin));
 
-    QWidget* previous = nullptr;
-    for (QPushButton* next : calculatorButtons_) {
-        if (previous)
-            setTabOrder(previous, next);
-        previous = next;
-    }
-    setTabOrder(previous, exitButton_);
+    QList<QWidget*> chain;
+    const std::size_t firstGroup = menu.groups.front().entries.size();
+    for (std::size_t i = 0; i < firstGroup; ++i)
+        chain.append(calculatorButtons_[i]);
+    chain.append(exitButton_);
+    for (std::size_t i = firstGroup; i < calculatorButtons_.size(); ++i)
+        chain.append(calculatorButtons_[i]);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
     calculatorButtons_.front()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -18,14 +18,25 @@ FieldDefinition Field(const EngineField& field, const FieldPlacement& placement,
     QString labelText;
     if (!placement.labelObjectName.isEmpty())
         labelText = rowCaption ? QString::fromStdString(*rowCaption) : caption;
-    return {placement.labelObjectName,
-            QString::fromStdString(field.symbol),
-            caption,
-            QString::fromStdString(field.defaultText),
-            QString::fromStdString(field.meaning),
-            placement.top,
-            placement.left < 0 ? fieldLeft : placement.left,
-            labelText};
+    return {.labelObjectName = placement.labelObjectName,
+            .symbol = QString::fromStdString(field.symbol),
+            .caption = caption,
+            .defaultText = QString::fromStdString(field.defaultText),
+            .meaning = QString::fromStdString(field.meaning),
+            .top = placement.top,
+            .left = placement.left < 0 ? fieldLeft : placement.left,
+            .labelText = labelText,
+            .unit = QString::fromStdString(field.unit)};
+}
+
+// A column heading of a result table with the unit of its column, as tables
+// write it: "直径 di（mm）".
+QString HeadingWithUnit(const std::string& heading, const std::string& unit)
+{
+    QString text = QString::fromStdString(heading);
+    if (!unit.empty())
+        text += QStringLiteral("（%1）").arg(QString::fromStdString(unit));
+    return text;
 }
 
 }  // namespace
@@ -65,7 +76,8 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
             ButtonDefinition{QString::fromStdString(texts.cardButton), *layout.tableButton};
     for (std::size_t i = 0; i < layout.captions.size(); ++i)
         screen.captions.push_back({layout.captions[i].objectName,
-                                   QString::fromStdString(table->columnHeadings[i]),
+                                   HeadingWithUnit(table->columnHeadings[i],
+                                                   calculator.results[table->firstResult + i].unit),
                                    layout.captions[i].geometry});
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
         screen.inputs.push_back(Field(calculator.inputs[i], layout.inputs[i], layout.fieldLeft));
@@ -81,6 +93,8 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
         screen.results.push_back(
             Field(calculator.results[i], layout.results[i], layout.fieldLeft, rowCaption));
         screen.results.back().pattern = calculator.results[i].pattern;
+        if (table && i >= table->firstResult)
+            screen.results.back().unit.clear();  // in the column heading
     }
     return screen;
 }

@@ -16,9 +16,11 @@
 namespace tavrisk {
 
 // Where a field stands and what its label is called; the rest comes from the
-// calculator. A field of a result table (a row of results under column headings)
-// stands at a left of its own; the first of its row carries the row's caption in
-// place of its own, the others have no label.
+// calculator. A field set apart from the column (a result table, results set under
+// the diagram) stands at a left of its own, its label as far before it as in the
+// column. In a result table (a row of results under column headings) the first
+// field of a row carries the row's caption in place of its own, the others have no
+// label.
 struct FieldPlacement {
     QString labelObjectName;  // "Label1_0" for Label1(0), "Label2" ...; empty: no label
     int top;                  // twips
@@ -70,6 +72,9 @@ struct FieldDefinition {
     int left;             // twips
     QString labelText;    // what its label shows: the caption or a row label; empty: no label
     ResultPattern pattern = ResultPattern::UpToFourDecimals;  // results only
+    // The unit shown beside the field ("mm", "MPa", "kN"); empty where the value is a
+    // pure number, and in a result table, whose column heading carries it.
+    QString unit{};
 };
 
 // A whole screen: the layout joined with its calculator's fields.

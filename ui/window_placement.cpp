@@ -66,20 +66,29 @@ QPoint CentredFramePosition(const QSize& frame, const QRect& available)
     return KeptOnArea(centred, frame, available);
 }
 
-QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect& available)
+QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect& available,
+                           WithoutRoom withoutRoom)
 {
+    const QPoint right = KeptOnArea({anchor.right() + 1, anchor.top()}, frame, available);
+    const QPoint left = KeptOnArea({anchor.left() - frame.width(), anchor.top()}, frame, available);
     if (anchor.right() + frame.width() <= available.right())
-        return KeptOnArea({anchor.right() + 1, anchor.top()}, frame, available);
+        return right;
     if (anchor.left() - frame.width() >= available.left())
-        return KeptOnArea({anchor.left() - frame.width(), anchor.top()}, frame, available);
-    return CentredFramePosition(frame, available);
+        return left;
+    if (withoutRoom == WithoutRoom::Centred)
+        return CentredFramePosition(frame, available);
+    const auto covered = [&anchor, &frame](const QPoint& at) {
+        const QRect overlap = anchor.intersected(QRect(at, frame));
+        return overlap.isEmpty() ? 0 : overlap.width();
+    };
+    return covered(right) <= covered(left) ? right : left;
 }
 
-void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor)
+void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor, WithoutRoom withoutRoom)
 {
     const QRect available = AvailableArea(window, anchor);
     auto place = [&](const QSize& frame) {
-        return anchor ? FramePositionBeside(anchor->frameGeometry(), frame, available)
+        return anchor ? FramePositionBeside(anchor->frameGeometry(), frame, available, withoutRoom)
                       : CentredFramePosition(frame, available);
     };
     // Moved before it exists, a window is placed by its frame (Qt passes the

@@ -17,12 +17,19 @@ namespace tavrisk {
 // top (and left) edge instead of above it.
 QPoint CentredFramePosition(const QSize& frame, const QRect& available);
 
+// Where a window goes beside another when neither side has room for it: centred
+// on the area, or against the area's edge on the side where it covers less of the
+// other (the right on a tie: the screens keep their fields at the left).
+enum class WithoutRoom { Centred, CoverLeast };
+
 // The frame beside `anchor` (a frame), top edges level: to its right where the
-// area has room, else to its left, else centred.
-QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect& available);
+// area has room, else to its left, else as `withoutRoom` says.
+QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect& available,
+                           WithoutRoom withoutRoom = WithoutRoom::Centred);
 
 // Shows a window for the first time: centred on its screen, or beside `anchor`
 // when one is given.
-void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor = nullptr);
+void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor = nullptr,
+                           WithoutRoom withoutRoom = WithoutRoom::Centred);
 
 }  // namespace tavrisk

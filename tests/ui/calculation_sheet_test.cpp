@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -21,13 +22,17 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
+#include <utility>
 
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "catalogue.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "screen_run.h"
@@ -114,6 +119,12 @@ private slots:
     void directionChangingCharactersAreQuotedAsTheWarningQuotesThem();
     void copyPutsTheExactTextsOnTheClipboard();
     void pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont();
+    void pdfTextIsTheCharactersShown_data();
+    void pdfTextIsTheCharactersShown();
+    void pagesKeepHeadingsAndStepsWholeAndAreNumbered_data();
+    void pagesKeepHeadingsAndStepsWholeAndAreNumbered();
+    void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole_data();
+    void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole();
     void paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn();
     void saveDialogProposesTitleDateAndTimeAndWritesThere();
     void printOpensThePrintDialog();
@@ -183,7 +194,7 @@ void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet()
     QCOMPARE(sheet->windowTitle(), QStringLiteral("计算书 - ") + title);
     QVERIFY(sheet->isActiveWindow() || QTest::qWaitForWindowActive(sheet));
     QVERIFY(screen->isVisible());  // not modal, the screen stays
-    const QString shown = sheet->document()->toPlainText();
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
     QVERIFY(shown.contains(title + QStringLiteral(" 计算书")));
     QVERIFY(shown.contains(QStringLiteral("计算过程")));
     for (int i = 0; i < screen->resultCount(); ++i)
@@ -342,7 +353,7 @@ void CalculationSheetTest::typedTextIsShownAsTextNeverAsMarkup()
     CalculationSheet* sheet = WaitForSheet(screen);
     QVERIFY(sheet);
     QCOMPARE(warnings_->count(), 1);
-    const QString shown = sheet->document()->toPlainText();
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
     QVERIFY2(shown.contains(typed), qPrintable(shown));
     QVERIFY(
         shown.contains(QStringLiteral("D1 的输入“") + typed + QStringLiteral("”不是有效的数字")));
@@ -379,7 +390,7 @@ void CalculationSheetTest::directionChangingCharactersAreQuotedAsTheWarningQuote
     QCOMPARE(warnings_->last(), QStringLiteral("L1 的输入“1<U+202E>05”不是有效的数字"));
 
     const QString quoted = QStringLiteral("1<U+202E>05");
-    const QString shown = sheet->document()->toPlainText();
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
     QVERIFY2(!shown.contains(QChar(0x202E)), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("L1\n") + quoted) ||
                  shown.contains(QStringLiteral("L1\t") + quoted),
@@ -439,12 +450,7 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
     QVERIFY(sheet->SavePdf(path));
 
     // Real text, in reading order: the results and the working, numbers included.
-    // Qt writes the PDF's text map from the font's character map, and where Noto
-    // CJK draws an ideograph and a Kangxi radical with one glyph (日 and ⽇) the
-    // radical comes out; NFKC folds most of them back, so the checks avoid the few
-    // it cannot (长 comes out as ⻓).
     const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
-                             .normalized(QString::NormalizationForm_KC)
                              .simplified()
                              .remove(QLatin1Char(' '));
     for (const QString& expected :
@@ -455,7 +461,7 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
               "=(1.5·0.41-1·0.41+1·0.44-1·0.44)/(1.5-1)=0.4099999964237213，存为单精度：0.41"),
           QStringLiteral("→显示K=0.41"), QStringLiteral("→显示L=21.1074"),
           QStringLiteral("中性层系数，中性层位于R+K·T处（无单位）")})
-        QVERIFY2(text.contains(expected.normalized(QString::NormalizationForm_KC)),
+        QVERIFY2(text.contains(expected),
                  qPrintable(expected + QStringLiteral(" not in: ") + text));
 
     // The Chinese font is embedded.
@@ -490,6 +496,191 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
                                .arg(page.width() * page.height());
     QVERIFY2(dark < page.width() * page.height() / 100, qPrintable(counts));
     QVERIFY2(coloured > 100, qPrintable(QStringLiteral("no diagram on the page: ") + counts));
+}
+
+void CalculationSheetTest::pdfTextIsTheCharactersShown_data()
+{
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("blanking-force")
+        << int(BlankingForce)
+        << QStringList{"冲裁力计算计算书", "日期", "冲裁力", "板厚", "抗剪强度", "总冲压力"};
+    QTest::newRow("drawing-stages")
+        << int(DrawingStages)
+        << QStringList{"多次拉深工序计算计算书", "日期", "毛坯直径", "高度", "长度", "工序"};
+    QTest::newRow("cup") << int(CupWithout) << QStringList{"毛坯", "日期", "高", "第1页/共1页"};
+}
+
+void CalculationSheetTest::pdfTextIsTheCharactersShown()
+{
+    // Noto CJK draws a Kangxi radical and its ideograph (⽇ and 日) with one glyph,
+    // and Qt's writer names the lowest code point of a glyph in the PDF's text map:
+    // the page showed 日期 while its text said ⽇期. Searched and copied, the saved
+    // sheet must give the characters shown.
+    QFETCH(int, menu);
+    QFETCH(QStringList, words);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed (scripts/install-deps.sh installs it)");
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(sheet->SavePdf(path));
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                             .simplified()
+                             .remove(QLatin1Char(' '));
+    QVERIFY(!text.isEmpty());
+    for (const QString& word : words)
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in: ") + text));
+    // Every ideograph of the PDF's text is one the sheet shows, none a radical.
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        QVERIFY2(code < 0x2E80 || code > 0x2FDF, qPrintable(character));
+        if (code >= 0x3400 && code <= 0x9FFF)
+            QVERIFY2(shown.contains(character), qPrintable(character));
+    }
+}
+
+void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered_data()
+{
+    // The sheets that run over several pages.
+    QTest::addColumn<int>("menu");
+    QTest::newRow("blanking-force") << int(BlankingForce);
+    QTest::newRow("drawing-stages") << int(DrawingStages);
+    QTest::newRow("u-bend") << int(UBend);
+}
+
+void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered()
+{
+    QFETCH(int, menu);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("poppler-utils is not installed (scripts/install-deps.sh installs it)");
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(sheet->SavePdf(path));
+    static const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
+    const int pages =
+        pagesLine.match(Poppler(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+
+    // Each page's text without blanks; every page ends with its number and the count.
+    const auto compact = [](QString text) {
+        return text.remove(QRegularExpression(QStringLiteral("\\s")));
+    };
+    QStringList pageTexts;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        const QString text = compact(Poppler(QStringLiteral("pdftotext"),
+                                             {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                              number, path, QStringLiteral("-")}));
+        const QString foot = compact(PageFoot(page, pages));
+        QCOMPARE(foot, QStringLiteral("第%1页/共%2页").arg(page).arg(pages));
+        QVERIFY2(text.endsWith(foot), qPrintable(text.right(40)));
+        pageTexts << text.chopped(foot.size());
+    }
+
+    // No heading stands alone at the foot of a page.
+    const SheetTexts& texts = CalculationSheetTexts();
+    for (const std::string& heading : {texts.inputs, texts.working, texts.results})
+        for (int page = 0; page < pages; ++page)
+            QVERIFY2(!pageTexts[page].endsWith(QString::fromStdString(heading)),
+                     qPrintable(QStringLiteral("page %1 ends with ").arg(page + 1) +
+                                QString::fromStdString(heading)));
+    // The diagram no longer pushes the inputs off the first page.
+    QVERIFY(pageTexts[0].contains(QString::fromStdString(texts.inputs)));
+
+    // Each step of the working lies wholly on one page: its first line and its last
+    // are found, in order, on the same page.
+    const Calculator& calculator = *screen->definition().calculator;
+    const RecalculationOutcome outcome =
+        RunRecalculate(calculator, DefaultInputTexts(calculator), NumberFormat{});
+    QVERIFY(outcome.working.size() > 5);
+    int page = 0;
+    qsizetype at = 0;
+    const auto find = [&](const QString& line) {
+        for (; page < pages; ++page, at = 0) {
+            const qsizetype found = pageTexts[page].indexOf(line, at);
+            if (found >= 0) {
+                at = found + line.size();
+                return page;
+            }
+        }
+        return -1;
+    };
+    int split = 0;
+    for (const WorkingStep& step : outcome.working) {
+        const QStringList lines =
+            QString::fromStdString(WorkingStepText(step, "")).split(QLatin1Char('\n'));
+        const int start = find(compact(lines.front()));
+        QVERIFY2(start >= 0, qPrintable(lines.front()));
+        const int end = find(compact(lines.back()));
+        QVERIFY2(end >= 0, qPrintable(lines.back()));
+        split += start != end;
+        if (start != end)
+            qWarning("step split over pages %d and %d: %s", start + 1, end + 1,
+                     qPrintable(lines.front()));
+    }
+    QCOMPARE(split, 0);
+}
+
+void CalculationSheetTest::pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole_data()
+{
+    // A page of lines, then the part that ends up at its foot: a heading and its
+    // text, or a step of five lines.
+    QTest::addColumn<QString>("part");
+    QTest::newRow("heading") << QStringLiteral("<h3>结果</h3><p>其后的内容</p>");
+    QTest::newRow("step") << QStringLiteral("<ol><li>第一行<br>二<br>三<br>四<br>五</li></ol>");
+}
+
+void CalculationSheetTest::pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole()
+{
+    QFETCH(QString, part);
+    const QString marker =
+        part.startsWith(QStringLiteral("<h3>")) ? QStringLiteral("结果") : QStringLiteral("第一行");
+    const QString last = part.startsWith(QStringLiteral("<h3>")) ? QStringLiteral("其后的内容")
+                                                                 : QStringLiteral("五");
+    // The pages on which the part starts and ends, in a document of `lines` lines
+    // before it, with or without the page breaks.
+    const auto pages = [&](int lines, bool kept) {
+        QTextDocument document;
+        document.setDefaultFont(SheetFont());
+        document.setPageSize(QSizeF(300, 200));
+        document.setHtml(QStringLiteral("<p>行</p>").repeated(lines) + part);
+        if (kept)
+            KeepTogetherOnPages(&document);
+        document.pageCount();  // laid out
+        // The page of the line that holds `text`, by the top of that line.
+        const auto pageOf = [&document](const QString& text) {
+            const QTextCursor found = document.find(text);
+            if (found.isNull() || !found.block().layout())
+                return -1;
+            const QTextLayout* layout = found.block().layout();
+            const QTextLine line =
+                layout->lineForTextPosition(found.position() - found.block().position());
+            return static_cast<int>((layout->position().y() + line.y()) / 200);
+        };
+        return std::pair(pageOf(marker), pageOf(last));
+    };
+    int parted = 0;
+    for (int lines = 1; lines < 30; ++lines) {
+        const auto [start, end] = pages(lines, false);
+        if (start == end)
+            continue;
+        ++parted;  // the layout alone would part them here
+        const auto [keptStart, keptEnd] = pages(lines, true);
+        QCOMPARE(keptStart, keptEnd);
+        QCOMPARE(keptStart, end);
+    }
+    QVERIFY(parted > 0);
 }
 
 namespace {
@@ -624,7 +815,7 @@ void CalculationSheetTest::endingTheProgramClosesTheSheets()
     screen->OpenCalculationSheet();
     QVERIFY(WaitForSheet(screen));
     QTest::mouseClick(screen->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-    QVERIFY(screen->calculationSheet()->isVisible());  // it may stay beside the menu
+    QVERIFY(!screen->calculationSheet()->isVisible());  // it goes with its screen
     shell_->mainMenu()->close();
     for (QWidget* window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));

@@ -10,8 +10,11 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "application_shell.h"
+#include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "help_window.h"
@@ -34,10 +37,13 @@ private slots:
     void f1OpensTheHelpOnEveryWindow();
     void menuContextMenuOffersHelpAndAbout_data();
     void menuContextMenuOffersHelpAndAbout();
+    void f1OnASheetOpensTheHelpAtItsCalculation();
     void helpSaysWhatEachCalculationDoes();
     void helpEndsWithTheProgram();
 
 private:
+    bool ShowsCalculation(HelpWindow* help, const CalculatorScreen& screen);
+    int MenuIndex(const CalculatorScreen& screen) const;
 };
 
 void HelpTest::initTestCase() { PrepareApplication(Locale::FromEnvironment); }
@@ -76,8 +82,13 @@ void HelpTest::f1OpensTheHelpOnEveryWindow()
     HelpWindow* help = shell_->helpWindow();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
-    QCOMPARE(help->text()->verticalScrollBar()->value(), 0);  // from the top
-    QVERIFY(window->isVisible());                             // the window stays as it was
+    // On a calculator's screen at that calculation's paragraph, elsewhere from the top.
+    if (form == 1 || form == 9)
+        QCOMPARE(help->text()->verticalScrollBar()->value(), 0);
+    else
+        QVERIFY2(ShowsCalculation(help, *static_cast<CalculatorScreen*>(window)),
+                 qPrintable(window->windowTitle()));
+    QVERIFY(window->isVisible());  // the window stays as it was
     QCOMPARE(warnings_->count(), 0);
 
     // Escape closes it; the window behind takes the keyboard again.
@@ -86,6 +97,52 @@ void HelpTest::f1OpensTheHelpOnEveryWindow()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(FocusWidget(), focus);
+}
+
+// Whether the help shows the paragraph on the screen's calculation at the top of
+// its view (or in view, the text scrolled to its end).
+bool HelpTest::ShowsCalculation(HelpWindow* help, const CalculatorScreen& screen)
+{
+    const QString caption =
+        shell_->mainMenu()->calculatorButton(MenuIndex(screen))->text() + QStringLiteral("：");
+    QTextBrowser* browser = help->text();
+    const QTextCursor found = browser->document()->find(caption);
+    if (found.isNull())
+        return false;
+    QScrollBar* scroll = browser->verticalScrollBar();
+    const int top = browser->cursorRect(found).top();  // in the viewport
+    const bool inView = top >= 0 && top < browser->viewport()->height();
+    return inView && scroll->value() > 0 && (top < 40 || scroll->value() == scroll->maximum());
+}
+
+int HelpTest::MenuIndex(const CalculatorScreen& screen) const
+{
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k)
+        if (shell_->screen(k) == &screen)
+            return k;
+    return -1;
+}
+
+void HelpTest::f1OnASheetOpensTheHelpAtItsCalculation()
+{
+    // The sheet of 冲裁力计算, and then the menu again: the top.
+    QTest::mouseClick(shell_->mainMenu()->calculatorButton(7), Qt::LeftButton);
+    CalculatorScreen* screen = shell_->screen(7);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(FocusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(screen->calculationSheet());
+    QVERIFY(QTest::qWaitForWindowActive(screen->calculationSheet()));
+    QTest::keyClick(screen->calculationSheet(), Qt::Key_F1);
+    HelpWindow* help = shell_->helpWindow();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QVERIFY(ShowsCalculation(help, *screen));
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    QTest::keyClick(FocusWidget(), Qt::Key_F1);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QCOMPARE(help->text()->verticalScrollBar()->value(), 0);
+    QCOMPARE(warnings_->count(), 0);
 }
 
 void HelpTest::menuContextMenuOffersHelpAndAbout_data()
@@ -159,6 +216,11 @@ void HelpTest::helpSaysWhatEachCalculationDoes()
           "R/t<5,曲率半径回弹量不大,角度回弹请查有关手册", "F1", "MIT", "The Tavrisk developers",
           "版本 " TAVRISK_VERSION})
         QVERIFY2(text.contains(QString::fromUtf8(warning)), warning);
+    // What Tab does not reach, as the screens have it.
+    QVERIFY(text.contains("翻边窗口的“Kmin”和“K0”按钮以及“计算书”按钮不在 Tab 顺序中，用鼠标点击"));
+    // Units: none on the first seven screens, shown beside the fields of the others.
+    QVERIFY(text.contains("前七项计算（第一列）的数值不带单位"));
+    QVERIFY(text.contains("在每个输入框和结果框右侧标出单位：长度 mm，应力和压力 MPa，力 kN"));
     // Fixed text: nothing to load, nothing to follow.
     QVERIFY(!HelpHtml().contains("<img", Qt::CaseInsensitive));
     QVERIFY(!help->text()->openLinks());

@@ -137,11 +137,12 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton()
     QWidget* expectedVisible = nullptr;
     QWidget* expectedHidden = nullptr;
     if (form == 1) {
-        // The focus order: Command1 ... Command7, Command9 ... Command12, then
-        // Command8 (退出); button k opens the calculator at its place in the menu.
+        // The focus order is that of the numbers: Command1 ... Command7, Command8
+        // (退出), Command9 ... Command12; button k opens the calculator at its
+        // place in the menu.
         const int k = name.mid(7).toInt();
         const int calculator = k <= 7 ? k - 1 : k - 2;
-        const int tabs = k == 8 ? static_cast<int>(Calculators().size()) : calculator;
+        const int tabs = k - 1;
         for (int i = 0; i < tabs; ++i)
             PressTab(FocusWidget());
         QCOMPARE(FocusWidget()->objectName(), name);

@@ -3,17 +3,22 @@
 // driven with real key and mouse events: defaults, guard and check warnings in
 // their order, and the card shared by both flanging screens.
 
+#include <QFile>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineF>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolTip>
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "application_shell.h"
 #include "calculation_sheet.h"
@@ -31,7 +36,19 @@ using namespace tavrisk::testing;
 
 namespace {
 
-enum Menu { LBend, UBend, CupWithout, CupWith, PreHole, DrawnFlange, Springback };
+enum Menu {
+    LBend,
+    UBend,
+    CupWithout,
+    CupWith,
+    PreHole,
+    DrawnFlange,
+    Springback,
+    BlankingForce,
+    BendingForce,
+    DrawingForce,
+    DrawingStages
+};
 
 }  // namespace
 
@@ -69,6 +86,9 @@ private slots:
     void newScreensOpenWithTheirWorkedExamples();
     void drawingStagesShowsTheDrawsAsAGrid();
     void drawingStagesLeavesTheDrawsNotNeededEmpty();
+    void pressScreensShowEachFieldsUnit_data();
+    void pressScreensShowEachFieldsUnit();
+    void pressDiagramsDrawWhatTheySay();
 
 private:
     QLineEdit* Field(CalculatorScreen* screen, int number) const
@@ -670,6 +690,17 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
         if (auto* label = qobject_cast<QLabel*>(control))
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
     }
+    // No large empty area under the diagram: what the window has below it stands
+    // there (the results of Form10, the draws of Form13).
+    const QRect below(diagram->x(), diagram->geometry().bottom() + 1, diagram->width(),
+                      screen->height() - diagram->geometry().bottom() - 1);
+    if (below.height() > 40) {
+        int used = 0;
+        for (QWidget* control : controls)
+            used += control->geometry().intersects(below);
+        QVERIFY2(used >= 4,
+                 qPrintable(QStringLiteral("%1 px empty under the diagram").arg(below.height())));
+    }
     for (int i = 0; i < screen->resultCount(); ++i) {
         const QString symbol = screen->result(i)->accessibleName();
         QCOMPARE(symbol,
@@ -719,7 +750,7 @@ void ScreensTest::drawingStagesShowsTheDrawsAsAGrid()
         previous = h;
         QVERIFY(m->isReadOnly() && d->isReadOnly() && h->isReadOnly());
     }
-    const QStringList headings{"系数 mi'", "直径 di", "高度 hi"};
+    const QStringList headings{"系数 mi'", "直径 di（mm）", "高度 hi（mm）"};
     const QStringList columns{"m1'", "d1", "h1"};
     for (int c = 0; c < 3; ++c) {
         auto* heading = screen->findChild<QLabel*>(QStringLiteral("Label2_%1").arg(c));
@@ -773,6 +804,105 @@ void ScreensTest::drawingStagesLeavesTheDrawsNotNeededEmpty()
         QVERIFY2(!screen->result(i)->text().isEmpty(),
                  qPrintable(screen->result(i)->accessibleName()));
     QCOMPARE(warnings_->count(), 0);
+}
+
+void ScreensTest::pressScreensShowEachFieldsUnit_data()
+{
+    // Per field in number order (inputs, then results), the unit the screen shows
+    // beside it; "" for a coefficient or a count. The draws of Form13 carry theirs
+    // in the column headings.
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QStringList>("units");
+    const QString kN = QStringLiteral("kN");
+    QTest::newRow("Form10") << int(BlankingForce)
+                            << QStringList{"mm", "mm", "MPa", "", "", "", "", "",
+                                           kN,   kN,   kN,    kN, kN, kN, kN};
+    QTest::newRow("Form11") << int(BendingForce)
+                            << QStringList{"mm", "mm", "mm", "MPa", "", kN, kN};
+    QTest::newRow("Form12") << int(DrawingForce)
+                            << QStringList{"mm", "mm", "mm", "MPa", "", "mm", "MPa", kN, kN, kN};
+    QTest::newRow("Form13") << int(DrawingStages)
+                            << QStringList{"mm", "mm", "mm", "mm", "", "", "", "", "", "", ""};
+    // The first seven screens keep their look: no unit anywhere.
+    for (int menu = LBend; menu <= Springback; ++menu)
+        QTest::addRow("Form%d", menu + 2) << menu << QStringList{};
+}
+
+void ScreensTest::pressScreensShowEachFieldsUnit()
+{
+    QFETCH(int, menu);
+    QFETCH(QStringList, units);
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    QStringList shown;
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (label->objectName().startsWith(QStringLiteral("Unit")))
+            shown << label->objectName();
+    int expected = 0;
+    for (int i = 0; i < units.size(); ++i) {
+        QLineEdit* field = Field(screen, i + 1);
+        QVERIFY(field);
+        auto* unit = screen->findChild<QLabel*>(QStringLiteral("Unit%1").arg(i + 1));
+        if (units[i].isEmpty()) {
+            QVERIFY2(!unit, qPrintable(field->accessibleName()));
+            continue;
+        }
+        ++expected;
+        QVERIFY2(unit && unit->isVisible(), qPrintable(field->accessibleName()));
+        QCOMPARE(unit->text(), units[i]);
+        // Right beside its field, on its line, wholly readable.
+        QCOMPARE(unit->y(), field->y());
+        QVERIFY(unit->x() > field->geometry().right());
+        QVERIFY(unit->x() - field->geometry().right() <= 6);
+        QVERIFY(unit->sizeHint().width() <= unit->width());
+        QVERIFY(screen->rect().contains(unit->geometry()));
+    }
+    QCOMPARE(shown.size(), expected);
+    // The tooltip and the screen reader say the same unit as the label does.
+    for (int i = 0; i < units.size(); ++i)
+        if (!units[i].isEmpty())
+            QVERIFY(
+                Field(screen, i + 1)->toolTip().contains(QStringLiteral("（%1）").arg(units[i])));
+    QCOMPARE(warnings_->count(), 0);
+}
+
+void ScreensTest::pressDiagramsDrawWhatTheySay()
+{
+    // The multi-stage diagram draws the blank and the first draw to one scale, that
+    // of the worked example: D/d1 = 100/55.886.
+    QSvgRenderer stages(QStringLiteral(":/diagrams/diagram_drawing_stages.svg"));
+    QVERIFY(stages.elementExists(QStringLiteral("blank")));
+    QVERIFY(stages.elementExists(QStringLiteral("d1-middle")));
+    const Calculator& calculator = DrawingStagesCalculator();
+    const double ratio = std::stod(calculator.inputs[0].defaultText) /
+                         std::stod(calculator.results[3].defaultText);  // D / d1
+    QCOMPARE(calculator.results[3].symbol, std::string("d1"));
+    const double drawn = stages.boundsOnElement(QStringLiteral("blank")).width() /
+                         stages.boundsOnElement(QStringLiteral("d1-middle")).width();
+    QVERIFY2(std::abs(drawn / ratio - 1) < 0.03,
+             qPrintable(QStringLiteral("D/d1 drawn %1, worked example %2").arg(drawn).arg(ratio)));
+
+    // The V-bent sheet of the bending-force diagram is hatched across both legs:
+    // short strokes over the right leg as over the left, none along a leg.
+    QFile file(QStringLiteral(":/diagrams/diagram_bending_force.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression hatch(QStringLiteral("id=\"v-sheet-hatch\" d=\"([^\"]*)\""));
+    const QRegularExpressionMatch match = hatch.match(svg);
+    QVERIFY(match.hasMatch());
+    static const QRegularExpression stroke(
+        QStringLiteral("M([-\\d.]+),([-\\d.]+) L([-\\d.]+),([-\\d.]+)"));
+    int left = 0;
+    int right = 0;
+    for (auto it = stroke.globalMatch(match.captured(1)); it.hasNext();) {
+        const QRegularExpressionMatch line = it.next();
+        const QLineF segment(line.captured(1).toDouble(), line.captured(2).toDouble(),
+                             line.captured(3).toDouble(), line.captured(4).toDouble());
+        QVERIFY2(segment.length() < 15, qPrintable(QString::number(segment.length())));
+        (segment.center().x() < 95 ? left : right) += 1;
+    }
+    QVERIFY(left >= 10);
+    QVERIFY2(right >= 10, qPrintable(QString::number(right)));
 }
 
 QTEST_MAIN(ScreensTest)

@@ -40,17 +40,14 @@ private:
     {
         return shell_->mainMenu()->findChild<QPushButton*>(QString("Command%1").arg(number));
     }
-    // In the menu's focus order: the calculators in menu order, then 退出.
+    // In the menu's focus order: Command1, Command2 ... by their numbers, the
+    // first column with 退出 (Command8) under it, then the further columns.
     QList<QPushButton*> EnabledButtons() const
     {
         QList<QPushButton*> buttons;
-        MainMenu* menu = shell_->mainMenu();
-        for (int k = 0; k < menu->calculatorCount(); ++k) {
-            if (menu->calculatorButton(k)->isEnabled())
-                buttons.append(menu->calculatorButton(k));
-        }
-        if (menu->exitButton()->isEnabled())
-            buttons.append(menu->exitButton());
+        for (int k = 1; k <= static_cast<int>(Calculators().size()) + 1; ++k)
+            if (MenuButton(k)->isEnabled())
+                buttons.append(MenuButton(k));
         return buttons;
     }
     QLineEdit* Field(int index, const char* name) const
@@ -103,14 +100,19 @@ void ShellTest::menuLayout()
     }
     QCOMPARE(MenuButton(9)->text(), QString("冲裁力计算"));
     QCOMPARE(MenuButton(12)->text(), QString("多次拉深工序计算"));
-    // Tab: down the first column's calculators, down the second group, then 退出.
-    QCOMPARE(EnabledButtons().indexOf(MenuButton(7)) + 1, EnabledButtons().indexOf(MenuButton(9)));
-    QCOMPARE(EnabledButtons().last(), MenuButton(8));
-    // Tab walks the buttons top to bottom and wraps around.
+    // Tab walks the first column top to bottom, 退出 included, as it always has,
+    // then the second group, and wraps around; Shift+Tab walks back.
     const QList<QPushButton*> enabled = EnabledButtons();
-    for (int k = 1; k <= enabled.size(); ++k) {
+    const int count = static_cast<int>(enabled.size());
+    QCOMPARE(count, static_cast<int>(Calculators().size()) + 1);
+    QCOMPARE(FocusWidget(), MenuButton(1));
+    for (int k = 1; k <= count; ++k) {
         PressTab(FocusWidget());
-        QCOMPARE(FocusWidget(), enabled[k % enabled.size()]);
+        QCOMPARE(FocusWidget()->objectName(), QStringLiteral("Command%1").arg(k % count + 1));
+    }
+    for (int k = count - 1; k >= 0; --k) {
+        PressTab(FocusWidget(), Qt::ShiftModifier);
+        QCOMPARE(FocusWidget(), enabled[k]);
     }
 }
 

@@ -4,13 +4,18 @@
 // where most windows are larger than the screen). Positions are those of the
 // window frames, as the user sees them.
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include "application_shell.h"
+#include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
+#include "input_field.h"
 #include "main_menu.h"
 #include "shell_fixture.h"
 #include "ui_test_support.h"
@@ -84,6 +89,8 @@ private slots:
     void everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen();
     void cardStandsBesideTheFlangingScreen_data();
     void cardStandsBesideTheFlangingScreen();
+    void sheetStandsBesideItsScreenAndGoesWithIt_data();
+    void sheetStandsBesideItsScreenAndGoesWithIt();
 
 private:
 };
@@ -173,6 +180,70 @@ void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
     QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(card));
     QCOMPARE(card->frameGeometry(), frame);
+}
+
+void WindowPlacementTest::sheetStandsBesideItsScreenAndGoesWithIt_data()
+{
+    QTest::addColumn<QString>("screenAt");
+    QTest::newRow("screen at the left edge") << "left edge";
+    QTest::newRow("screen centred") << "centred";
+}
+
+void WindowPlacementTest::sheetStandsBesideItsScreenAndGoesWithIt()
+{
+    // The sheet follows the inputs of its screen: it opens beside the screen where
+    // there is room; where there is none, against the edge where it covers least
+    // of it, and on a screen of 1280 pixels or more never over the inputs.
+    QFETCH(QString, screenAt);
+    constexpr int kBlankingForce = 7;  // Command9, Form10
+    CalculatorScreen* screen = Open(kBlankingForce);
+    QVERIFY(screen);
+    const QRect area = Available();
+    if (screenAt == "left edge")
+        screen->move(area.left(), screen->frameGeometry().top());
+    QTest::keyClick(FocusWidget(), Qt::Key_P, Qt::ControlModifier);
+    CalculationSheet* sheet = screen->calculationSheet();
+    QVERIFY(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    const QRect beside = screen->frameGeometry();
+    const QRect frame = sheet->frameGeometry();
+    const QString titleBar = TitleBarProblem(sheet);
+    QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
+    const bool roomRight = beside.right() + frame.width() <= area.right();
+    const bool roomLeft = beside.left() - frame.width() >= area.left();
+    if (roomRight || roomLeft) {
+        QCOMPARE(frame.top(), std::min(beside.top(), area.bottom() + 1 - frame.height()));
+        QCOMPARE(roomRight ? frame.left() : frame.right() + 1,
+                 roomRight ? beside.right() + 1 : beside.left());
+    } else {
+        QVERIFY2(CentringProblem(sheet).isEmpty() == false || frame.width() >= area.width(),
+                 "centred over its screen");
+    }
+    if (screenAt == "left edge" && area.width() >= 1280)
+        QVERIFY(roomRight);
+    if (area.width() >= 1280 && area.height() >= frame.height()) {
+        // The inputs and their units stay in view.
+        for (int i = 0; i < screen->inputCount(); ++i) {
+            QList<QWidget*> controls{screen->input(i)};
+            if (auto* unit = screen->findChild<QLabel*>(QStringLiteral("Unit%1").arg(i + 1)))
+                controls.append(unit);
+            for (const QWidget* control : controls) {
+                const QRect global(control->mapToGlobal(QPoint(0, 0)), control->size());
+                QVERIFY2(!frame.intersects(global), qPrintable(control->objectName()));
+            }
+        }
+    }
+
+    // Leaving the screen closes its sheet; opened again, it comes back where it was.
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(!sheet->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    QVERIFY(Open(kBlankingForce) == screen);
+    QVERIFY(!sheet->isVisible());
+    QTest::keyClick(FocusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QCOMPARE(sheet->frameGeometry(), frame);
 }
 
 QTEST_MAIN(WindowPlacementTest)

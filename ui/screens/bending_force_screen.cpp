@@ -10,7 +10,7 @@ const ScreenDefinition& BendingForceScreen()
     static const ScreenDefinition screen = DefineScreen(
         BendingForceCalculator(), {
                                       .objectName = "Form11",
-                                      .clientSize = {7950, 4560},
+                                      .clientSize = {8350, 4560},
                                       .fieldLeft = 700,
                                       .inputs = {{"Label1_0", 100},
                                                  {"Label1_1", 400},
@@ -19,7 +19,7 @@ const ScreenDefinition& BendingForceScreen()
                                                  {"Label1_4", 1300}},
                                       .results = {{"Label1_5", 3000}, {"Label1_6", 3300}},
                                       .exitButton = {100, 3900, 1600, 400},
-                                      .diagramGeometry = {1850, 100, 6000, 4350},
+                                      .diagramGeometry = {2250, 100, 6000, 4350},
                                       .diagramResource = ":/diagrams/diagram_bending_force.svg",
                                   });
     return screen;

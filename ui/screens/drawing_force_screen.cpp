@@ -10,7 +10,7 @@ const ScreenDefinition& DrawingForceScreen()
     static const ScreenDefinition screen = DefineScreen(
         DrawingForceCalculator(), {
                                       .objectName = "Form12",
-                                      .clientSize = {7950, 4620},
+                                      .clientSize = {8350, 4620},
                                       .fieldLeft = 700,
                                       .inputs = {{"Label1_0", 100},
                                                  {"Label1_1", 400},
@@ -24,7 +24,7 @@ const ScreenDefinition& DrawingForceScreen()
                                                   {"Label1_9", 3300},
                                                   {"Label1_10", 3600}},
                                       .exitButton = {100, 4100, 1600, 400},
-                                      .diagramGeometry = {1850, 100, 6000, 3930},
+                                      .diagramGeometry = {2250, 100, 6000, 3930},
                                       .diagramResource = ":/diagrams/diagram_drawing_force.svg",
                                   });
     return screen;
