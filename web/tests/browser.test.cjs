@@ -430,6 +430,10 @@ describe('field meanings and the calculation sheet', () => {
       assert.equal(await page.evaluate(() => !!document.activeElement.closest('#sheet')), true, `${way}: the focus is in the sheet`);
       await page.keyboard.press('Escape');
       await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
+      // The dialog's close event, which gives the focus back, comes after the
+      // attribute is gone: wait for it (a loaded machine can be slow to send it).
+      await page.waitForFunction((o) => (document.activeElement.id || document.activeElement.textContent) === o,
+        opener, { timeout: 3000 }).catch(() => {});
       assert.equal(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent), opener,
         `${way}: the focus goes back`);
     }
