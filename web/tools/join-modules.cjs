@@ -14,6 +14,11 @@
 // never a variable another module could see change; a module that needs to show
 // changing state exports a function that reads it. Imports in a circle, any other
 // form of import or export, or a name exported twice stop the build.
+//
+// The lines that are nothing but a comment, and the blank lines, stay in the
+// sources: they are for whoever reads web/src/, and the single file carries
+// every byte of the script to every user. A line break stands wherever one was,
+// so the code means what it meant. (No text of the modules spans lines.)
 'use strict';
 
 const fs = require('fs');
@@ -45,7 +50,11 @@ function readModule(dir, file) {
   });
   const left = /^\s*(import|export)\b.*$/m.exec(code);
   if (left) throw new Error(`${file}: a form of ${left[1]} the joiner does not take: ${left[0].trim()}`);
-  return { file, imports, exports, code };
+  const kept = code.split('\n').filter((line) => line.trim() !== '' && !/^\s*\/\//.test(line)).join('\n');
+  if (kept.split('`').some((part, i) => i % 2 === 1 && part.includes('\n'))) {
+    throw new Error(`${file}: a template text spans lines`);
+  }
+  return { file, imports, exports, code: kept };
 }
 
 // The modules reachable from `entry`, each after those it imports.
