@@ -139,9 +139,6 @@
         }
         formatSet = { decimalSeparator: format.decimalSeparator, minusSign: format.minusSign };
       },
-      numberFormat() {
-        return formatSet;
-      },
       recalculateDocument(id, inputTexts) {
         return call(module._tavrisk_recalculate, id, inputTexts);
       },

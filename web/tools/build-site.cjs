@@ -21,6 +21,8 @@ const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
 
+const { joinModules } = require('./join-modules.cjs');
+
 const root = path.resolve(__dirname, '..', '..');
 const [engineDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
 if (!engineDir || !outDir) {
@@ -132,7 +134,9 @@ async function main() {
   const catalogue = engine.catalogue();
 
   const css = source('app.css');
-  const pageScript = source('engine.js') + '\n' + source('app.js');
+  // engine.js, a classic script the tests load too, then the page's modules
+  // joined into one script from their entry, app.js.
+  const pageScript = source('engine.js') + '\n' + joinModules(path.join(root, 'web', 'src'), 'app.js');
   const diagramList = diagrams();
 
   // The folder: every file separate, nothing from elsewhere.

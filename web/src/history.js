@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+// Moving between the menu and the screens, with the browser's history: a
+// screen is an entry in it, its Back leaves the screen as the exit button does,
+// a link or a reload may name a screen. And the end of the session.
+
+import { element } from './dom.js';
+import { PAGE_TITLE, calculators } from './page-data.js';
+import { forgetTexts } from './kept-texts.js';
+import { buildMenu } from './menu.js';
+
+const ENDED = '已退出。重新载入本页即可再次使用。';
+
+// Puts the menu on the page and follows the browser's history from then on.
+// `makeScreen(calculator)` makes a calculator's screen the first time it is
+// shown; `card` and `sheet` are the page's boxes, closed as the session ends.
+export function startNavigation({ makeScreen, card, sheet }) {
+  const screens = new Map();
+  let current = null; // the calculator screen shown, or null for the menu
+  const menu = buildMenu(openScreen, endSession);
+
+  function screenFor(id) {
+    if (!screens.has(id)) screens.set(id, makeScreen(calculators.get(id)));
+    return screens.get(id);
+  }
+
+  // The browser's tab and history name the view shown: the screen's title, then
+  // the program's.
+  const titleFor = (calculator) => `${calculator.title} - ${PAGE_TITLE}`;
+
+  function showMenu() {
+    if (current) current.root.hidden = true;
+    current = null;
+    document.title = PAGE_TITLE;
+    menu.root.hidden = false;
+    menu.lastButton.focus();
+  }
+
+  function showScreen(id) {
+    const screen = screenFor(id);
+    menu.lastButton = menu.buttons.find((b) => b.dataset.calculator === id) || menu.lastButton;
+    menu.root.hidden = true;
+    if (current && current !== screen) current.root.hidden = true;
+    current = screen;
+    document.title = titleFor(screen.calculator);
+    screen.show();
+  }
+
+  // A screen is an entry in the browser's history, so that its Back gesture
+  // returns to the menu as the exit button does.
+  function openScreen(id, push) {
+    if (push) history.pushState({ screen: id }, '', '#' + id);
+    showScreen(id);
+  }
+
+  function closeScreen() {
+    if (history.state && history.state.screen) history.back();
+    else showMenu();
+  }
+
+  let ended = false;
+
+  // Back (or Forward) is a screen's way out, like its exit button: the screen
+  // shown is left first, while it is still shown, then the entry's view appears.
+  window.addEventListener('popstate', (event) => {
+    if (ended) return;
+    const id = event.state && event.state.screen;
+    const next = id && calculators.has(id) ? () => showScreen(id) : showMenu;
+    if (sheet.box.open) sheet.box.close();
+    if (current && !(id && screens.get(id) === current)) current.leave(next);
+    else next();
+  });
+
+  // A page cannot end the browser; it ends what it can: the window where the
+  // browser allows it, otherwise the session's screens.
+  function endSession() {
+    ended = true;
+    forgetTexts();
+    window.close();
+    document.getElementById('app').replaceChildren(element('section', { className: 'window ended' }, [
+      element('h1', { className: 'title-bar', text: PAGE_TITLE }),
+      element('p', { className: 'ended-text', text: ENDED }),
+    ]));
+    if (card.box.open) card.box.close();
+    if (sheet.box.open) sheet.box.close();
+    document.documentElement.dataset.ended = 'true';
+  }
+
+  return {
+    // The calculator screen shown, or null for the menu.
+    current: () => current,
+    // Each screen made so far.
+    screens: () => screens.values(),
+    closeScreen,
+    // Shows the view the address or the history names: the menu, or a screen.
+    start() {
+      // A link may name a screen (tavrisk.html#cup); anything else in the address,
+      // malformed escapes included, just leads to the menu. A reload keeps the
+      // history as it is: the entry of its screen, with the menu's below it.
+      const restored = history.state && history.state.screen;
+      if (typeof restored === 'string' && calculators.has(restored)) {
+        showMenu();
+        showScreen(restored);
+      } else {
+        let start = '';
+        try {
+          start = decodeURIComponent(location.hash.slice(1));
+        } catch (error) {
+          start = '';
+        }
+        history.replaceState(null, '', location.pathname + location.search);
+        showMenu();
+        if (calculators.has(start)) openScreen(start, true);
+      }
+    },
+  };
+}

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+// A calculator screen at work, as the desktop's window: leaving an input
+// recalculates, a warning comes as a modal box, Tab goes round the window,
+// Ctrl+P opens the calculation sheet, and the texts are kept for a reload.
+
+import { focusable } from './dom.js';
+import { CALCULATION_FAILED, calculationFailedText } from './engine-session.js';
+import { keepSoon, keptTexts } from './kept-texts.js';
+import { layOutScreen } from './screen-layout.js';
+
+// What a screen reader hears of a result that was emptied: "L 已清空".
+const EMPTIED = '已清空';
+
+// The class of the calculator screens, over the page's engine session, warning
+// box, card and sheet. `isShown(screen)`: is it the screen on view; `exit(screen)`
+// leaves it for the menu.
+export function calculatorScreens({ session, warning, card, sheet, isShown, exit }) {
+  return class CalculatorScreen {
+    constructor(calculator, look) {
+      this.calculator = calculator;
+      this.look = look;
+      this.lastFocused = null;
+      Object.assign(this, layOutScreen(calculator, look));
+      if (this.cardButton) this.cardButton.addEventListener('click', () => card.open(this.cardButton));
+      this.sheetButton.addEventListener('click', () => { this.sheetPressed = false; this.openSheet(this.sheetButton); });
+      // Pressing the button leaves the field being edited; a warning then takes
+      // the click away, so the sheet opens once the warning is answered.
+      this.sheetPressed = false;
+      this.sheetButton.addEventListener('pointerdown', () => { this.sheetPressed = true; });
+      this.sheetButton.addEventListener('blur', () => { this.sheetPressed = false; });
+
+      this.inputs.forEach((input, k) => {
+        input.addEventListener('blur', (event) => this.leftInput(k, event));
+      });
+      this.exitButton.addEventListener('blur', () => this.selectInput(0));
+      this.exitButton.addEventListener('click', () => exit(this));
+      this.tabCycle().forEach((control, i, cycle) => {
+        control.addEventListener('keydown', (event) => {
+          if (event.key !== 'Tab' || event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
+          // The cycle of a desktop window: the last stop leads back to the first.
+          const target = event.shiftKey ? (i === 0 ? cycle[cycle.length - 1] : null)
+            : (i === cycle.length - 1 ? cycle[0] : null);
+          if (!target) return;
+          event.preventDefault();
+          target.focus();
+        });
+      });
+      this.root.addEventListener('focusin', (event) => { this.lastFocused = event.target; });
+      // Ctrl+P opens the sheet, as on the desktop; printing is done from the sheet.
+      this.root.addEventListener('keydown', (event) => {
+        if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey &&
+            (event.key === 'p' || event.key === 'P') && !event.isComposing) {
+          event.preventDefault();
+          this.openSheet(document.activeElement);
+        }
+      });
+      // The inputs of the results on screen: the worked example's at first.
+      this.recalculatedTexts = this.inputTexts();
+      // What the tab had on this screen before a reload.
+      const kept = keptTexts(calculator);
+      if (kept) this.restore(kept);
+      this.inputs.forEach((input) => input.addEventListener('input', () => this.keep()));
+      // Without an engine no result stands, not even the worked example's.
+      if (session.failure()) this.writeResults(null);
+    }
+
+    // The texts of the fields and of the results on screen, for a reload.
+    keep() {
+      keepSoon(this);
+    }
+
+    // Puts the kept texts back in the fields and computes the results on screen
+    // from the texts they came from, without a warning: it was answered before
+    // the reload. Until the engine has them, the results stay empty.
+    restore(kept) {
+      this.inputs.forEach((input, i) => { input.value = kept.typed[i]; });
+      const computed = kept.computed;
+      if (computed.every((text, i) => text === this.recalculatedTexts[i])) return;
+      this.recalculatedTexts = computed;
+      this.writeResults(null);
+      session.withEngine(() => {
+        // A Recalculate of the user's own already stands.
+        if (this.recalculatedTexts !== computed) return;
+        try {
+          this.writeResults(session.engine().recalculate(this.calculator.id, computed).results);
+        } catch (error) {
+          console.warn(`${CALCULATION_FAILED}: ${error && error.message ? error.message : error}`);
+          session.broke();
+          this.writeResults(null);
+        }
+      });
+    }
+
+    // Inputs in number order, then the exit button, then the card button, then
+    // the sheet button: the card and the sheet are reachable without a mouse.
+    tabCycle() {
+      return [...this.inputs, this.exitButton].concat(this.cardButton ? [this.cardButton] : [], [this.sheetButton]);
+    }
+
+    selectInput(k) {
+      const input = this.inputs[k];
+      if (!input) return;
+      // Tab has usually selected it already; a selection set again costs a layout.
+      if (input.selectionStart !== 0 || input.selectionEnd !== input.value.length) {
+        input.setSelectionRange(0, input.value.length, 'forward');
+      }
+    }
+
+    // Leaving input k: recalculate, then select the next input's text. Focus that
+    // leaves the window (another application, a new tab) does not leave the field.
+    leftInput(k, event) {
+      if (document.activeElement === this.inputs[k]) return;
+      // A screen that is no longer shown has been left already (see leave()).
+      if (this.root.hidden || !isShown(this)) return;
+      // A warning box or the sheet opening over the screen takes the focus away
+      // from the field; that is not leaving it.
+      if (warning.isOpen() || sheet.box.open) return;
+      const target = event.relatedTarget;
+      const toSheet = this.sheetPressed && target === this.sheetButton;
+      const next = () => { if (k + 1 < this.inputs.length) this.selectInput(k + 1); };
+      const run = () => {
+        const warned = this.recalculate((message) => {
+          warning.show(message, () => {
+            // The focus goes where the user sent it, as without the warning.
+            if (target && focusable(target)) target.focus();
+            next();
+            // An input reached backwards (Shift+Tab) or by a click has its text
+            // selected too, as Tab leaves it: typing replaces it rather than
+            // adding to the text the warning was about.
+            const landed = this.inputs.indexOf(target);
+            if (landed >= 0 && document.activeElement === target) this.selectInput(landed);
+            if (toSheet) this.openSheet(this.sheetButton);
+          });
+        });
+        if (!warned) next();
+      };
+      this.whenEngine(run);
+    }
+
+    // Runs `run` with the engine; while it loads, the results of the inputs on
+    // screen are not known yet, and without an engine they never are.
+    whenEngine(run, otherwise) {
+      if (!session.engine()) {
+        this.recalculatedTexts = this.inputTexts();
+        this.keep();
+        this.writeResults(null);
+      }
+      session.withEngine(run, otherwise);
+    }
+
+    // Leaving the screen (its exit or the browser's Back): an edit not yet left
+    // is taken in as leaving its field would, with its warning, while the screen
+    // is still shown; then `then` shows what comes next.
+    leave(then) {
+      if (warning.isOpen()) { warning.whenAnswered(then); return; }
+      if (!this.inputs.includes(document.activeElement)) { then(); return; }
+      // Without an engine there is nothing to take in: the screen is left as it is.
+      this.whenEngine(() => {
+        if (warning.isOpen()) { warning.whenAnswered(then); return; }
+        const warned = this.recalculate((message) => warning.show(message, then));
+        if (!warned) then();
+      }, then);
+    }
+
+    inputTexts() {
+      return this.inputs.map((input) => input.value);
+    }
+
+    // Reads every input afresh, writes every result (empty where the engine wrote
+    // none) and shows the warning, if any. Returns whether it warned.
+    // A call into the engine that fails empties the results and warns that the
+    // calculation could not be done.
+    recalculate(warn) {
+      this.recalculatedTexts = this.inputTexts();
+      this.keep();
+      let outcome;
+      try {
+        outcome = session.engine().recalculate(this.calculator.id, this.recalculatedTexts);
+      } catch (error) {
+        session.broke();
+        this.writeResults(null);
+        warn(calculationFailedText(error), true);
+        return true;
+      }
+      this.writeResults(outcome.results);
+      session.keepSmall();
+      if (outcome.warning === null) return false;
+      warn(outcome.warning);
+      return true;
+    }
+
+    // Writes every result (`texts`, or nothing at all for null) and tells a
+    // screen reader what changed: "L = 31.1074", or "L 已清空".
+    writeResults(texts) {
+      const said = [];
+      this.results.forEach((field, i) => {
+        const text = texts ? texts[i] : '';
+        // An unchanged text is not written again: nothing to lay out anew.
+        if (field.value === text) return;
+        field.value = text;
+        const symbol = this.calculator.results[i].symbol;
+        said.push(text === '' ? `${symbol} ${EMPTIED}` : `${symbol} = ${text}`);
+      });
+      if (said.length > 0) this.announcer.textContent = said.join('，');
+    }
+
+    // The sheet always belongs to the inputs on screen: an edit not yet left is
+    // taken in first, with its warning, as leaving the field would; then the
+    // sheet opens. `from` gets the focus back when the sheet closes.
+    openSheet(from) {
+      const open = () => {
+        if (warning.isOpen()) { warning.whenAnswered(() => this.openSheet(from)); return; }
+        const texts = this.inputTexts();
+        if (texts.some((text, i) => text !== this.recalculatedTexts[i])) {
+          // After a failed calculation there is no sheet to show.
+          const warned = this.recalculate((message, failed) =>
+            warning.show(message, failed ? null : () => this.openSheet(from)));
+          if (warned) return;
+        }
+        sheet.open(this, from);
+      };
+      // Without an engine there is no sheet: the warning says why.
+      this.whenEngine(open, () => warning.show(session.failureText()));
+    }
+
+    show() {
+      this.root.hidden = false;
+      if (this.lastFocused && focusable(this.lastFocused)) {
+        this.lastFocused.focus();
+      } else {
+        // The first showing: the worked example of Text1 is selected, ready to be overtyped.
+        this.inputs[0].focus();
+        this.selectInput(0);
+      }
+    }
+  };
+}
