@@ -310,7 +310,7 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
          "unknown column \"T\\u{3000}\": a full-width space (\\u{3000}) is part of the name; "
          "without it the column names the input T: delete the space"},
         {"L1\u3000T\n", "unknown column \"L1\\u{3000}T\": l-bend has no input of that name"},
-        {std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 16),
+        {std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 14),
          "the file is a spreadsheet file (a workbook such as .xlsx or .xls), not CSV: open it in "
          "the spreadsheet program and save it as \"CSV UTF-8\""},
         // A carriage return over the whole limit is still seen; zeros are no UTF-16.
