@@ -48,6 +48,7 @@ struct ResultTable {
 
 struct ScreenTexts {
     std::string exitCaption;   // "退     出": its blanks spread it over the button
+    std::string diagram{};     // the drawing's file in assets/, "diagram_l_bend.svg"
     std::string cardButton{};  // the button that opens the flanging card; empty: none
     std::optional<ResultTable> resultTable{};  // results laid out as rows under headings
     std::string helpNote{};  // what the screen adds to the introduction in a help text:

@@ -82,6 +82,7 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     const ScreenTexts& screen = ScreenTextsOf(calculator);
     JsonObject texts(object.Name("screen"));
     texts.Text("exit", screen.exitCaption);
+    texts.Text("diagram", screen.diagram);
     texts.Text("cardButton", screen.cardButton);
     texts.Text("helpNote", screen.helpNote);
     if (!screen.resultTable) {

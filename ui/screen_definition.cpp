@@ -69,7 +69,7 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
         .tableButton = {},
         .diagramObjectName = layout.diagramObjectName,
         .diagramGeometry = layout.diagramGeometry,
-        .diagramResource = layout.diagramResource,
+        .diagramResource = QStringLiteral(":/diagrams/") + QString::fromStdString(texts.diagram),
     };
     if (layout.tableButton)
         screen.tableButton =

@@ -59,7 +59,6 @@ struct ScreenLayout {
     std::optional<QRect> tableButton{};        // Command2, opens the coefficient card
     QString diagramObjectName = "Image1";      // or "Picture1"
     QRect diagramGeometry;                     // twips
-    QString diagramResource;                   // ":/diagrams/....svg"
 };
 
 struct FieldDefinition {

@@ -52,5 +52,18 @@ TEST(CatalogueCoverage, EveryCalculatorHasAFuzzTargetAndEveryTargetACalculator)
         ADD_FAILURE() << "fuzz/corpus/recalculate_" << orphan << "/ names no calculator";
 }
 
+// The drawing every front end shows beside a calculator is named once, in the
+// catalogue, and is a file of assets/.
+TEST(CatalogueCoverage, EveryCalculatorNamesADiagramOfTheAssets)
+{
+    const std::filesystem::path assets = std::filesystem::path(TAVRISK_SOURCE_DIR) / "assets";
+    for (const Calculator* calculator : Calculators()) {
+        const std::string& diagram = ScreenTextsOf(*calculator).diagram;
+        EXPECT_FALSE(diagram.empty()) << calculator->id << " names no diagram";
+        EXPECT_TRUE(std::filesystem::is_regular_file(assets / diagram))
+            << calculator->id << ": assets/" << diagram << " is missing";
+    }
+}
+
 }  // namespace
 }  // namespace tavrisk

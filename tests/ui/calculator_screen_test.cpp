@@ -400,9 +400,10 @@ void Note(QAccessibleEvent* event)
 void CalculatorScreenTest::resultWritesAreToldToAssistiveTools()
 {
     Open();
+    // A loaded machine can be slow to bring the bridge up.
     QTRY_VERIFY_WITH_TIMEOUT(
         QAccessible::isActive() || QGuiApplication::platformName() == QStringLiteral("offscreen"),
-        5000);
+        20000);
     if (!QAccessible::isActive())
         QSKIP("no accessibility on this platform: see calculator_screen_accessibility_test");
     QList<Told> events;

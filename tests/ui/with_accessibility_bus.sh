@@ -11,7 +11,16 @@ for tool in dbus-run-session xvfb-run /usr/libexec/at-spi-bus-launcher; do
     exit 77
   fi
 done
+# The program starts only once the accessibility bus answers: on a loaded machine
+# the launcher can take seconds, and a program started before it has no bridge.
 exec dbus-run-session -- xvfb-run -a sh -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  tries=0
+  until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 60 ] || { echo "the accessibility bus did not come up" >&2; exit 1; }
+    sleep 0.5
+  done
   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
 ' with_accessibility_bus "$@"

@@ -20,7 +20,6 @@ const ScreenDefinition& BendingForceScreen()
                                       .results = {{"Label1_5", 3000}, {"Label1_6", 3300}},
                                       .exitButton = {100, 3900, 1600, 400},
                                       .diagramGeometry = {2250, 100, 6000, 4350},
-                                      .diagramResource = ":/diagrams/diagram_bending_force.svg",
                                   });
     return screen;
 }

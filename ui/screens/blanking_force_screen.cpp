@@ -43,7 +43,6 @@ const ScreenDefinition& BlankingForceScreen()
                                      {"Label1_14", kResultTop + 2 * kRowPitch, kTotalsLeft}},
                          .exitButton = {100, kBottom - 400, 1600, 400},
                          .diagramGeometry = {kDiagramLeft, 100, 6000, 3780},
-                         .diagramResource = ":/diagrams/diagram_blanking_force.svg",
                      });
     return screen;
 }

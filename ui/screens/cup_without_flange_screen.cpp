@@ -15,7 +15,6 @@ const ScreenDefinition& CupWithoutFlangeScreen()
                              .results = {{"Label1_3", 2500}},
                              .exitButton = {100, 2960, 1520, 400},
                              .diagramGeometry = {1755, 105, 4620, 3255},
-                             .diagramResource = ":/diagrams/diagram_cup_without_flange.svg",
                          });
     return screen;
 }

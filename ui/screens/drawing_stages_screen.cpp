@@ -61,7 +61,6 @@ const ScreenDefinition& DrawingStagesScreen()
                           {kGridLeft + 2 * kColumnPitch, kGridCaptionTop, kColumnPitch - 50, 270}}},
             .exitButton = {100, kFirstDrawTop + (kDraws - 1) * kRowPitch + 270 - 400, 1600, 400},
             .diagramGeometry = {kDiagramLeft, 100, 6000, 4020},
-            .diagramResource = ":/diagrams/diagram_drawing_stages.svg",
         });
     return screen;
 }

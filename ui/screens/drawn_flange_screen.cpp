@@ -21,7 +21,6 @@ const ScreenDefinition& DrawnFlangeScreen()
                          .exitButton = {100, 3970, 1545, 400},
                          .tableButton = QRect{100, 3470, 1545, 400},
                          .diagramGeometry = {1750, 100, 5985, 4275},
-                         .diagramResource = ":/diagrams/diagram_drawn_flange.svg",
                      });
     return screen;
 }

@@ -22,7 +22,6 @@ const ScreenDefinition& LBendScreen()
                                             .exitButton = {100, 3000, 1650, 500},
                                             .diagramObjectName = "Picture1",
                                             .diagramGeometry = {1850, 100, 4400, 3400},
-                                            .diagramResource = ":/diagrams/diagram_l_bend.svg",
                                         });
     return screen;
 }

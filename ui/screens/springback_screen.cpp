@@ -20,7 +20,6 @@ const ScreenDefinition& SpringbackScreen()
                                     .results = {{"Label1_5", 3000}, {"Label1_6", 3300}},
                                     .exitButton = {100, 3840, 1545, 400},
                                     .diagramGeometry = {1750, 100, 5610, 4140},
-                                    .diagramResource = ":/diagrams/diagram_springback.svg",
                                 });
     return screen;
 }

@@ -23,7 +23,6 @@ const ScreenDefinition& UBendScreen()
                          .results = {{"Label1_8", 3000}, {"Label1_9", 3300}, {"Label1_10", 3600}},
                          .exitButton = {100, 4060, 1550, 400},
                          .diagramGeometry = {1755, 105, 6045, 4365},
-                         .diagramResource = ":/diagrams/diagram_u_bend.svg",
                      });
     return screen;
 }

@@ -23,8 +23,8 @@ function describe(definition) {
   return definition.symbol + '：' + definition.meaning;
 }
 
-// The screen of `calculator` with `look` (its diagram, the gap above its
-// results), put on the page hidden. Returns its parts: root, inputs, results,
+// The screen of `calculator` with `look` (the gap above its results; the diagram
+// is the catalogue's), put on the page hidden. Returns its parts: root, inputs, results,
 // announcer, exitButton, cardButton (where the screen has the card), sheetButton,
 // diagramInfo.
 export function layOutScreen(calculator, look) {
@@ -105,7 +105,7 @@ export function layOutScreen(calculator, look) {
   });
   buttons.append(sheetButton);
 
-  const diagramInfo = pageData.diagrams[look.diagram];
+  const diagramInfo = pageData.diagrams[calculator.screen.diagram];
   const diagram = element('img', {
     className: 'diagram', src: diagramInfo.url, alt: calculator.title + ' 示意图',
     width: String(diagramInfo.width), height: String(diagramInfo.height),
