@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "calculator_lookup.h"
+#include "catalogue.h"
 #include "engine_json.h"
 #include "text_escaping.h"
 #include "working_text.h"
@@ -29,7 +30,7 @@ void AppendPadded(std::string& out, std::string_view text, std::size_t width)
 
 std::string WorkingSection(const RecalculationOutcome& outcome)
 {
-    return "\n计算过程\n" + WorkingText(outcome);
+    return "\n" + CalculationSheetTexts().working + "\n" + WorkingText(outcome);
 }
 
 std::string OneCaseText(const Calculator& calculator, const RecalculationOutcome& outcome)
@@ -42,9 +43,9 @@ std::string OneCaseText(const Calculator& calculator, const RecalculationOutcome
         text += '\n';
     }
     if (outcome.warning)
-        text += "警告：" + *outcome.warning + '\n';
+        text += CalculationSheetTexts().warning + *outcome.warning + '\n';
     for (const std::string& note : outcome.notes)
-        text += "提示：" + note + '\n';
+        text += CalculationSheetTexts().advice + note + '\n';
     return text;
 }
 

@@ -160,6 +160,7 @@ const SheetTexts& CalculationSheetTexts()
         .meaningColumn = "含义",
         .empty = "（空）",
         .warning = "警告：",
+        .advice = "提示：",
         .note =
             "计算过程中的数值是计算实际保存的数值：写出的是能读回同一个二进制数的最短十进制数，"
             "单精度值按单精度写，双精度值按双精度写；结果框按规定的小数位数显示。",

@@ -97,6 +97,7 @@ struct SheetTexts {
     std::string meaningColumn;
     std::string empty;     // an empty result
     std::string warning;   // before the warning
+    std::string advice;    // before a note that is no warning: "提示："
     std::string note;      // how the working writes its numbers
     std::string copyText;  // tool bar: the whole sheet as text
     std::string copyTextTip;

@@ -152,6 +152,7 @@ void AppendSheetTexts(std::string& json)
         {"meaningColumn", &texts.meaningColumn},
         {"empty", &texts.empty},
         {"warning", &texts.warning},
+        {"advice", &texts.advice},
         {"note", &texts.note},
         {"copyText", &texts.copyText},
         {"copyTextTip", &texts.copyTextTip},

@@ -15,6 +15,8 @@
 #include <fmt/format.h>
 #endif
 
+#include "catalogue.h"
+
 namespace tavrisk {
 namespace {
 
@@ -125,7 +127,7 @@ std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
         text += "无法完成：";
         break;
     case WorkingStepKind::Note:
-        text += "提示：";
+        text += CalculationSheetTexts().advice;
         break;
     case WorkingStepKind::Reading:
     case WorkingStepKind::Step:
@@ -214,32 +216,34 @@ std::string CalculationSheetText(const Calculator& calculator,
                                  const RecalculationOutcome& outcome, std::string_view madeAt,
                                  const NumberFormat& format)
 {
-    std::string text = calculator.title + " 计算书\n";
-    text += "日期：" + std::string(madeAt) + "\n";
+    // The headings and labels are the catalogue's, as every front end's sheet shows them.
+    const SheetTexts& sheet = CalculationSheetTexts();
+    std::string text = calculator.title + sheet.titleSuffix + "\n";
+    text += sheet.date + std::string(madeAt) + "\n";
     if (!calculator.introduction.empty())
-        text += "\n说明\n" + calculator.introduction + "\n";
+        text += "\n" + sheet.introduction + "\n" + calculator.introduction + "\n";
 
-    text += "\n输入\n";
+    text += "\n" + sheet.inputs + "\n";
     const std::vector<std::string> typed = SheetInputTexts(calculator, inputTexts, format);
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
         const InputDefinition& input = calculator.inputs[i];
         text += input.symbol + " = " + typed[i] + "\t" + input.meaning + "\n";
     }
 
-    text += "\n计算过程\n" + WorkingText(outcome);
+    text += "\n" + sheet.working + "\n" + WorkingText(outcome);
 
-    text += "\n结果\n";
+    text += "\n" + sheet.results + "\n";
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {
         const ResultDefinition& result = calculator.results[i];
         const std::string shown =
             i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
-        text += result.symbol + " = " + (shown.empty() ? std::string("（空）") : shown) + "\t" +
+        text += result.symbol + " = " + (shown.empty() ? sheet.empty : shown) + "\t" +
                 result.meaning + "\n";
     }
     if (outcome.warning)
-        text += "\n警告：" + *outcome.warning + "\n";
+        text += "\n" + sheet.warning + *outcome.warning + "\n";
     for (const std::string& note : outcome.notes)
-        text += "\n提示：" + note + "\n";
+        text += "\n" + sheet.advice + note + "\n";
     return text;
 }
 
