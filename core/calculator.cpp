@@ -185,7 +185,7 @@ void Recalculation::CheckShownSize(std::size_t resultIndex, double value, const 
         return;
     const std::string& symbol = calculator_.results[resultIndex].symbol;
     if (std::fabs(value) >= LargestShownResult) {
-        std::string message = symbol + " = " + WorkingNumber(value, format_) +
+        std::string message = symbol + " = " + MessageNumber(value) +
                               "，整数部分超过 12 位，结果框无法完整显示：请检查输入的数值及其单位";
         Guard({.title = symbol + " 超出结果框能显示的位数",
                .formula = "|" + symbol + "| ≥ 10¹²",
@@ -209,7 +209,7 @@ RecalculationOutcome Recalculation::TakeOutcome()
                .explanation = "非零的结果小于结果框显示的最小位数",
                .formula = symbol + " ≠ 0，显示为零",
                .substituted = Substitute("{}", firstRoundedAwayValue_)},
-              symbol + " = " + WorkingNumber(firstRoundedAwayValue_, format_) +
+              symbol + " = " + MessageNumber(firstRoundedAwayValue_) +
                   "，各结果按显示的位数均为零：请检查输入的数值及其单位");
     }
     if (emptyResults_)
@@ -266,20 +266,20 @@ void Recalculation::Check(WorkingStep&& step, bool holds, std::string_view messa
 
 void Recalculation::Fail(ArithmeticFailure failure, WorkingStep&& failingStep)
 {
-    if (!Explaining())
-        return Fail(failure);
-    failingStep.kind = WorkingStepKind::Failure;
-    failingStep.message = ArithmeticFailureMessage(failure);
-    Explain(std::move(failingStep));
-    Fail(failure);
+    FailWith(ArithmeticFailureMessage(failure), std::move(failingStep));
 }
 
 void Recalculation::FailForming(ArithmeticFailure failure, WorkingStep&& failingStep)
 {
-    emptyResults_ = true;
     // The title up to its first colon names the value: "推件力 F推：把…推出" → "推件力 F推".
     const std::string_view title = failingStep.title;
-    std::string message = ArithmeticFailureMessage(failure, title.substr(0, title.find("：")));
+    FailWith(ArithmeticFailureMessage(failure, title.substr(0, title.find("："))),
+             std::move(failingStep));
+}
+
+void Recalculation::FailWith(std::string message, WorkingStep&& failingStep)
+{
+    emptyResults_ = true;
     if (Explaining()) {
         failingStep.kind = WorkingStepKind::Failure;
         failingStep.message = message;

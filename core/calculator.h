@@ -210,6 +210,8 @@ public:
     RecalculationOutcome TakeOutcome();
 
 private:
+    // A failing step and its message; the run stops and its results are emptied.
+    void FailWith(std::string message, WorkingStep&& failingStep);
     void CheckShownSize(std::size_t resultIndex, double value, const std::string& text);
 
     std::string Operand(float value) const;

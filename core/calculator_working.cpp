@@ -138,6 +138,19 @@ bool RequireNotNegative(Recalculation& run, std::string_view symbol, double valu
     return false;
 }
 
+bool RequireWallThinnerThanHalf(Recalculation& run, double t, double d, const std::string& diameter)
+{
+    if (2.0 * t < d)
+        return true;
+    run.Guard({.title = "板厚不小于" + diameter + "的一半",
+               .explanation = "按筒壁中线计的直径 d 减去板厚即内径；t ≥ d/2 时内径不大于板厚，"
+                              "已不是圆筒件",
+               .formula = "2·t ≥ d",
+               .substituted = run.Substitute("2·{} ≥ {}", t, d)},
+              "板厚 t 不小于" + diameter + " d 的一半，拉不成圆筒：请检查 t 与 d");
+    return false;
+}
+
 bool RequireWholeNumber(Recalculation& run, std::string_view symbol, double value,
                         std::string_view message)
 {

@@ -71,6 +71,11 @@ bool RequirePositive(Recalculation& run, std::string_view symbol, double value,
                      std::string_view message);
 bool RequireNotNegative(Recalculation& run, std::string_view symbol, double value,
                         std::string_view message);
+// A drawn cup's wall: the thickness t below half the mid-line diameter d, or the
+// cup has no inside worth the name (its inner diameter d − t not above t).
+// `diameter` names d in the messages: "直径", "拉深件直径".
+bool RequireWallThinnerThanHalf(Recalculation& run, double t, double d,
+                                const std::string& diameter);
 // A count: a whole number, not negative.
 bool RequireWholeNumber(Recalculation& run, std::string_view symbol, double value,
                         std::string_view message);

@@ -130,15 +130,8 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
                   "圆角半径 r 不能大于拉深件直径 d 的一半");
         return;
     }
-    if (!(2.0 * t < d)) {
-        run.Guard({.title = "板厚不小于拉深件直径的一半",
-                   .explanation = "按筒壁中线计的直径 d 减去板厚即内径；t ≥ d/2 时内径不大于板厚，"
-                                  "已不是圆筒件",
-                   .formula = "2·t ≥ d",
-                   .substituted = run.Substitute("2·{} ≥ {}", t, d)},
-                  "板厚 t 不小于拉深件直径 d 的一半，拉不成圆筒：请检查 t 与 d");
+    if (!RequireWallThinnerThanHalf(run, t, d, "拉深件直径"))
         return;
-    }
 
     const std::optional<double> relativeThickness = FormValue(
         run,

@@ -209,15 +209,8 @@ void RecalculateDrawingForce(Recalculation& run, const InputValues& in)
                   "拉深后的直径 d 必须小于毛坯（或上道工序）直径 D");
         return;
     }
-    if (!(2.0 * t < d)) {
-        run.Guard({.title = "板厚不小于直径的一半",
-                   .explanation = "按筒壁中线计的直径 d 减去板厚即内径；t ≥ d/2 时内径不大于板厚，"
-                                  "已不是圆筒件",
-                   .formula = "2·t ≥ d",
-                   .substituted = run.Substitute("2·{} ≥ {}", t, d)},
-                  "板厚 t 不小于直径 d 的一半，拉不成圆筒：请检查 t 与 d");
+    if (!RequireWallThinnerThanHalf(run, t, d, "直径"))
         return;
-    }
     NoteFarOutsideRange(run, "Kp", kp, DrawingCorrectionRange);
     NoteFarOutsideRange(run, "q", q, HolderPressureRange);
 
