@@ -26,7 +26,11 @@ constexpr std::size_t kMaxDraws = 5;
 // the plan has one die too many. 1e-9 of d is far below any digit shown and far
 // above that rounding.
 constexpr double kReachTolerance = 1e-9;
-// The limiting coefficients the inputs' meanings quote: the first draw, the later ones.
+// The limiting coefficients the inputs' meanings quote: the first draw about 0.5～0.6,
+// the later ones 0.73～0.85. Sources: the general ranges at
+// https://aq8.net/1820196057405657308.html and the limiting-coefficient table by
+// relative thickness in https://360docs.net/doc/d013247039.html (m1 0.48～0.63,
+// m2…m5 0.73～0.88 over its columns).
 constexpr HandbookRange FirstDrawRange{0.5, 0.6};
 constexpr HandbookRange LaterDrawRange{0.73, 0.85};
 constexpr std::size_t kRelativeThicknessResult = 0;

@@ -51,8 +51,6 @@ constexpr HandbookRange EjectingRange{0.03, 0.14};
 // The drawing correction Kp for round cups, 机械设计手册:
 // https://m.qbooks.qq.com/read/1029976655/49
 constexpr HandbookRange DrawingCorrectionRange{0.5, 1.0};
-// The blank-holder pressure of low-carbon steel, as the input's meaning quotes it.
-constexpr HandbookRange HolderPressureRange{2.0, 3.0};
 // Below every first drawing coefficient of the handbook tables (about 0.45 even for
 // the most ductile materials): a cup this deep is no single draw.
 constexpr double LowestDrawableCoefficient = 0.3;
@@ -212,7 +210,6 @@ void RecalculateDrawingForce(Recalculation& run, const InputValues& in)
     if (!RequireWallThinnerThanHalf(run, t, d, "直径"))
         return;
     NoteFarOutsideRange(run, "Kp", kp, DrawingCorrectionRange);
-    NoteFarOutsideRange(run, "q", q, HolderPressureRange);
 
     const std::optional<double> ratio = FormValue(
         run,

@@ -439,7 +439,6 @@ TEST(PressPlanning, CoefficientsFarOutsideTheirRangeAreNotedNotRefused)
     EXPECT_NE(meaningOf(BlankingForceCalculator(), "K推").find("0.025～0.1"), std::string::npos);
     EXPECT_NE(meaningOf(BlankingForceCalculator(), "K顶").find("0.03～0.14"), std::string::npos);
     EXPECT_NE(meaningOf(DrawingForceCalculator(), "Kp").find("0.5～1.0"), std::string::npos);
-    EXPECT_NE(meaningOf(DrawingForceCalculator(), "q").find("2～3"), std::string::npos);
 }
 
 TEST(PressPlanning, ACountOfPartsIsAWholeNumberAndZeroMeansEjectedUpward)
