@@ -184,4 +184,21 @@ const SheetTexts& CalculationSheetTexts()
     return texts;
 }
 
+const WorkingStepTexts& WorkingTexts()
+{
+    static const WorkingStepTexts texts{
+        .guard = "保护条件：",
+        .check = "检查：",
+        .failure = "无法完成：",
+        .storedSingle = "，存为单精度：",
+        .guardOutcome = "→ 不再计算，结果框清空；警告：",
+        .checkPassed = "→ 无警告",
+        .checkOutcome = "→ 结果保留；警告：",
+        .failureOutcome = "→ 警告：",
+        .noteOutcome = "→ 照常计算，结果保留；请注意：",
+        .shown = "→ 显示 ",
+    };
+    return texts;
+}
+
 }  // namespace tavrisk

@@ -116,4 +116,21 @@ struct SheetTexts {
 
 const SheetTexts& CalculationSheetTexts();
 
+// The fixed words of a working step, around what the calculation wrote: the mark
+// before a step's title by its kind, and the outcome lines ("→ …") after it.
+struct WorkingStepTexts {
+    std::string guard;           // before a guard's title
+    std::string check;           // before a check's title
+    std::string failure;         // before the title of a step that could not be done
+    std::string storedSingle;    // before the single-precision value a step is stored as
+    std::string guardOutcome;    // a guard that holds, before its warning
+    std::string checkPassed;     // a check that does not hold
+    std::string checkOutcome;    // a check that holds, before its warning
+    std::string failureOutcome;  // before a failure's warning
+    std::string noteOutcome;     // before a note's message
+    std::string shown;           // before the text a result field shows
+};
+
+const WorkingStepTexts& WorkingTexts();
+
 }  // namespace tavrisk

@@ -164,6 +164,8 @@ void AppendSheetTexts(std::string& json)
     };
     for (const auto& [name, value] : members)
         object.Text(name, *value);
+    AppendArray(object.Name("sections"), CalculationSheetSections(),
+                [&](SheetSection section) { AppendJsonString(json, SheetSectionName(section)); });
 }
 
 void AppendStep(std::string& json, const Calculator& calculator, const WorkingStep& step)
@@ -184,6 +186,14 @@ void AppendStep(std::string& json, const Calculator& calculator, const WorkingSt
         object.Raw("result", "null");
     object.Text("shown", step.shown);
     object.Text("text", WorkingStepText(step));
+    // The same step laid out, for a front end that sets its lines itself.
+    const WorkingStepLayout layout = LayOutWorkingStep(step);
+    object.Text("heading", layout.heading);
+    AppendArray(object.Name("lines"), layout.lines, [&](const WorkingLine& line) {
+        JsonObject item(json);
+        item.Text("kind", WorkingLineKindName(line.kind));
+        item.Text("text", line.text);
+    });
 }
 
 }  // namespace

@@ -113,33 +113,35 @@ std::string WorkingNumber(double value, const NumberFormat& format)
     return Shortest(value, format);
 }
 
-std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
+WorkingStepLayout LayOutWorkingStep(const WorkingStep& step)
 {
-    std::string text;
+    const WorkingStepTexts& words = WorkingTexts();
+    WorkingStepLayout layout;
+    layout.warns = !step.message.empty();
     switch (step.kind) {
     case WorkingStepKind::Guard:
-        text += "保护条件：";
+        layout.heading = words.guard;
         break;
     case WorkingStepKind::Check:
-        text += "检查：";
+        layout.heading = words.check;
         break;
     case WorkingStepKind::Failure:
-        text += "无法完成：";
+        layout.heading = words.failure;
         break;
     case WorkingStepKind::Note:
-        text += CalculationSheetTexts().advice;
+        layout.heading = CalculationSheetTexts().advice;
         break;
     case WorkingStepKind::Reading:
     case WorkingStepKind::Step:
         break;
     }
-    text += step.title;
+    layout.heading += step.title;
 
-    const auto line = [&](const std::string& content) {
+    const auto line = [&](WorkingLineKind kind, std::string content) {
         if (!content.empty())
-            text += "\n" + std::string(indent) + content;
+            layout.lines.push_back({kind, std::move(content)});
     };
-    line(step.explanation);
+    line(WorkingLineKind::Explanation, step.explanation);
 
     std::string equation = step.formula;
     const auto append = [&](std::string_view separator, const std::string& part) {
@@ -164,31 +166,94 @@ std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
         append(" = ", step.substituted);
         append(" = ", step.value);
         if (!step.stored.empty())
-            equation += "，存为单精度：" + step.stored;
+            equation += words.storedSingle + step.stored;
         break;
     }
-    line(equation);
+    line(WorkingLineKind::Equation, std::move(equation));
 
     switch (step.kind) {
     case WorkingStepKind::Guard:
-        line("→ 不再计算，结果框清空；警告：" + step.message);
+        line(WorkingLineKind::Outcome, words.guardOutcome + step.message);
         break;
     case WorkingStepKind::Check:
-        line(step.message.empty() ? std::string("→ 无警告") : "→ 结果保留；警告：" + step.message);
+        line(WorkingLineKind::Outcome,
+             step.message.empty() ? words.checkPassed : words.checkOutcome + step.message);
         break;
     case WorkingStepKind::Failure:
-        line("→ 警告：" + step.message);
+        line(WorkingLineKind::Outcome, words.failureOutcome + step.message);
         break;
     case WorkingStepKind::Note:
-        line("→ 照常计算，结果保留；请注意：" + step.message);
+        line(WorkingLineKind::Outcome, words.noteOutcome + step.message);
         break;
     case WorkingStepKind::Reading:
     case WorkingStepKind::Step:
         break;
     }
     if (!step.shown.empty())
-        line("→ 显示 " + step.shown);
+        line(WorkingLineKind::Outcome, words.shown + step.shown);
+    return layout;
+}
+
+std::string_view WorkingLineKindName(WorkingLineKind kind)
+{
+    switch (kind) {
+    case WorkingLineKind::Explanation:
+        return "explanation";
+    case WorkingLineKind::Equation:
+        return "equation";
+    case WorkingLineKind::Outcome:
+        return "outcome";
+    }
+    return "equation";
+}
+
+std::string WorkingStepText(const WorkingStep& step, std::string_view indent)
+{
+    const WorkingStepLayout layout = LayOutWorkingStep(step);
+    std::string text = layout.heading;
+    for (const WorkingLine& line : layout.lines)
+        text += "\n" + std::string(indent) + line.text;
     return text;
+}
+
+const std::vector<SheetSection>& CalculationSheetSections()
+{
+    // The diagram before the inputs it names: on paper it stands high on the
+    // first page, where it always fits, and a long table of inputs runs on below it.
+    static const std::vector<SheetSection> sections{
+        SheetSection::Title,      SheetSection::MadeAt,  SheetSection::Introduction,
+        SheetSection::Diagram,    SheetSection::Inputs,  SheetSection::Working,
+        SheetSection::Results,    SheetSection::Warning, SheetSection::Notes,
+        SheetSection::NumberNote,
+    };
+    return sections;
+}
+
+std::string_view SheetSectionName(SheetSection section)
+{
+    switch (section) {
+    case SheetSection::Title:
+        return "title";
+    case SheetSection::MadeAt:
+        return "madeAt";
+    case SheetSection::Introduction:
+        return "introduction";
+    case SheetSection::Diagram:
+        return "diagram";
+    case SheetSection::Inputs:
+        return "inputs";
+    case SheetSection::Working:
+        return "working";
+    case SheetSection::Results:
+        return "results";
+    case SheetSection::Warning:
+        return "warning";
+    case SheetSection::Notes:
+        return "notes";
+    case SheetSection::NumberNote:
+        return "numberNote";
+    }
+    return "title";
 }
 
 std::string WorkingText(const RecalculationOutcome& outcome)
@@ -216,34 +281,58 @@ std::string CalculationSheetText(const Calculator& calculator,
                                  const RecalculationOutcome& outcome, std::string_view madeAt,
                                  const NumberFormat& format)
 {
-    // The headings and labels are the catalogue's, as every front end's sheet shows them.
+    // The headings and labels are the catalogue's, as every front end's sheet shows
+    // them, and the parts come in the order every sheet has. The plain text has no
+    // picture, and it leaves the printed page's note on number writing out.
     const SheetTexts& sheet = CalculationSheetTexts();
-    std::string text = calculator.title + sheet.titleSuffix + "\n";
-    text += sheet.date + std::string(madeAt) + "\n";
-    if (!calculator.introduction.empty())
-        text += "\n" + sheet.introduction + "\n" + calculator.introduction + "\n";
-
-    text += "\n" + sheet.inputs + "\n";
-    const std::vector<std::string> typed = SheetInputTexts(calculator, inputTexts, format);
-    for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
-        const InputDefinition& input = calculator.inputs[i];
-        text += input.symbol + " = " + typed[i] + "\t" + input.meaning + "\n";
+    std::string text;
+    for (const SheetSection section : CalculationSheetSections()) {
+        switch (section) {
+        case SheetSection::Title:
+            text += calculator.title + sheet.titleSuffix + "\n";
+            break;
+        case SheetSection::MadeAt:
+            text += sheet.date + std::string(madeAt) + "\n";
+            break;
+        case SheetSection::Introduction:
+            if (!calculator.introduction.empty())
+                text += "\n" + sheet.introduction + "\n" + calculator.introduction + "\n";
+            break;
+        case SheetSection::Inputs: {
+            text += "\n" + sheet.inputs + "\n";
+            const std::vector<std::string> typed = SheetInputTexts(calculator, inputTexts, format);
+            for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
+                const InputDefinition& input = calculator.inputs[i];
+                text += input.symbol + " = " + typed[i] + "\t" + input.meaning + "\n";
+            }
+            break;
+        }
+        case SheetSection::Working:
+            text += "\n" + sheet.working + "\n" + WorkingText(outcome);
+            break;
+        case SheetSection::Results:
+            text += "\n" + sheet.results + "\n";
+            for (std::size_t i = 0; i < calculator.results.size(); ++i) {
+                const ResultDefinition& result = calculator.results[i];
+                const std::string shown =
+                    i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
+                text += result.symbol + " = " + (shown.empty() ? sheet.empty : shown) + "\t" +
+                        result.meaning + "\n";
+            }
+            break;
+        case SheetSection::Warning:
+            if (outcome.warning)
+                text += "\n" + sheet.warning + *outcome.warning + "\n";
+            break;
+        case SheetSection::Notes:
+            for (const std::string& note : outcome.notes)
+                text += "\n" + sheet.advice + note + "\n";
+            break;
+        case SheetSection::Diagram:
+        case SheetSection::NumberNote:
+            break;
+        }
     }
-
-    text += "\n" + sheet.working + "\n" + WorkingText(outcome);
-
-    text += "\n" + sheet.results + "\n";
-    for (std::size_t i = 0; i < calculator.results.size(); ++i) {
-        const ResultDefinition& result = calculator.results[i];
-        const std::string shown =
-            i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
-        text += result.symbol + " = " + (shown.empty() ? sheet.empty : shown) + "\t" +
-                result.meaning + "\n";
-    }
-    if (outcome.warning)
-        text += "\n" + sheet.warning + *outcome.warning + "\n";
-    for (const std::string& note : outcome.notes)
-        text += "\n" + sheet.advice + note + "\n";
     return text;
 }
 

@@ -27,8 +27,49 @@ std::string_view WorkingStepKindName(WorkingStepKind kind);
 std::string WorkingNumber(float value, const NumberFormat& format = {});
 std::string WorkingNumber(double value, const NumberFormat& format = {});
 
+// A step laid out for reading: its heading (the title after the mark of its kind)
+// and the lines below it. Every front end lays out these parts as its medium
+// does (the text indents the lines, the sheets set an outcome that warns in
+// red); none takes a rendered step apart again.
+enum class WorkingLineKind {
+    Explanation,  // a sentence more: table rows, the inputs read
+    Equation,     // formula = substituted values = value, or the test and its values
+    Outcome,      // what the step did: "→ 显示 K = 0.41", "→ 警告：…"
+};
+struct WorkingLine {
+    WorkingLineKind kind;
+    std::string text;
+};
+struct WorkingStepLayout {
+    std::string heading;
+    std::vector<WorkingLine> lines;
+    bool warns = false;  // the step warns: its outcome lines carry the warning
+};
+WorkingStepLayout LayOutWorkingStep(const WorkingStep& step);
+// "explanation", "equation" or "outcome", for machine-readable output.
+std::string_view WorkingLineKindName(WorkingLineKind kind);
+
 // One step as text, its lines indented by `indent`, without a trailing newline.
 std::string WorkingStepText(const WorkingStep& step, std::string_view indent = "   ");
+
+// The parts of a calculation sheet in the order every sheet shows them (the
+// plain text, the desktop's window and paper, the Web page). A medium that has
+// no place for a part (the plain text has no picture) leaves it out.
+enum class SheetSection {
+    Title,
+    MadeAt,
+    Introduction,
+    Diagram,
+    Inputs,
+    Working,
+    Results,
+    Warning,
+    Notes,       // advice beside the results: "提示：…"
+    NumberNote,  // how the working writes its numbers
+};
+const std::vector<SheetSection>& CalculationSheetSections();
+// "title", "madeAt", …: the section's name in the catalogue's JSON.
+std::string_view SheetSectionName(SheetSection section);
 
 // Every step of a run, numbered from 1, one line break after each.
 std::string WorkingText(const RecalculationOutcome& outcome);

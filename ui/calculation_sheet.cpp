@@ -96,17 +96,14 @@ QImage RenderDiagram(const QString& resource, QSize* natural, bool forPaper = fa
 
 QString StepHtml(const WorkingStep& step)
 {
-    // The same lines as the text of the sheet: the title, then the rest.
-    const QStringList lines =
-        QString::fromStdString(WorkingStepText(step, "")).split(QLatin1Char('\n'));
-    const bool warns = !step.message.empty();
-    QString html = QStringLiteral("<b>%1</b>").arg(lines.front().toHtmlEscaped());
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const bool outcome = lines[i].startsWith(QStringLiteral("→"));
-        QString line = lines[i].toHtmlEscaped();
-        if (outcome && warns)
-            line = QStringLiteral("<span style=\"color:#b00000;\">%1</span>").arg(line);
-        html += QStringLiteral("<br>") + line;
+    // The step's heading in bold, its lines below; an outcome that warns in red.
+    const WorkingStepLayout layout = LayOutWorkingStep(step);
+    QString html = QStringLiteral("<b>%1</b>").arg(Escaped(layout.heading));
+    for (const WorkingLine& line : layout.lines) {
+        QString text = Escaped(line.text);
+        if (line.kind == WorkingLineKind::Outcome && layout.warns)
+            text = QStringLiteral("<span style=\"color:#b00000;\">%1</span>").arg(text);
+        html += QStringLiteral("<br>") + text;
     }
     return html;
 }
@@ -327,41 +324,73 @@ QString CalculationSheet::Html() const
     const RecalculationOutcome& outcome = content_.outcome;
     QString html = QStringLiteral("<html><body>");
     const SheetTexts& texts = CalculationSheetTexts();
-    html += QStringLiteral("<h2>%1</h2>").arg(Escaped(calculator.title + texts.titleSuffix));
-    html += QStringLiteral("<p>%1%2</p>").arg(Escaped(texts.date), MadeAt().toHtmlEscaped());
-    html += QStringLiteral("<p>%1</p>").arg(Escaped(calculator.introduction));
-
-    // The typed texts as the engine quotes them for every sheet.
-    const std::vector<std::string> typed =
-        SheetInputTexts(calculator, content_.inputTexts, content_.format);
-    std::vector<std::tuple<std::string, std::string, std::string>> inputs;
-    for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
-        inputs.emplace_back(calculator.inputs[i].symbol, typed[i], calculator.inputs[i].meaning);
-    // The diagram before the inputs it names: on paper it stands high on the first
-    // page, where it always fits, and a long table of inputs runs on below it.
-    html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
-                .arg(kDiagramUrl.toString())
-                .arg(diagramSize_.width())
-                .arg(diagramSize_.height());
-    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.inputs)) + RowsHtml(inputs);
-
-    html += QStringLiteral("<h3><a name=\"working\"></a>%1</h3><ol>").arg(Escaped(texts.working));
-    for (const WorkingStep& step : outcome.working)
-        html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
-    html += QStringLiteral("</ol>");
-
-    std::vector<std::tuple<std::string, std::string, std::string>> results;
-    for (std::size_t i = 0; i < calculator.results.size(); ++i) {
-        const std::string shown =
-            i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
-        results.emplace_back(calculator.results[i].symbol, shown.empty() ? texts.empty : shown,
-                             calculator.results[i].meaning);
+    for (const SheetSection section : CalculationSheetSections()) {
+        switch (section) {
+        case SheetSection::Title:
+            html +=
+                QStringLiteral("<h2>%1</h2>").arg(Escaped(calculator.title + texts.titleSuffix));
+            break;
+        case SheetSection::MadeAt:
+            html +=
+                QStringLiteral("<p>%1%2</p>").arg(Escaped(texts.date), MadeAt().toHtmlEscaped());
+            break;
+        case SheetSection::Introduction:
+            // Under the title without a heading of its own: the page keeps its
+            // room for the working.
+            html += QStringLiteral("<p>%1</p>").arg(Escaped(calculator.introduction));
+            break;
+        case SheetSection::Diagram:
+            html += QStringLiteral(
+                        "<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
+                        .arg(kDiagramUrl.toString())
+                        .arg(diagramSize_.width())
+                        .arg(diagramSize_.height());
+            break;
+        case SheetSection::Inputs: {
+            // The typed texts as the engine quotes them for every sheet.
+            const std::vector<std::string> typed =
+                SheetInputTexts(calculator, content_.inputTexts, content_.format);
+            std::vector<std::tuple<std::string, std::string, std::string>> inputs;
+            for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
+                inputs.emplace_back(calculator.inputs[i].symbol, typed[i],
+                                    calculator.inputs[i].meaning);
+            html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.inputs)) + RowsHtml(inputs);
+            break;
+        }
+        case SheetSection::Working:
+            html += QStringLiteral("<h3><a name=\"working\"></a>%1</h3><ol>")
+                        .arg(Escaped(texts.working));
+            for (const WorkingStep& step : outcome.working)
+                html += QStringLiteral("<li>%1</li>").arg(StepHtml(step));
+            html += QStringLiteral("</ol>");
+            break;
+        case SheetSection::Results: {
+            std::vector<std::tuple<std::string, std::string, std::string>> results;
+            for (std::size_t i = 0; i < calculator.results.size(); ++i) {
+                const std::string shown =
+                    i < outcome.resultTexts.size() ? outcome.resultTexts[i] : std::string();
+                results.emplace_back(calculator.results[i].symbol,
+                                     shown.empty() ? texts.empty : shown,
+                                     calculator.results[i].meaning);
+            }
+            html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.results)) + RowsHtml(results);
+            break;
+        }
+        case SheetSection::Warning:
+            if (outcome.warning)
+                html += QStringLiteral("<p style=\"color:#b00000;\"><b>%1</b>%2</p>")
+                            .arg(Escaped(texts.warning), Escaped(*outcome.warning));
+            break;
+        case SheetSection::Notes:
+            for (const std::string& note : outcome.notes)
+                html +=
+                    QStringLiteral("<p><b>%1</b>%2</p>").arg(Escaped(texts.advice), Escaped(note));
+            break;
+        case SheetSection::NumberNote:
+            html += QStringLiteral("<p><small>%1</small></p>").arg(Escaped(texts.note));
+            break;
+        }
     }
-    html += QStringLiteral("<h3>%1</h3>").arg(Escaped(texts.results)) + RowsHtml(results);
-    if (outcome.warning)
-        html += QStringLiteral("<p style=\"color:#b00000;\"><b>%1</b>%2</p>")
-                    .arg(Escaped(texts.warning), Escaped(*outcome.warning));
-    html += QStringLiteral("<p><small>%1</small></p>").arg(Escaped(texts.note));
     return html + QStringLiteral("</body></html>");
 }
 

@@ -275,9 +275,12 @@ assert case["workingText"] == "".join(f"{i}. {s['text']}\n" for i, s in enumerat
 steps = case["working"]
 assert steps and steps[0]["kind"] in ("reading", "failure"), steps
 keys = ["kind", "title", "explanation", "formula", "substituted", "value", "stored", "message",
-        "result", "shown", "text"]
+        "result", "shown", "text", "heading", "lines"]
 for step in steps:
     assert list(step) == keys, step
+    # The text is the laid-out step: its heading, then each line indented.
+    assert step["text"] == "".join([step["heading"]] + ["\n   " + l["text"] for l in step["lines"]]), step
+    assert all(l["kind"] in ("explanation", "equation", "outcome") for l in step["lines"]), step
     assert step["kind"] in ("reading", "step", "guard", "check", "failure"), step
     assert step["result"] is None or step["result"] in case["results"], step
     assert step["shown"] == "" or step["shown"] == step["result"] + " = " + case["results"][step["result"]], step

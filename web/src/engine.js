@@ -15,24 +15,24 @@
   // results: one text per result field, in the calculator's order, '' where
   // nothing was written; warning: the text of the warning box, or null.
   // A calculation sheet's answer carries more, each exactly as the engine wrote it:
-  // working: the steps, each { kind, text (its lines, without the indent the
-  // engine's text gives the lines after the first), warns };
+  // working: the steps, each { kind, heading, lines: [{ kind, text }], warns },
+  // laid out by the engine (a line's kind: explanation, equation or outcome);
   // workingText: the numbered steps as text (the engine's WorkingText);
   // inputs: the typed texts as the sheet shows them ("sheetInputs", the engine's SheetInputTexts:
   // a number as typed, other texts with invisible characters written out);
   // sheetText, tsv: the whole sheet as text and the inputs and results as
   // tab-separated rows, the texts the page copies.
-  const STEP_INDENT = '   ';
   function readOutcome(answer, calculator) {
     const outcome = {
       results: calculator.results.map((result) => String(answer.results[result.symbol])),
       warning: answer.warning === null ? null : String(answer.warning),
+      notes: Array.isArray(answer.notes) ? answer.notes.map(String) : [],
     };
     if (Array.isArray(answer.working)) {
       outcome.working = answer.working.map((step) => ({
         kind: String(step.kind),
-        text: String(step.text).split('\n').map((line, i) => (i > 0 && line.startsWith(STEP_INDENT)
-          ? line.slice(STEP_INDENT.length) : line)).join('\n'),
+        heading: String(step.heading),
+        lines: step.lines.map((line) => ({ kind: String(line.kind), text: String(line.text) })),
         warns: step.message !== '',
       }));
       outcome.workingText = String(answer.workingText);

@@ -47,46 +47,54 @@ export function createSheet(session, warning) {
     ]))),
   ]);
 
-  // A step's first line is what it forms or tests; the lines after it give
-  // the formula, the values and, where it warns, the warning.
-  const step = (s) => {
-    const [head, ...rest] = s.text.split('\n');
-    return element('li', { className: 'sheet-step' }, [
-      element('strong', { text: head }),
-      ...rest.map((line) => element('span', {
-        className: 'sheet-line' + (s.warns && line.startsWith('→') ? ' warns' : ''), text: line,
-      })),
-    ]);
-  };
+  // A step as the engine lays it out: its heading, then its lines; an outcome
+  // line of a step that warns is set apart.
+  const step = (s) => element('li', { className: 'sheet-step' }, [
+    element('strong', { text: s.heading }),
+    ...s.lines.map((line) => element('span', {
+      className: 'sheet-line' + (s.warns && line.kind === 'outcome' ? ' warns' : ''), text: line.text,
+    })),
+  ]);
 
-  function fill(screen, outcome, madeAt) {
+  // Each part of the sheet, in the order the engine gives for every sheet.
+  function section(name, screen, outcome, madeAt) {
     const calculator = screen.calculator;
     const info = screen.diagramInfo;
-    const parts = [
-      element('h2', { id: 'sheet-title', text: calculator.title + SHEET.titleSuffix }),
-      element('p', { className: 'sheet-date', text: SHEET.date + madeAt }),
-      element('h3', { text: SHEET.introduction }),
-      element('p', { className: 'sheet-introduction', text: calculator.introduction }),
-      element('h3', { text: SHEET.inputs }),
-      // The typed texts as the engine quotes them on every sheet, not as typed.
-      rows(calculator.inputs, outcome.inputs),
+    switch (name) {
+      case 'title': return [element('h2', { id: 'sheet-title', text: calculator.title + SHEET.titleSuffix })];
+      case 'madeAt': return [element('p', { className: 'sheet-date', text: SHEET.date + madeAt })];
+      case 'introduction': return calculator.introduction === '' ? [] : [
+        element('h3', { text: SHEET.introduction }),
+        element('p', { className: 'sheet-introduction', text: calculator.introduction }),
+      ];
       // On screen as the screen shows it; on paper its print variant, drawn on white.
-      element('figure', { className: 'sheet-diagram' }, [['url', 'diagram-screen'], ['printUrl', 'diagram-print']].map(
+      case 'diagram': return [element('figure', { className: 'sheet-diagram' }, [['url', 'diagram-screen'], ['printUrl', 'diagram-print']].map(
         ([url, className]) => element('img', {
           className, src: info[url], alt: calculator.title + ' 示意图', width: String(info.width), height: String(info.height),
-        }))),
-      element('h3', { text: SHEET.working }),
-      element('ol', { className: 'sheet-working' }, outcome.working.map(step)),
-      element('h3', { text: SHEET.results }),
-      rows(calculator.results, outcome.results.map((text) => text === '' ? SHEET.empty : text)),
-    ];
-    if (outcome.warning !== null) {
-      parts.push(element('p', { className: 'sheet-warning' }, [
+        })))];
+      // The typed texts as the engine quotes them on every sheet, not as typed.
+      case 'inputs': return [element('h3', { text: SHEET.inputs }), rows(calculator.inputs, outcome.inputs)];
+      case 'working': return [
+        element('h3', { text: SHEET.working }),
+        element('ol', { className: 'sheet-working' }, outcome.working.map(step)),
+      ];
+      case 'results': return [
+        element('h3', { text: SHEET.results }),
+        rows(calculator.results, outcome.results.map((text) => text === '' ? SHEET.empty : text)),
+      ];
+      case 'warning': return outcome.warning === null ? [] : [element('p', { className: 'sheet-warning' }, [
         element('strong', { text: SHEET.warning }), document.createTextNode(outcome.warning),
+      ])];
+      case 'notes': return outcome.notes.map((note) => element('p', { className: 'sheet-advice' }, [
+        element('strong', { text: SHEET.advice }), document.createTextNode(note),
       ]));
+      case 'numberNote': return [element('p', { className: 'sheet-note', text: SHEET.note })];
+      default: return [];
     }
-    parts.push(element('p', { className: 'sheet-note', text: SHEET.note }));
-    page.replaceChildren(...parts);
+  }
+
+  function fill(screen, outcome, madeAt) {
+    page.replaceChildren(...SHEET.sections.flatMap((name) => section(name, screen, outcome, madeAt)));
   }
 
   // The clipboard of a page from disk may be closed to it: then the text goes
