@@ -33,7 +33,9 @@ void ShowWindow(QWidget* window, const QWidget* beside, bool coverLeast)
 }
 
 ApplicationShell::ApplicationShell()
-    : menu_(std::make_unique<MainMenu>()), screens_(MenuCalculatorScreens().size())
+    // The screens' layouts are made when the first screen opens, not before the
+    // menu shows: the menu needs only the catalogue's captions.
+    : menu_(std::make_unique<MainMenu>()), screens_(Calculators().size())
 {
     connect(menu_.get(), &MainMenu::calculatorRequested, this, &ApplicationShell::OpenCalculator);
     connect(menu_.get(), &MainMenu::closed, this, &ApplicationShell::EndProgram);
