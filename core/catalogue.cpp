@@ -54,17 +54,22 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
         {&LBendCalculator(),
          {.exitCaption = kExit,
           .diagram = "diagram_l_bend.svg",
+          .resultsGap = 700,
           .helpNote = "R/T 小于 0.1 时清空结果并提示“R/t<0.1,请用其它方法计算展开件的长度”。"}},
         {&UBendCalculator(),
          {.exitCaption = "退    出",
           .diagram = "diagram_u_bend.svg",
+          .resultsGap = 500,
           .helpNote = "R1/T 或 R2/T 小于 0.1 "
                       "时清空结果，并提示是哪一个弯（或两个弯）需用其它方法计算。"}},
-        {&CupCalculator(), {.exitCaption = kExit, .diagram = "diagram_cup_without_flange.svg"}},
-        {&FlangedCupCalculator(), {.exitCaption = kExit, .diagram = "diagram_cup_with_flange.svg"}},
+        {&CupCalculator(),
+         {.exitCaption = kExit, .diagram = "diagram_cup_without_flange.svg", .resultsGap = 1500}},
+        {&FlangedCupCalculator(),
+         {.exitCaption = kExit, .diagram = "diagram_cup_with_flange.svg", .resultsGap = 1800}},
         {&PreHoleFlangingCalculator(),
          {.exitCaption = kExit,
           .diagram = "diagram_pre_hole_flanging.svg",
+          .resultsGap = 1200,
           .cardButton = "Kmin",
           .helpNote = "R/T 小于 0.1 时清空结果并提示“R/t<0.1,请用其它方法计算翻边预孔直径”；"
                       "翻边高度 H 大于 Hmax 时先显示结果，再提示“H>Hmax,翻边可能出现破裂”。"
@@ -72,6 +77,7 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
         {&DrawnFlangeCalculator(),
          {.exitCaption = kExit,
           .diagram = "diagram_drawn_flange.svg",
+          .resultsGap = 800,
           .cardButton = "K0",
           .helpNote = "D − d0 小于 2R "
                       "时先显示结果，再提示“D-d0<2R,计算结果是不正确的，请重新确定参数”。"
@@ -79,20 +85,26 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
         {&SpringbackCalculator(),
          {.exitCaption = kExit,
           .diagram = "diagram_springback.svg",
+          .resultsGap = 1400,
           .helpNote = "R/t 小于 5 "
                       "时先显示结果，再提示“R/t<5,曲率半径回弹量不大,角度回弹请查有关手册”。"}},
         {&BlankingForceCalculator(),
          {.exitCaption = kExit,
           .diagram = "diagram_blanking_force.svg",
+          .resultsGap = 500,
           .helpNote = "n 是件数，须为整数；工件向上顶出、不经凹模刃口推下时取 0。K卸、K推、K顶 的"
                       "默认值和常见范围取自冲裁模设计的“卸料力、推件力、顶件力系数”表"
                       "（https://m.qiqiwenku.com/rar/157288.html）。" +
                       senseChecks}},
         {&BendingForceCalculator(),
-         {.exitCaption = kExit, .diagram = "diagram_bending_force.svg", .helpNote = sizeChecks}},
+         {.exitCaption = kExit,
+          .diagram = "diagram_bending_force.svg",
+          .resultsGap = 1400,
+          .helpNote = sizeChecks}},
         {&DrawingForceCalculator(),
          {.exitCaption = kExit,
           .diagram = "diagram_drawing_force.svg",
+          .resultsGap = 500,
           .helpNote = "板厚 t 不小于直径 d 的一半，或拉深系数 m = d/D 小于 0.3 时警告。"
                       "Kp 的范围 0.5～1.0 取自机械设计手册"
                       "（https://m.qbooks.qq.com/read/1029976655/49）。F总 是行程中此处压力机"
@@ -101,6 +113,7 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
         {&DrawingStagesCalculator(),
          {.exitCaption = kExit,
           .diagram = "diagram_drawing_stages.svg",
+          .resultsGap = 500,
           .resultTable = ResultTable{.firstResult = 2,
                                      .columnHeadings = {"系数 mi'", "直径 di", "高度 hi"},
                                      .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},

@@ -46,9 +46,18 @@ struct ResultTable {
     std::vector<std::string> rowCaptions;     // one per row: "第1次" ...
 };
 
+// Besides its texts, the one figure of a screen's layout that every front end with
+// screens lays out alike: the free space above the results. The first result
+// stands `resultsGap` twips (15 make a pixel) below the row of the last input (its
+// field, 270 twips, and the 30 under it), in the column of the fields. Where a
+// desktop layout sets its results elsewhere (under the diagram), they stand at least
+// that far below; a front end that stacks every field in one column (the Web page)
+// leaves the gap there. The desktop stops at the start of a screen whose layout
+// disagrees.
 struct ScreenTexts {
     std::string exitCaption;   // "退     出": its blanks spread it over the button
     std::string diagram{};     // the drawing's file in assets/, "diagram_l_bend.svg"
+    int resultsGap = 0;        // twips; see above
     std::string cardButton{};  // the button that opens the flanging card; empty: none
     std::optional<ResultTable> resultTable{};  // results laid out as rows under headings
     std::string helpNote{};  // what the screen adds to the introduction in a help text:

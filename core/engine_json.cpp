@@ -83,6 +83,7 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     JsonObject texts(object.Name("screen"));
     texts.Text("exit", screen.exitCaption);
     texts.Text("diagram", screen.diagram);
+    texts.Raw("resultsGap", std::to_string(screen.resultsGap));
     texts.Text("cardButton", screen.cardButton);
     texts.Text("helpNote", screen.helpNote);
     if (!screen.resultTable) {

@@ -9,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,7 +16,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -53,37 +51,13 @@ QString Fixed(std::string SheetTexts::*text)
     return QString::fromStdString(CalculationSheetTexts().*text);
 }
 
-// The diagrams' colours on paper (assets/diagram_print_colours.txt): a colour as
-// the screen draws it (#rrggbb in lower case, or a CSS name) to the one printed.
-QHash<QString, QString> PrintColours()
-{
-    QHash<QString, QString> colours;
-    QFile file(QStringLiteral(":/diagrams/diagram_print_colours.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return colours;
-    static const QRegularExpression entry(
-        QStringLiteral("^(#[0-9a-fA-F]{6}|[a-zA-Z]+)\\s+(#[0-9a-fA-F]{6})\\b"));
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch match = entry.match(line.trimmed());
-        if (!line.startsWith(QLatin1Char(';')) && match.hasMatch())
-            colours.insert(match.captured(1).toLower(), match.captured(2).toLower());
-    }
-    return colours;
-}
-
 // The diagram as the screen shows it or, `forPaper`, drawn on white, at three
 // times its natural size so that it stays sharp on paper and on high-DPI
 // screens; its natural size in pixels.
 QImage RenderDiagram(const QString& resource, QSize* natural, bool forPaper = false)
 {
     QSvgRenderer renderer;
-    if (forPaper) {
-        QFile file(resource);
-        if (file.open(QIODevice::ReadOnly))
-            renderer.load(DiagramForPaper(file.readAll()));
-    } else {
-        renderer.load(resource);
-    }
+    renderer.load(forPaper ? DiagramForPaper(resource) : resource);
     *natural = renderer.defaultSize();
     constexpr int kScale = 3;
     QImage image(*natural * kScale, QImage::Format_RGB32);
@@ -203,26 +177,9 @@ QString PageFoot(int number, int pages)
     return QStringLiteral("第 %1 页 / 共 %2 页").arg(number).arg(pages);
 }
 
-QByteArray DiagramForPaper(const QByteArray& svg)
+QString DiagramForPaper(const QString& diagramResource)
 {
-    const QHash<QString, QString> colours = PrintColours();
-    static const QRegularExpression colour(
-        QStringLiteral("\\b(fill|stroke|stop-color|color)(\\s*=\\s*\"|\\s*:\\s*)(#[0-9a-fA-F]{6}"
-                       "\\b|#[0-9a-fA-F]{3}\\b|[a-zA-Z]+)"));
-    const QString text = QString::fromUtf8(svg);
-    QString paper;
-    qsizetype copied = 0;
-    for (QRegularExpressionMatchIterator it = colour.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        QString key = match.captured(3).toLower();
-        if (key.size() == 4 && key.startsWith(QLatin1Char('#')))
-            key = QStringLiteral("#%1%1%2%2%3%3").arg(key[1]).arg(key[2]).arg(key[3]);
-        paper += text.mid(copied, match.capturedStart(3) - copied);
-        paper += colours.value(key, match.captured(3));
-        copied = match.capturedEnd(3);
-    }
-    paper += text.mid(copied);
-    return paper.toUtf8();
+    return QStringLiteral(":/diagrams/paper/") + QFileInfo(diagramResource).fileName();
 }
 
 QFont SheetFont()

@@ -99,9 +99,10 @@ void KeepTogetherOnPages(QTextDocument* paper);
 // The foot of a printed page: "第 1 页 / 共 4 页".
 QString PageFoot(int number, int pages);
 
-// A diagram's SVG text as paper gets it: every colour of a fill, stroke or style
-// swapped by assets/diagram_print_colours.txt (the black background for white,
-// dark lines for white and yellow ones), the drawing itself untouched.
-QByteArray DiagramForPaper(const QByteArray& svg);
+// The resource of a diagram (":/diagrams/diagram_l_bend.svg") as paper gets it: the
+// same drawing with the colours of assets/diagram_print_colours.txt (the black
+// background white, dark lines for white and yellow ones), made by the build
+// (cmake/DiagramsForPaper.cmake) as the Web edition's print variants are.
+QString DiagramForPaper(const QString& diagramResource);
 
 }  // namespace tavrisk

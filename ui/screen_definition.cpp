@@ -39,7 +39,35 @@ QString HeadingWithUnit(const std::string& heading, const std::string& unit)
     return text;
 }
 
+// An input's row: its field, 270 twips, and the 30 under it.
+constexpr int kInputRow = 300;
+
 }  // namespace
+
+QString ResultsGapDisagreement(const ScreenLayout& layout, const std::string& calculatorId, int gap)
+{
+    if (layout.inputs.empty() || layout.results.empty())
+        return {};
+    const int lastInput = layout.inputs.back().top;
+    const FieldPlacement& first = layout.results.front();
+    const int left = first.left < 0 ? layout.fieldLeft : first.left;
+    const int leaves = first.top - lastInput - kInputRow;
+    const bool inColumn = left == layout.fieldLeft;
+    if (inColumn ? leaves == gap : leaves >= gap)
+        return {};
+    return QStringLiteral(
+               "The layout of %1 leaves %2 twips between the row of its last input "
+               "(top %3) and its first result (top %4%5); the screen of %6 in the "
+               "catalogue (resultsGap in core/catalogue.cpp) says %7%8.")
+        .arg(layout.objectName)
+        .arg(leaves)
+        .arg(lastInput)
+        .arg(first.top)
+        .arg(inColumn ? QString() : QStringLiteral(", set apart at left %1").arg(left))
+        .arg(QString::fromStdString(calculatorId))
+        .arg(inColumn ? QString() : QStringLiteral("at least "))
+        .arg(gap);
+}
 
 ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& layout)
 {
@@ -53,6 +81,9 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
         layout.tableButton.has_value() != !texts.cardButton.empty())
         qFatal("The layout of %s does not match the screen texts of %s",
                qPrintable(layout.objectName), calculator.id.c_str());
+    if (const QString gap = ResultsGapDisagreement(layout, calculator.id, texts.resultsGap);
+        !gap.isEmpty())
+        qFatal("%s", qPrintable(gap));
 
     ScreenDefinition screen{
         .calculator = &calculator,

@@ -205,7 +205,9 @@ assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
                                "screen"}, calculator
-    assert set(calculator["screen"]) == {"exit", "diagram", "cardButton", "helpNote", "resultTable"}, calculator["screen"]
+    assert set(calculator["screen"]) == {"exit", "diagram", "resultsGap", "cardButton", "helpNote",
+                                         "resultTable"}, calculator["screen"]
+    assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:
         assert set(i) == {"symbol", "ascii", "caption", "default", "meaning"}, i

@@ -65,5 +65,16 @@ TEST(CatalogueCoverage, EveryCalculatorNamesADiagramOfTheAssets)
     }
 }
 
+// The gap above the results, which the Web page lays out and the desktop's layout
+// is held to, is the catalogue's for every calculator.
+TEST(CatalogueCoverage, EveryCalculatorGivesTheGapAboveItsResults)
+{
+    for (const Calculator* calculator : Calculators())
+        EXPECT_GT(ScreenTextsOf(*calculator).resultsGap, 0)
+            << calculator->id
+            << " gives no gap above its results: add .resultsGap (twips) to its screen in "
+               "core/catalogue.cpp";
+}
+
 }  // namespace
 }  // namespace tavrisk

@@ -700,17 +700,21 @@ double RelativeLuminance(const QColor& colour)
 
 void CalculationSheetTest::paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn()
 {
-    // Every diagram, as paper gets it: the same drawing, other colours only, and
-    // none of them a light one that would not read on white.
+    // Every diagram has its paper variant: the same drawing, other colours only, and
+    // none of them a light one that would not read on white. (The rule that makes
+    // them is tested on its own cases as diagrams_for_paper.)
     const QDir diagrams(QStringLiteral(":/diagrams"));
     const QStringList files = diagrams.entryList({QStringLiteral("diagram_*.svg")});
     QVERIFY(files.size() >= 7);
     static const QRegularExpression hex(QStringLiteral("#[0-9a-fA-F]{6}"));
+    const auto text = [](const QString& resource) {
+        QFile file(resource);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
     for (const QString& name : files) {
-        QFile file(diagrams.filePath(name));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString screen = QString::fromUtf8(file.readAll());
-        const QString paper = QString::fromUtf8(DiagramForPaper(screen.toUtf8()));
+        const QString screen = text(diagrams.filePath(name));
+        const QString paper = text(DiagramForPaper(diagrams.filePath(name)));
+        QVERIFY2(!screen.isEmpty() && !paper.isEmpty(), qPrintable(name));
         // The black background (the rectangle at the origin) turns white; white
         // lines and letters may turn black.
         static const QRegularExpression blackBackground(
@@ -727,13 +731,6 @@ void CalculationSheetTest::paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn()
                      qPrintable(name + colour));
         }
     }
-    // Three-digit colours and names are swapped too; a colour not in the table stays.
-    QCOMPARE(
-        DiagramForPaper(
-            R"(<g stroke="#FF0" fill="white" style="stroke: yellow"><path stroke="#123456"/></g>)"),
-        QByteArray(
-            R"(<g stroke="#6b5500" fill="#000000" style="stroke: #6b5500"><path stroke="#123456"/></g>)"));
-
     // The PDF written, the window shows the screen's diagram still: black.
     CalculatorScreen* screen = Open(LBend);
     QVERIFY(screen);

@@ -82,6 +82,8 @@ private slots:
     void cardCoefficientsUseTheLocalesSeparator();
     void menuPresentsEveryCalculatorOfTheCatalogue();
     void everyCalculatorHasALayoutAndEveryLayoutACalculator();
+    void layoutsLeaveTheCataloguesGapAboveTheResults_data();
+    void layoutsLeaveTheCataloguesGapAboveTheResults();
     void newScreensOpenWithTheirWorkedExamples_data();
     void newScreensOpenWithTheirWorkedExamples();
     void drawingStagesShowsTheDrawsAsAGrid();
@@ -609,6 +611,62 @@ void ScreensTest::everyCalculatorHasALayoutAndEveryLayoutACalculator()
         objectNames.insert(layout->objectName);
     }
     QCOMPARE(ScreenLayouts().size(), Calculators().size());
+}
+
+void ScreensTest::layoutsLeaveTheCataloguesGapAboveTheResults_data()
+{
+    // A layout of two inputs and two results, its first result at `resultTop`
+    // and `resultLeft`, against the catalogue's gap.
+    QTest::addColumn<int>("resultTop");
+    QTest::addColumn<int>("resultLeft");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("disagreement");
+    QTest::newRow("in the column, as the catalogue") << 1100 << -1 << 400 << QString();
+    QTest::newRow("the column's left written out") << 1100 << 700 << 400 << QString();
+    QTest::newRow("in the column, wider") << 1200 << -1 << 400
+                                          << "The layout of FormX leaves 500 twips between the "
+                                             "row of its last input (top 400) and its first "
+                                             "result (top 1200); the screen of some-id in the "
+                                             "catalogue (resultsGap in core/catalogue.cpp) "
+                                             "says 400.";
+    QTest::newRow("in the column, narrower") << 1000 << -1 << 400 << "leaves 300 twips";
+    QTest::newRow("apart, lower") << 2000 << 3000 << 400 << QString();
+    QTest::newRow("apart, just as low") << 1100 << 3000 << 400 << QString();
+    QTest::newRow("apart, too high")
+        << 1000 << 3000 << 400
+        << "(top 1000, set apart at left 3000); the screen of some-id in the catalogue "
+           "(resultsGap in core/catalogue.cpp) says at least 400.";
+}
+
+void ScreensTest::layoutsLeaveTheCataloguesGapAboveTheResults()
+{
+    // Every screen as the desktop defines it leaves its catalogue's gap (a layout
+    // that did not would have stopped the program before this test).
+    for (const ScreenDefinition* screen : ScreenLayouts()) {
+        const FieldDefinition& first = screen->results.front();
+        const int leaves = first.top - screen->inputs.back().top - 300;
+        const int gap = ScreenTextsOf(*screen->calculator).resultsGap;
+        QVERIFY2(first.left == screen->fieldLeft ? leaves == gap : leaves >= gap,
+                 qPrintable(screen->objectName));
+    }
+
+    QFETCH(int, resultTop);
+    QFETCH(int, resultLeft);
+    QFETCH(int, gap);
+    QFETCH(QString, disagreement);
+    const ScreenLayout layout{
+        .objectName = "FormX",
+        .clientSize = {5000, 3000},
+        .fieldLeft = 700,
+        .inputs = {{"Label1", 100}, {"Label2", 400}},
+        .results = {{"Label3", resultTop, resultLeft}, {"Label4", resultTop + 300, resultLeft}},
+        .exitButton = {100, 2500, 1600, 400},
+        .diagramGeometry = {1800, 100, 3000, 2000}};
+    const QString said = ResultsGapDisagreement(layout, "some-id", gap);
+    if (disagreement.isEmpty())
+        QCOMPARE(said, QString());
+    else
+        QVERIFY2(said.contains(disagreement), qPrintable(said));
 }
 
 void ScreensTest::menuPresentsEveryCalculatorOfTheCatalogue()

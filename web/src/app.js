@@ -9,7 +9,6 @@
 // page. web/tools/join-modules.cjs joins it and the modules it imports into the
 // page's one script.
 
-import { SCREENS } from './page-data.js';
 import { startEngineSession } from './engine-session.js';
 import { createWarningBox } from './warning-box.js';
 import { createCard } from './card.js';
@@ -30,7 +29,7 @@ const CalculatorScreen = calculatorScreens({
   exit: () => navigation.closeScreen(),
 });
 const navigation = startNavigation({
-  makeScreen: (calculator) => new CalculatorScreen(calculator, SCREENS[calculator.id]),
+  makeScreen: (calculator) => new CalculatorScreen(calculator),
   card, sheet,
 });
 navigation.start();

@@ -1,26 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What every part of the page reads: the engine's catalogue (the JSON data block
 // the build writes into the page: the calculators, the menu's groups and
-// captions, the card, the sheet's fixed texts), the session's number format and
-// the few words and limits that are the page's own.
-
-// What the page adds to each calculator's screen: the space between the inputs
-// and the results (in twips; 15 twips make a pixel). The texts and the diagram
-// (exit caption, card button, the result table's headings, the drawing's file)
-// are the engine's, in the calculator's "screen" member.
-export const SCREENS = {
-  'l-bend': { resultsGap: 700 },
-  'u-bend': { resultsGap: 500 },
-  'cup': { resultsGap: 1500 },
-  'flanged-cup': { resultsGap: 1800 },
-  'pre-hole-flanging': { resultsGap: 1200 },
-  'drawn-flange': { resultsGap: 800 },
-  'springback': { resultsGap: 1400 },
-  'blanking-force': { resultsGap: 600 },
-  'bending-force': { resultsGap: 600 },
-  'drawing-force': { resultsGap: 600 },
-  'drawing-stages': { resultsGap: 300 },
-};
+// captions, the card, the sheet's fixed texts; each calculator's screen: its
+// texts, its diagram, the gap above its results, its result table), the session's
+// number format and the few words and limits that are the page's own.
 
 // The program's name: the menu's title, the warning box's, the page's.
 export const PAGE_TITLE = 'Tavrisk';

@@ -23,11 +23,11 @@ function describe(definition) {
   return definition.symbol + '：' + definition.meaning;
 }
 
-// The screen of `calculator` with `look` (the gap above its results; the diagram
-// is the catalogue's), put on the page hidden. Returns its parts: root, inputs, results,
-// announcer, exitButton, cardButton (where the screen has the card), sheetButton,
-// diagramInfo.
-export function layOutScreen(calculator, look) {
+// The screen of `calculator`, put on the page hidden; its texts, its diagram and
+// the gap above its results (in twips, 15 to a pixel) are the catalogue's.
+// Returns its parts: root, inputs, results, announcer, exitButton, cardButton
+// (where the screen has the card), sheetButton, diagramInfo.
+export function layOutScreen(calculator) {
   const prefix = calculator.id;
   const title = element('h1', { id: prefix + '-title', className: 'title-bar', text: calculator.title });
   const fields = element('div', { className: 'fields' });
@@ -61,10 +61,10 @@ export function layOutScreen(calculator, look) {
     return input;
   };
   const inputs = calculator.inputs.map((definition, i) => field(definition, i, 'input'));
-  const gap = element('div', { className: 'results-gap', 'aria-hidden': 'true' });
-  gap.style.setProperty('--gap', `${look.resultsGap / 15}px`);
-  fields.append(gap);
   const texts = calculator.screen;
+  const gap = element('div', { className: 'results-gap', 'aria-hidden': 'true' });
+  gap.style.setProperty('--gap', `${texts.resultsGap / 15}px`);
+  fields.append(gap);
   const draws = texts.resultTable;
   const tableFrom = draws ? draws.firstResult : calculator.results.length;
   const results = calculator.results.slice(0, tableFrom).map((definition, i) => field(definition, i, 'result'));
@@ -105,7 +105,7 @@ export function layOutScreen(calculator, look) {
   });
   buttons.append(sheetButton);
 
-  const diagramInfo = pageData.diagrams[calculator.screen.diagram];
+  const diagramInfo = pageData.diagrams[texts.diagram];
   const diagram = element('img', {
     className: 'diagram', src: diagramInfo.url, alt: calculator.title + ' 示意图',
     width: String(diagramInfo.width), height: String(diagramInfo.height),

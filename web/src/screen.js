@@ -16,11 +16,10 @@ const EMPTIED = '已清空';
 // leaves it for the menu.
 export function calculatorScreens({ session, warning, card, sheet, isShown, exit }) {
   return class CalculatorScreen {
-    constructor(calculator, look) {
+    constructor(calculator) {
       this.calculator = calculator;
-      this.look = look;
       this.lastFocused = null;
-      Object.assign(this, layOutScreen(calculator, look));
+      Object.assign(this, layOutScreen(calculator));
       if (this.cardButton) this.cardButton.addEventListener('click', () => card.open(this.cardButton));
       this.sheetButton.addEventListener('click', () => { this.sheetPressed = false; this.openSheet(this.sheetButton); });
       // Pressing the button leaves the field being edited; a warning then takes

@@ -788,8 +788,12 @@ describe('menu and screens', () => {
           return { text: label.textContent, left: range.getBoundingClientRect().left };
         });
         const buttons = [...screen.querySelectorAll('button')].map((b) => ({ text: b.textContent, ...b.getBoundingClientRect().toJSON() }));
-        return { equals, buttons, height: innerHeight, scrollY };
+        const gap = screen.querySelector('.results-gap').getBoundingClientRect().height;
+        return { equals, buttons, gap, height: innerHeight, scrollY };
       }, `screen-${id}`);
+      // The space above the results, as the catalogue gives it to the desktop too.
+      assert.ok(Math.abs(layout.gap - calculator.screen.resultsGap / 15) < 0.5,
+        `${id}: a gap of ${layout.gap} px above the results, the catalogue's ${calculator.screen.resultsGap} twips`);
       assert.equal(layout.equals.length, calculator.inputs.length + calculator.results.length -
         (calculator.screen.resultTable ? calculator.results.length - calculator.screen.resultTable.firstResult : 0), id);
       for (const { text, left } of layout.equals) {

@@ -45,38 +45,16 @@ function sha256(text) {
   return "'sha256-" + crypto.createHash('sha256').update(text, 'utf8').digest('base64') + "'";
 }
 
-// The diagrams' colours on paper (assets/diagram_print_colours.txt): a map from
-// a colour as the screen draws it (#rrggbb in lower case, or a CSS name) to the
-// colour printed instead.
-function printColours() {
-  const colours = new Map();
-  for (const line of read(path.join(root, 'assets', 'diagram_print_colours.txt')).split('\n')) {
-    const m = /^(#[0-9a-f]{6}|[a-z]+)\s+(#[0-9a-f]{6})\b/i.exec(line.trim());
-    if (m && !line.startsWith(';')) colours.set(m[1].toLowerCase(), m[2].toLowerCase());
-  }
-  return colours;
-}
-
-// The print variant of a diagram: every colour of a fill, stroke or style swapped
-// by the table, the drawing itself (and so its text) untouched.
-function forPrint(svg, colours) {
-  const swap = (colour) => {
-    let key = colour.toLowerCase();
-    if (/^#[0-9a-f]{3}$/.test(key)) key = '#' + [...key.slice(1)].map((c) => c + c).join('');
-    return colours.get(key) || colour;
-  };
-  return svg.replace(/\b(fill|stroke|stop-color|color)(\s*=\s*"|\s*:\s*)(#[0-9a-fA-F]{6}\b|#[0-9a-fA-F]{3}\b|[a-zA-Z]+)/g,
-    (whole, property, between, colour) => property + between + swap(colour));
-}
-
+// Each diagram of assets/ with its variant for paper, which the engine's build
+// writes by the rule the desktop takes too (cmake/DiagramsForPaper.cmake).
 function diagrams() {
   const assets = path.join(root, 'assets');
-  const colours = printColours();
   return fs.readdirSync(assets).filter((f) => /^diagram_.*\.svg$/.test(f)).sort().map((file) => {
     const svg = read(path.join(assets, file));
     const size = /<svg\b[^>]*\bwidth="(\d+)"[^>]*\bheight="(\d+)"/.exec(svg);
     if (!size) throw new Error(`${file}: no width and height on its <svg>`);
-    return { file, svg, printSvg: forPrint(svg, colours), width: Number(size[1]), height: Number(size[2]) };
+    const printSvg = read(path.join(engineDir, 'diagrams_for_paper', file));
+    return { file, svg, printSvg, width: Number(size[1]), height: Number(size[2]) };
   });
 }
 
