@@ -37,6 +37,73 @@ std::string_view MenuCaption(const Calculator& calculator)
     return calculator.title;
 }
 
+const std::vector<CalculatorFamily>& CalculatorFamilies()
+{
+    static const std::vector<CalculatorFamily> families{
+        {.key = "bends",
+         .caption = "弯曲展开长度",
+         .english = "developed lengths of bends",
+         .members = {&LBendCalculator(), &UBendCalculator()}},
+        {.key = "cups",
+         .caption = "引伸毛坯直径",
+         .english = "blank diameters of drawn cups",
+         .members = {&CupCalculator(), &FlangedCupCalculator()}},
+        {.key = "flanging",
+         .caption = "翻边预孔直径",
+         .english = "flanging pre-holes",
+         .members = {&PreHoleFlangingCalculator(), &DrawnFlangeCalculator()}},
+        {.key = "springback",
+         .caption = "弯曲回弹",
+         .english = "springback",
+         .members = {&SpringbackCalculator()}},
+        {.key = "blanking-force",
+         .caption = "冲裁力",
+         .english = "blanking forces",
+         .members = {&BlankingForceCalculator()}},
+        {.key = "bending-force",
+         .caption = "弯曲力",
+         .english = "bending forces",
+         .members = {&BendingForceCalculator()}},
+        {.key = "drawing-force",
+         .caption = "拉深力与压边力",
+         .english = "drawing forces with the blank-holder force",
+         .members = {&DrawingForceCalculator()}},
+        {.key = "drawing-stages",
+         .caption = "多次拉深工序",
+         .english = "stages of multi-stage drawing",
+         .members = {&DrawingStagesCalculator()}},
+    };
+    return families;
+}
+
+namespace {
+
+// "a, b and c" (`between` ", ", `last` " and "); one name alone as it is.
+std::string Listed(std::string (*name)(const CalculatorFamily&), std::string_view between,
+                   std::string_view last)
+{
+    const std::vector<CalculatorFamily>& families = CalculatorFamilies();
+    std::string text;
+    for (std::size_t i = 0; i < families.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == families.size() ? last : between;
+        text += name(families[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string FamiliesInChinese()
+{
+    return Listed([](const CalculatorFamily& family) { return family.caption; }, "、", "和");
+}
+
+std::string FamiliesInEnglish()
+{
+    return Listed([](const CalculatorFamily& family) { return family.english; }, ", ", " and ");
+}
+
 const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
 {
     // The exit buttons' blanks are as the screens have always had them (the

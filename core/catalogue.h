@@ -38,6 +38,24 @@ const MainMenuCatalogue& MainMenuTexts();
 // The menu caption of a calculator (every calculator is in the menu).
 std::string_view MenuCaption(const Calculator& calculator);
 
+// The families of calculations the program's descriptions name (tavrisk --help, the
+// desktop entry, the manual page; built from here, so a new calculator is named
+// there once it has its family), in menu order. Every calculator is in one; the
+// English names serve those descriptions' English lines.
+struct CalculatorFamily {
+    std::string key;      // "bends", "blanking-force": stable
+    std::string caption;  // "弯曲展开长度"
+    std::string english;  // "developed lengths of bends"
+    std::vector<const Calculator*> members;
+};
+
+const std::vector<CalculatorFamily>& CalculatorFamilies();
+
+// Every family in one phrase, as a sentence lists them: "弯曲展开长度、…和多次拉深工序",
+// "developed lengths of bends, … and stages of multi-stage drawing".
+std::string FamiliesInChinese();
+std::string FamiliesInEnglish();
+
 // What a calculator's screen shows besides its fields, alike in every front end
 // that has screens.
 struct ResultTable {

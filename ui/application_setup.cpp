@@ -30,7 +30,7 @@ void SetUpApplication()
 {
     SetApplicationIdentity();
     // Every window carries the program's icon; on Wayland the desktop takes the
-    // icon from the desktop entry this names (packaging/tavrisk.desktop).
+    // icon from the desktop entry this names (packaging/tavrisk.desktop.in).
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrisk.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("tavrisk"));
     // Windows are hidden and shown, never closed, while the program runs; only

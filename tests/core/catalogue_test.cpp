@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
@@ -74,6 +75,29 @@ TEST(CatalogueCoverage, EveryCalculatorGivesTheGapAboveItsResults)
             << calculator->id
             << " gives no gap above its results: add .resultsGap (twips) to its screen in "
                "core/catalogue.cpp";
+}
+
+// The program's descriptions (--help, the desktop entry, the manual page) name the
+// families; a calculator outside every family would be named nowhere there.
+TEST(CatalogueCoverage, EveryCalculatorIsInOneFamilyAndEveryFamilyIsNamed)
+{
+    std::map<const Calculator*, int> families;
+    for (const CalculatorFamily& family : CalculatorFamilies()) {
+        EXPECT_FALSE(family.members.empty()) << family.key;
+        for (const Calculator* member : family.members)
+            ++families[member];
+        EXPECT_NE(FamiliesInChinese().find(family.caption), std::string::npos) << family.key;
+        EXPECT_NE(FamiliesInEnglish().find(family.english), std::string::npos) << family.key;
+    }
+    for (const Calculator* calculator : Calculators())
+        EXPECT_EQ(families[calculator], 1)
+            << calculator->id
+            << " must be in exactly one family of CalculatorFamilies() (core/catalogue.cpp)";
+    EXPECT_EQ(families.size(), Calculators().size()) << "a family names a calculator of no menu";
+    // As a sentence lists them: the last after "和", " and ".
+    const CalculatorFamily& last = CalculatorFamilies().back();
+    EXPECT_TRUE(FamiliesInChinese().ends_with("和" + last.caption)) << FamiliesInChinese();
+    EXPECT_TRUE(FamiliesInEnglish().ends_with(" and " + last.english)) << FamiliesInEnglish();
 }
 
 }  // namespace

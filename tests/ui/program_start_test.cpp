@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "catalogue.h"
+
 class ProgramStartTest : public QObject {
     Q_OBJECT
 
@@ -128,6 +130,22 @@ void ProgramStartTest::answersHelpAndVersionWithoutADisplay()
     if (option.startsWith("-h") || option == "--help") {
         for (const char* text : {"--version", "--help", "F1", "tavrisk-calc", "冲压"})
             QVERIFY2(said.contains(QString::fromUtf8(text)), text);
+        // Every family of calculations of the catalogue, in Chinese and in English,
+        // whichever lines they are wrapped over; no line wider than a terminal.
+        QString joined = said;
+        joined.replace(QStringLiteral("、\n"), QStringLiteral("、")).replace('\n', ' ');
+        for (const tavrisk::CalculatorFamily& family : tavrisk::CalculatorFamilies()) {
+            QVERIFY2(joined.contains(QString::fromStdString(family.caption)), qPrintable(said));
+            QVERIFY2(joined.contains(QString::fromStdString(family.english)), qPrintable(said));
+        }
+        for (const QString& line : said.split('\n')) {
+            if (line.startsWith(QStringLiteral("Usage:")))
+                continue;  // it holds the program's path
+            int columns = 0;
+            for (const QChar c : line)
+                columns += c.unicode() >= 0x1100 ? 2 : 1;
+            QVERIFY2(columns <= 80, qPrintable(line));
+        }
     } else {
         QCOMPARE(said, expected);
     }

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+// Fills the package's texts that name the program's calculations (the desktop entry,
+// the manual page) from the engine's catalogue, so that they name every family of
+// calculators the menu has:
+//
+//   tavrisk_packaging_texts TEMPLATE OUTPUT
+//
+// @FAMILIES@ becomes the families in English as a sentence lists them
+// ("developed lengths of bends, … and stages of multi-stage drawing"), @Families@ the
+// same with a capital, @FAMILIES_ZH@ in Chinese ("弯曲展开长度、…和多次拉深工序"). A
+// template that holds none of them is refused: it would name no family.
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "catalogue.h"
+
+namespace {
+
+int ReplaceAll(std::string& text, const std::string& key, const std::string& value)
+{
+    int count = 0;
+    for (std::size_t at = text.find(key); at != std::string::npos;
+         at = text.find(key, at + value.size())) {
+        text.replace(at, key.size(), value);
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tavrisk_packaging_texts TEMPLATE OUTPUT\n");
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "tavrisk_packaging_texts: cannot read %s\n", argv[1]);
+        return 2;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    const std::string english = tavrisk::FamiliesInEnglish();
+    std::string capitalised = english;
+    capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
+    int replaced = 0;
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"@FAMILIES@", english},
+                                     {"@Families@", capitalised},
+                                     {"@FAMILIES_ZH@", tavrisk::FamiliesInChinese()}})
+        replaced += ReplaceAll(text, key, value);
+    if (replaced == 0) {
+        std::fprintf(stderr, "tavrisk_packaging_texts: %s names no family (@FAMILIES@ ...)\n",
+                     argv[1]);
+        return 1;
+    }
+    std::ofstream out(argv[2], std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "tavrisk_packaging_texts: cannot write %s\n", argv[2]);
+        return 2;
+    }
+    return 0;
+}
