@@ -257,6 +257,10 @@ describe('calculator screens', () => {
     assert.deepEqual(await openWarnings(page), ['Rg 的输入“x”不是有效的数字']);
     await page.keyboard.press('Enter');
     await settle(page);
+    // The focus comes back once the box has closed; on a busy machine that can
+    // take more than one turn of the event loop.
+    await page.waitForFunction(() => document.activeElement && document.activeElement.id !== '',
+      null, { timeout: 5000 }).catch(() => {});
     assert.equal(await activeId(page), 'cup-input1');
     assert.ok(await wholeTextSelected(page, 'cup-input1'), 'd selected for overtyping');
     assert.deepEqual(log.dialogs, []);
