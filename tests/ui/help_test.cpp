@@ -16,6 +16,7 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "clearance_card.h"
 #include "coefficient_card.h"
 #include "help_window.h"
 #include "main_menu.h"
@@ -55,7 +56,7 @@ void HelpTest::cleanup() { StopShell(); }
 void HelpTest::f1OpensTheHelpOnEveryWindow_data()
 {
     QTest::addColumn<int>("form");
-    for (int form = 1; form <= 13; ++form)
+    for (int form = 1; form <= 15; ++form)
         QTest::addRow("Form%d", form) << form;
 }
 
@@ -63,12 +64,23 @@ void HelpTest::f1OpensTheHelpOnEveryWindow()
 {
     QFETCH(int, form);
     QWidget* window = shell_->mainMenu();
-    // Form2 ... Form8 are the first seven calculators, Form10 ... Form13 the rest.
-    if (form != 1 && form != 9) {
-        const int index = form <= 8 ? form - 2 : form - 3;
+    // Form2 ... Form8 are the first seven calculators, Form10 ... Form14 the rest
+    // (Form14, the clearances, second in its group); Form9 and Form15 are the cards.
+    constexpr int kDieClearance = 8;
+    if (form != 1 && form != 9 && form != 15) {
+        const int index = form <= 8    ? form - 2
+                          : form == 10 ? 7
+                          : form == 14 ? kDieClearance
+                                       : form - 2;
         QTest::mouseClick(shell_->mainMenu()->calculatorButton(index), Qt::LeftButton);
         window = shell_->screen(index);
         QCOMPARE(window->objectName(), QString("Form%1").arg(form));
+    } else if (form == 15) {
+        QTest::mouseClick(shell_->mainMenu()->calculatorButton(kDieClearance), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->screen(kDieClearance)));
+        QTest::mouseClick(shell_->screen(kDieClearance)->findChild<QPushButton*>("Command2"),
+                          Qt::LeftButton);
+        window = shell_->clearanceCard();
     } else if (form == 9) {
         QTest::mouseClick(shell_->mainMenu()->calculatorButton(4), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(shell_->screen(4)));
@@ -83,7 +95,7 @@ void HelpTest::f1OpensTheHelpOnEveryWindow()
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
     // On a calculator's screen at that calculation's paragraph, elsewhere from the top.
-    if (form == 1 || form == 9)
+    if (form == 1 || form == 9 || form == 15)
         QCOMPARE(help->text()->verticalScrollBar()->value(), 0);
     else
         QVERIFY2(ShowsCalculation(help, *static_cast<CalculatorScreen*>(window)),
