@@ -97,7 +97,7 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
               "磨损系数 x 按工件的公差等级取：IT10 级以上 x = 1，IT11～IT13 级 x = 0.75，"
               "IT14 级及以下 x = 0.5；凸模与凹模分开加工须满足 δ凸 + δ凹 ≤ Zmax - Zmin，"
               "比较时容许 10⁻⁹ mm（https://paituo.cc/wenda/1138139.html ，"
-              "https://www.360docs.net/doc/6d3943383.html ）。不满足时“校核”显示“不满足”，"
+              "http://www.qq94.com/fjx/1hf0w3_4.html ）。不满足时“校核”显示“不满足”，"
               "结果照常给出，计算过程和计算书提示凸模与凹模应配作及其间隙，不弹出警告。"
               "D 或 d 不大于零，ΔD、Δd、Zmin、δ凸、δ凹 为负数，Zmax 小于 Zmin，x 不在 "
               "0.5～1 之间，或落料凸模尺寸不大于零时警告。"

@@ -18,7 +18,9 @@
 //   IT11～IT13 0.75, IT14 and coarser 0.5.
 // Sources: https://paituo.cc/wenda/1138139.html (x by grade, the tolerance
 // condition, δ凸 ≈ 0.4·(Zmax − Zmin) and δ凹 ≈ 0.6·(Zmax − Zmin));
-// https://www.360docs.net/doc/6d3943383.html (分开加工 and 配作).
+// http://www.qq94.com/fjx/1hf0w3_4.html (分开加工 and its condition; 配作: the
+// reference part first, blanking the die and piercing the punch, the other to its
+// actual size with the clearance).
 // Every value from the handbook (x, Zmin, Zmax, δ凸, δ凹) is an input.
 
 #include "calculator.h"
@@ -230,8 +232,10 @@ const Calculator& DieClearanceCalculator()
             "D凸 = D凹 - Zmin（公差 -δ凸）；冲孔以凸模为基准，按孔的最大极限尺寸一侧制造："
             "d凸 = d + x·Δd（公差 -δ凸），凹模比凸模大一个最小间隙：d凹 = d凸 + Zmin"
             "（公差 +δ凹）。D 是落料件的最大极限尺寸（公差 -ΔD），d 是孔的最小极限尺寸"
-            "（公差 +Δd），x 是磨损系数（IT10 级以上 1，IT11～IT13 级 0.75，IT14 级及以下 0.5），"
-            "Zmin、Zmax 是双面间隙（凸模与凹模两侧间隙之和），按材料和板厚查间隙表。"
+            "（公差 +Δd），x 是磨损系数（IT10 级以上 1，IT11～IT13 级 0.75，IT14 级及以下 0.5，"
+            "https://paituo.cc/wenda/1138139.html ），"
+            "Zmin、Zmax 是双面间隙（凸模与凹模两侧间隙之和），按材料和板厚查间隙表（如汽车"
+            "拖拉机行业常用冲裁间隙值表2-8，https://m.wenke99.com/p-2162483.html ）。"
             "凸模与凹模分开加工时，两者的制造公差必须落在间隙的变动范围之内："
             "δ凸 + δ凹 ≤ Zmax - Zmin；不满足时结果照常给出，并提示凸模与凹模应配作："
             "基准件按计算尺寸制造，另一件按基准件的实际尺寸配制，保证间隙 Zmin～Zmax。"

@@ -17,6 +17,7 @@ export const SCREENS = {
   'drawn-flange': { resultsGap: 800 },
   'springback': { resultsGap: 1400 },
   'blanking-force': { resultsGap: 600 },
+  'die-clearance': { resultsGap: 600 },
   'bending-force': { resultsGap: 600 },
   'drawing-force': { resultsGap: 600 },
   'drawing-stages': { resultsGap: 300 },
@@ -31,6 +32,7 @@ export const pageData = JSON.parse(document.getElementById('tavrisk-data').textC
 export const calculators = new Map(pageData.calculators.map((c) => [c.id, c]));
 export const SHEET = pageData.sheet;
 export const CARD = pageData.flangingCard;
+export const CLEARANCE_CARD = pageData.clearanceCard;
 export const format = TavriskEngine.numberFormatFor(navigator.language);
 
 // Default texts are written with a full stop; a comma locale shows its comma,
