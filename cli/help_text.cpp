@@ -51,7 +51,8 @@ Options:
   --json           one case or the list as one JSON document on one line
                    ("format":"tavrisk-1", see docs/json.md): every number is a
                    string exactly as shown, "warning" is null or text; list
-                   gives "calculators", "menu", "flangingCard" and "sheet"
+                   gives "calculators", "menu", "flangingCard",
+                   "clearanceCard" and "sheet"
   --explain        the working too, as the calculation sheet (计算书) words it:
                    one case prints a blank line, "计算过程" and the numbered
                    steps after the results; with --json a "working" array of

@@ -37,8 +37,9 @@ std::string_view InputAsciiAlias(std::string_view symbol)
     // English, so that a shell script or a spreadsheet without Chinese input can
     // name every input.
     static constexpr std::pair<std::string_view, std::string_view> aliases[] = {
-        {"τ", "tau"},      {"σb", "sigma_b"},  {"σs", "sigma_s"}, {"K卸", "K_strip"},
-        {"K推", "K_push"}, {"K顶", "K_eject"}, {"r凹", "r_die"},
+        {"τ", "tau"},      {"σb", "sigma_b"},      {"σs", "sigma_s"},    {"K卸", "K_strip"},
+        {"K推", "K_push"}, {"K顶", "K_eject"},     {"r凹", "r_die"},     {"ΔD", "tol_D"},
+        {"Δd", "tol_d"},   {"δ凸", "delta_punch"}, {"δ凹", "delta_die"},
     };
     for (const auto& [name, alias] : aliases)
         if (name == symbol)
@@ -135,6 +136,21 @@ void Recalculation::Write(std::size_t resultIndex, double value)
     for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
         if (step->result == resultIndex) {
             step->shown = calculator_.results[resultIndex].symbol + " = " + text;
+            break;
+        }
+    }
+}
+
+void Recalculation::WriteVerdict(std::size_t resultIndex, std::string_view text)
+{
+    if (emptyResults_)
+        return;
+    outcome_.resultTexts.at(resultIndex) = text;
+    if (!Explaining())
+        return;
+    for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
+        if (step->result == resultIndex) {
+            step->shown = calculator_.results[resultIndex].symbol + " = " + std::string(text);
             break;
         }
     }

@@ -148,6 +148,8 @@ public:
     // Writes a checked value; on failure reports it and returns false.
     bool Write(std::size_t resultIndex, const Checked<float>& value);
     bool Write(std::size_t resultIndex, const Checked<double>& value);
+    // Writes a verdict (a result of the pattern Verdict) as its text.
+    void WriteVerdict(std::size_t resultIndex, std::string_view text);
 
     // The first warning of a run is the one shown. A guard or a failure empties
     // every result of the run, whatever was written before it; a check is advice:
@@ -288,6 +290,7 @@ const Calculator& BlankingForceCalculator();    // blanking-force
 const Calculator& BendingForceCalculator();     // bending-force
 const Calculator& DrawingForceCalculator();     // drawing-force
 const Calculator& DrawingStagesCalculator();    // drawing-stages
+const Calculator& DieClearanceCalculator();     // die-clearance
 
 // The input texts of the worked example (each calculator's defaults), in a format.
 std::vector<std::string> DefaultInputTexts(const Calculator& calculator,

@@ -20,6 +20,7 @@ const MainMenuCatalogue& MainMenuTexts()
                    {.key = "press-planning",
                     .caption = "冲压力与拉深工序",
                     .entries = {{&BlankingForceCalculator(), "冲裁力计算"},
+                                {&DieClearanceCalculator(), "冲裁间隙与刃口尺寸"},
                                 {&BendingForceCalculator(), "弯曲力计算"},
                                 {&DrawingForceCalculator(), "拉深力与压边力计算"},
                                 {&DrawingStagesCalculator(), "多次拉深工序计算"}}}},
@@ -60,6 +61,10 @@ const std::vector<CalculatorFamily>& CalculatorFamilies()
          .caption = "冲裁力",
          .english = "blanking forces",
          .members = {&BlankingForceCalculator()}},
+        {.key = "die-clearance",
+         .caption = "冲裁间隙与刃口尺寸",
+         .english = "blanking clearances and cutting-edge sizes",
+         .members = {&DieClearanceCalculator()}},
         {.key = "bending-force",
          .caption = "弯曲力",
          .english = "bending forces",
@@ -163,6 +168,24 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
                       "默认值和常见范围取自冲裁模设计的“卸料力、推件力、顶件力系数”表"
                       "（https://m.qiqiwenku.com/rar/157288.html）。" +
                       senseChecks}},
+        {&DieClearanceCalculator(),
+         {.exitCaption = kExit,
+          .diagram = "diagram_die_clearance.svg",
+          .resultsGap = 500,
+          .cardButton = "间隙表",
+          .helpNote =
+              "磨损系数 x 按工件的公差等级取：IT10 级以上 x = 1，IT11～IT13 级 x = 0.75，"
+              "IT14 级及以下 x = 0.5；凸模与凹模分开加工须满足 δ凸 + δ凹 ≤ Zmax - Zmin，"
+              "比较时容许 10⁻⁹ mm（https://paituo.cc/wenda/1138139.html ，"
+              "http://www.qq94.com/fjx/1hf0w3_4.html ）。不满足时“校核”显示“不满足”，"
+              "结果照常给出，计算过程和计算书提示凸模与凹模应配作及其间隙，不弹出警告。"
+              "D 或 d 不大于零，ΔD、Δd、Zmin、δ凸、δ凹 为负数，Zmax 小于 Zmin，x 不在 "
+              "0.5～1 之间，或落料凸模尺寸不大于零时警告。"
+              "按“间隙表”按钮打开汽车拖拉机行业常用冲裁间隙值表（表2-8，"
+              "https://m.wenke99.com/p-2162483.html ），选中一种材料在某一板厚下的间隙可填入 "
+              "Zmin 和 Zmax。" +
+              sizeChecks,
+          .card = ReferenceCard::Clearance}},
         {&BendingForceCalculator(),
          {.exitCaption = kExit,
           .diagram = "diagram_bending_force.svg",
@@ -220,6 +243,64 @@ const FlangingCard& FlangingCoefficientCard()
                  {"钛合金 TA5(冷态)", "0.85～0.90", "0.75"},
                  {"钛合金 TA5(加热500～600度)", "0.70～0.65", "0.55"}},
         .note = "注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。",
+        .exitCaption = "退      出",
+    };
+    return card;
+}
+
+std::string_view ReferenceCardKey(ReferenceCard card)
+{
+    return card == ReferenceCard::Clearance ? "clearance" : "flanging";
+}
+
+const ClearanceCard& BlankingClearanceCard()
+{
+    // 表2-8 汽车拖拉机行业常用冲裁间隙值 Z, as printed in "国内模具制造企业常用的冲裁
+    // 间隙数值表": https://m.wenke99.com/p-2162483.html (the same document at
+    // https://www.renrendoc.com/p-61486584.html). Both pages give the table's text
+    // column by column; each column is read from the top, so that the shorter
+    // columns (21 thicknesses; 19 values for 08… and for 40、50, 6 for 65Mn) leave
+    // their last cells empty, as the source table does. 16Mn's Zmax at 0.7 mm is
+    // 0.090 there, where the other groups have 0.092: kept as printed.
+    static const ClearanceCard card{
+        .title = "表2-8 汽车拖拉机行业常用冲裁间隙值 Z",
+        .thicknessHeading = "材料厚度",
+        .materialGroups = {"08、10、35、09Mn、Q235", "16Mn", "40、50", "65Mn"},
+        .zMinHeading = "Zmin",
+        .zMaxHeading = "Zmax",
+        .rows =
+            {
+                {"小于0.5", {}, "极小间隙"},
+                {"0.5", {"0.040", "0.060", "0.040", "0.060", "0.040", "0.060", "0.040", "0.060"}},
+                {"0.6", {"0.048", "0.072", "0.048", "0.072", "0.048", "0.072", "0.048", "0.072"}},
+                {"0.7", {"0.064", "0.092", "0.064", "0.090", "0.064", "0.092", "0.064", "0.092"}},
+                {"0.8", {"0.072", "0.104", "0.072", "0.104", "0.072", "0.104", "0.064", "0.092"}},
+                {"0.9", {"0.090", "0.126", "0.090", "0.126", "0.090", "0.126", "0.090", "0.126"}},
+                {"1.0", {"0.100", "0.140", "0.100", "0.140", "0.100", "0.140", "0.090", "0.126"}},
+                {"1.2", {"0.126", "0.180", "0.132", "0.180", "0.132", "0.180", "", ""}},
+                {"1.5", {"0.132", "0.240", "0.170", "0.240", "0.170", "0.230", "", ""}},
+                {"1.75", {"0.220", "0.320", "0.220", "0.320", "0.220", "0.320", "", ""}},
+                {"2.0", {"0.246", "0.360", "0.260", "0.380", "0.260", "0.380", "", ""}},
+                {"2.1", {"0.260", "0.380", "0.280", "0.400", "0.280", "0.400", "", ""}},
+                {"2.5", {"0.360", "0.500", "0.380", "0.540", "0.380", "0.540", "", ""}},
+                {"2.75", {"0.400", "0.560", "0.420", "0.600", "0.420", "0.600", "", ""}},
+                {"3.0", {"0.460", "0.640", "0.480", "0.660", "0.480", "0.660", "", ""}},
+                {"3.5", {"0.540", "0.740", "0.580", "0.780", "0.580", "0.780", "", ""}},
+                {"4.0", {"0.640", "0.880", "0.680", "0.920", "0.680", "0.920", "", ""}},
+                {"4.5", {"0.720", "1.000", "0.680", "0.960", "0.780", "1.040", "", ""}},
+                {"5.5", {"0.940", "1.280", "0.780", "1.100", "0.980", "1.320", "", ""}},
+                {"6.0", {"1.080", "1.440", "0.840", "1.200", "1.140", "1.500", "", ""}},
+                {"6.5", {"", "", "0.940", "1.300", "", "", "", ""}},
+                {"8.0", {"", "", "1.200", "1.680", "", "", "", ""}},
+            },
+        .note = "注：Z 为凸模与凹模的双面间隙，板厚和间隙的单位为 mm。",
+        .source =
+            "出处：国内模具制造企业常用的冲裁间隙数值表，表2-8（"
+            "https://m.wenke99.com/p-2162483.html ）",
+        .fillCaption = "填入",
+        .fillHint =
+            "选中某种材料在某一板厚下的 Zmin 或 Zmax，按“填入”（或双击）把这一对间隙"
+            "填入 Zmin 和 Zmax",
         .exitCaption = "退      出",
     };
     return card;

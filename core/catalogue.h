@@ -64,6 +64,9 @@ struct ResultTable {
     std::vector<std::string> rowCaptions;     // one per row: "第1次" ...
 };
 
+// The reference cards a screen's card button opens.
+enum class ReferenceCard { Flanging, Clearance };
+
 // Besides its texts, the one figure of a screen's layout that every front end with
 // screens lays out alike: the free space above the results. The first result
 // stands `resultsGap` twips (15 make a pixel) below the row of the last input (its
@@ -76,10 +79,11 @@ struct ScreenTexts {
     std::string exitCaption;   // "退     出": its blanks spread it over the button
     std::string diagram{};     // the drawing's file in assets/, "diagram_l_bend.svg"
     int resultsGap = 0;        // twips; see above
-    std::string cardButton{};  // the button that opens the flanging card; empty: none
+    std::string cardButton{};  // the button that opens the screen's card; empty: none
     std::optional<ResultTable> resultTable{};  // results laid out as rows under headings
     std::string helpNote{};  // what the screen adds to the introduction in a help text:
                              // its messages and its buttons beyond the common ones
+    ReferenceCard card = ReferenceCard::Flanging;  // the card its card button opens
 };
 
 const ScreenTexts& ScreenTextsOf(const Calculator& calculator);
@@ -106,6 +110,34 @@ struct FlangingCard {
 };
 
 const FlangingCard& FlangingCoefficientCard();
+
+// The card's stable key, as the JSON documents name it: "flanging", "clearance".
+std::string_view ReferenceCardKey(ReferenceCard card);
+
+// The reference card of blanking clearances Z (both sides together) by material
+// group and thickness, one row per row of its source table, each value as printed
+// there (full stop, three decimals); a cell the source leaves empty is "".
+struct ClearanceCardRow {
+    std::string thickness;                // "0.5", or the source's "小于0.5"
+    std::vector<std::string> clearances;  // Zmin, Zmax of each material group in turn
+    std::string acrossGroups{};           // a text standing across every group: "极小间隙"
+};
+
+struct ClearanceCard {
+    std::string title;
+    std::string thicknessHeading;
+    std::vector<std::string> materialGroups;  // the column groups, in order
+    std::string zMinHeading;
+    std::string zMaxHeading;
+    std::vector<ClearanceCardRow> rows;
+    std::string note;         // the unit, and that Z counts both sides
+    std::string source;       // where the table is printed
+    std::string fillCaption;  // the button that fills the chosen pair into Zmin and Zmax
+    std::string fillHint;     // its tooltip: how a pair is chosen
+    std::string exitCaption;
+};
+
+const ClearanceCard& BlankingClearanceCard();
 
 // The fixed texts of a calculation sheet, in whatever medium it is shown.
 struct SheetTexts {

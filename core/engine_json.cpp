@@ -76,7 +76,10 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
         item.Text("caption", result.caption);
         item.Text("default", LocalizeDefaultText(result.defaultText, format));
         item.Text("meaning", result.meaning);
-        item.Raw("decimals", std::to_string(MaxDecimals(result.pattern)));
+        // A verdict is a text, with no decimals to count.
+        item.Raw("decimals", result.pattern == ResultPattern::Verdict
+                                 ? std::string("null")
+                                 : std::to_string(MaxDecimals(result.pattern)));
         item.Bool("writtenWhereItApplies", result.writtenWhereItApplies);
     });
     const ScreenTexts& screen = ScreenTextsOf(calculator);
@@ -85,6 +88,7 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     texts.Text("diagram", screen.diagram);
     texts.Raw("resultsGap", std::to_string(screen.resultsGap));
     texts.Text("cardButton", screen.cardButton);
+    texts.Text("card", screen.cardButton.empty() ? "" : ReferenceCardKey(screen.card));
     texts.Text("helpNote", screen.helpNote);
     if (!screen.resultTable) {
         texts.Raw("resultTable", "null");
@@ -133,6 +137,33 @@ void AppendCard(std::string& json)
         item.Text("k0min", row.k0min);
     });
     object.Text("note", card.note);
+    object.Text("exit", card.exitCaption);
+}
+
+void AppendClearanceCard(std::string& json)
+{
+    const ClearanceCard& card = BlankingClearanceCard();
+    JsonObject object(json);
+    const auto appendTexts = [&](std::string_view name, const std::vector<std::string>& list) {
+        AppendArray(object.Name(name), list,
+                    [&](const std::string& text) { AppendJsonString(json, text); });
+    };
+    object.Text("title", card.title);
+    object.Text("thicknessHeading", card.thicknessHeading);
+    appendTexts("materialGroups", card.materialGroups);
+    object.Text("zMinHeading", card.zMinHeading);
+    object.Text("zMaxHeading", card.zMaxHeading);
+    AppendArray(object.Name("rows"), card.rows, [&](const ClearanceCardRow& row) {
+        JsonObject item(json);
+        item.Text("thickness", row.thickness);
+        AppendArray(item.Name("clearances"), row.clearances,
+                    [&](const std::string& text) { AppendJsonString(json, text); });
+        item.Text("acrossGroups", row.acrossGroups);
+    });
+    object.Text("note", card.note);
+    object.Text("source", card.source);
+    object.Text("fill", card.fillCaption);
+    object.Text("fillHint", card.fillHint);
     object.Text("exit", card.exitCaption);
 }
 
@@ -210,6 +241,7 @@ std::string CatalogueJson(const NumberFormat& format)
         });
         AppendMenu(object.Name("menu"));
         AppendCard(object.Name("flangingCard"));
+        AppendClearanceCard(object.Name("clearanceCard"));
         AppendSheetTexts(object.Name("sheet"));
     }
     return json;

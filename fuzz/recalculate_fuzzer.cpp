@@ -63,6 +63,10 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
                 where + " empty without a warning");
             continue;
         }
+        if (TheCalculator().results[i].pattern == ResultPattern::Verdict) {
+            TAVRISK_FUZZ_CHECK(text == "满足" || text == "不满足", where);
+            continue;
+        }
         TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, format.format.decimalSeparator,
                                           MaxDecimals(TheCalculator().results[i].pattern)),
                            where);

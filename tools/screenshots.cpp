@@ -19,6 +19,7 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "clearance_card.h"
 #include "coefficient_card.h"
 #include "dark_palette.h"
 #include "main_menu.h"
@@ -76,11 +77,15 @@ int main(int argc, char* argv[])
         sheet->findChild<QTextBrowser*>()->scrollToAnchor(QStringLiteral("working"));
         Save(sheet, sheets, screen->objectName() + QStringLiteral("_working"));
         sheet->close();
-        // The flanging screens open the coefficient card.
-        if (auto* cardButton = shell.screen(k)->findChild<QPushButton*>("Command2");
-            cardButton && !shell.coefficientCard()) {
+        // The flanging screens open the coefficient card, the clearance screen its
+        // card of clearances.
+        if (auto* cardButton = shell.screen(k)->findChild<QPushButton*>("Command2")) {
+            const bool flangingCardShown = shell.coefficientCard() != nullptr;
             cardButton->click();
-            Save(shell.coefficientCard(), directory);
+            if (shell.clearanceCard() && shell.clearanceCard()->isVisible())
+                Save(shell.clearanceCard(), directory);
+            else if (!flangingCardShown && shell.coefficientCard())
+                Save(shell.coefficientCard(), directory);
         }
         shell.screen(k)->close();
     }

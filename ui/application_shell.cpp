@@ -7,7 +7,10 @@
 
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "catalogue.h"
+#include "clearance_card.h"
 #include "coefficient_card.h"
+#include "input_field.h"
 #include "screens/calculator_screens.h"
 #include "window_placement.h"
 
@@ -94,8 +97,12 @@ void ApplicationShell::OpenCalculator(int index)
         CalculatorScreen* created = screen.get();
         connect(created, &CalculatorScreen::exitRequested, this,
                 [this, created] { ReturnToMenu(created); });
-        connect(created, &CalculatorScreen::coefficientCardRequested, this,
-                [this, created] { ShowCoefficientCard(created); });
+        connect(created, &CalculatorScreen::coefficientCardRequested, this, [this, created] {
+            if (ScreenTextsOf(*created->definition().calculator).card == ReferenceCard::Clearance)
+                ShowClearanceCard(created);
+            else
+                ShowCoefficientCard(created);
+        });
         created->addAction(helpAction_);
     }
     ShowWindow(screen.get());
@@ -124,6 +131,37 @@ void ApplicationShell::ShowCoefficientCard(const QWidget* flangingScreen)
     ShowWindow(card_.get(), flangingScreen);
 }
 
+void ApplicationShell::ShowClearanceCard(CalculatorScreen* screen)
+{
+    // Modeless, like the flanging card; it fills the screen that opened it last.
+    clearanceScreen_ = screen;
+    if (!clearanceCard_) {
+        clearanceCard_ = std::make_unique<ClearanceCardWindow>();
+        clearanceCard_->addAction(helpAction_);
+        connect(clearanceCard_.get(), &ClearanceCardWindow::fillRequested, this,
+                &ApplicationShell::FillClearances);
+    }
+    ShowWindow(clearanceCard_.get(), screen);
+}
+
+void ApplicationShell::FillClearances(const QString& zMin, const QString& zMax)
+{
+    CalculatorScreen* screen = clearanceScreen_;
+    if (!screen)
+        return;
+    const std::vector<FieldDefinition>& inputs = screen->definition().inputs;
+    for (int i = 0; i < static_cast<int>(inputs.size()); ++i) {
+        const QString& symbol = inputs[static_cast<std::size_t>(i)].symbol;
+        if (symbol == QLatin1String("Zmin"))
+            screen->input(i)->setText(zMin);
+        else if (symbol == QLatin1String("Zmax"))
+            screen->input(i)->setText(zMax);
+    }
+    // The results belong to the inputs on screen: the filled pair is computed at
+    // once, a warning included.
+    screen->Recalculate();
+}
+
 void ApplicationShell::ShowHelp(HelpWindow::Section section)
 {
     if (!help_) {
@@ -145,6 +183,8 @@ void ApplicationShell::EndProgram()
     }
     if (card_)
         card_->hide();
+    if (clearanceCard_)
+        clearanceCard_->hide();
     if (help_)
         help_->hide();
     emit ended();

@@ -5,6 +5,7 @@
 // while the program runs, so what the user typed is still there on return.
 
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@ namespace tavrisk {
 
 class CalculatorScreen;
 class CoefficientCard;
+class ClearanceCardWindow;
 struct ScreenDefinition;
 
 class ApplicationShell : public QObject {
@@ -36,6 +38,8 @@ public:
     CalculatorScreen* screen(int index) const;
     // The coefficient card, or null while it has not been opened.
     CoefficientCard* coefficientCard() const { return card_.get(); }
+    // The clearance card, or null while it has not been opened.
+    ClearanceCardWindow* clearanceCard() const { return clearanceCard_.get(); }
     // The help window, or null while it has not been opened.
     HelpWindow* helpWindow() const { return help_.get(); }
 
@@ -47,6 +51,9 @@ private:
     void OpenCalculator(int index);
     void ReturnToMenu(CalculatorScreen* screen);
     void ShowCoefficientCard(const QWidget* flangingScreen);
+    void ShowClearanceCard(CalculatorScreen* screen);
+    // Zmin and Zmax chosen on the clearance card, into the screen that opened it.
+    void FillClearances(const QString& zMin, const QString& zMax);
     void ShowHelp(HelpWindow::Section section);
     // The calculator whose screen, or sheet, `window` is; null for any other window.
     const Calculator* CalculatorOfWindow(const QWidget* window) const;
@@ -55,6 +62,8 @@ private:
     std::unique_ptr<MainMenu> menu_;
     std::vector<std::unique_ptr<CalculatorScreen>> screens_;  // in menu order, one per calculator
     std::unique_ptr<CoefficientCard> card_;
+    std::unique_ptr<ClearanceCardWindow> clearanceCard_;
+    QPointer<CalculatorScreen> clearanceScreen_;  // the screen the clearance card fills
     std::unique_ptr<HelpWindow> help_;
     // F1 on every window; the main menu's context menu offers both.
     QAction* helpAction_ = nullptr;

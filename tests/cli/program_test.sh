@@ -69,6 +69,7 @@ worked_examples=(
   "drawn-flange|h = 3.7843|h1 = 8.2157|d0 = 15.0"
   "springback|Rp = 8.4588|ap = 35.9626"
   "blanking-force|F = 74.88|F卸 = 3.37|F推 = 20.592|F顶 = 4.493|F总a = 95.472|F总b = 98.842|F总c = 82.742"
+  "die-clearance|D凹 = 39.83|D凸 = 39.73|d凸 = 10.1|d凹 = 10.2|校核 = 满足"
   "bending-force|FV = 3.12|FU = 3.64"
   "drawing-force|F = 55.292|FQ = 11.339|F总 = 66.631|m = 0.55"
 )
@@ -199,13 +200,13 @@ assert catalogue["format"] == "tavrisk-1", list(catalogue)
 calculators = catalogue["calculators"]
 assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cup",
                                           "pre-hole-flanging", "drawn-flange", "springback",
-                                          "blanking-force", "bending-force", "drawing-force",
-                                          "drawing-stages"]
+                                          "blanking-force", "die-clearance", "bending-force",
+                                          "drawing-force", "drawing-stages"]
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
                                "screen"}, calculator
-    assert set(calculator["screen"]) == {"exit", "diagram", "resultsGap", "cardButton", "helpNote",
+    assert set(calculator["screen"]) == {"exit", "diagram", "resultsGap", "cardButton", "card", "helpNote",
                                          "resultTable"}, calculator["screen"]
     assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
@@ -216,11 +217,12 @@ for calculator in calculators:
         assert set(r) == {"symbol", "caption", "default", "meaning", "decimals",
                           "writtenWhereItApplies"}, r
 # The draws' table: whole rows of the results after 100t/D and n.
-table = calculators[10]["screen"]["resultTable"]
+by_id = {c["id"]: c for c in calculators}
+table = by_id["drawing-stages"]["screen"]["resultTable"]
 assert table["firstResult"] == 2 and len(table["columnHeadings"]) == 3, table
 assert table["rowCaptions"] == ["第1次", "第2次", "第3次", "第4次", "第5次"], table
 assert [c["screen"]["cardButton"] for c in calculators[4:6]] == ["Kmin", "K0"]
-stages = {r["symbol"]: r for r in calculators[10]["results"]}
+stages = {r["symbol"]: r for r in by_id["drawing-stages"]["results"]}
 assert stages["n"]["decimals"] == 0 and stages["n"]["default"] == "4", stages["n"]
 assert stages["d1"]["decimals"] == 4 and not stages["d1"]["writtenWhereItApplies"], stages["d1"]
 assert stages["d5"]["writtenWhereItApplies"] and stages["d5"]["default"] == "", stages["d5"]
@@ -231,6 +233,17 @@ assert [g["caption"] for g in menu["groups"]] == ["", "冲压力与拉深工序"
 assert [e["calculator"] for g in menu["groups"] for e in g["entries"]] == [c["id"] for c in calculators]
 assert menu["exit"] == "退          出", menu
 assert len(catalogue["flangingCard"]["rows"]) == 10 and catalogue["sheet"]["button"] == "计算书", catalogue
+# The clearance screen opens the clearance card; its verdict is a text.
+assert by_id["die-clearance"]["screen"]["cardButton"] == "间隙表", by_id["die-clearance"]["screen"]
+assert by_id["die-clearance"]["screen"]["card"] == "clearance", by_id["die-clearance"]["screen"]
+assert [c["screen"]["card"] for c in calculators[4:6]] == ["flanging", "flanging"]
+verdict = {r["symbol"]: r for r in by_id["die-clearance"]["results"]}["校核"]
+assert verdict["decimals"] is None and verdict["default"] == "满足", verdict
+clearances = catalogue["clearanceCard"]
+assert clearances["title"] == "表2-8 汽车拖拉机行业常用冲裁间隙值 Z", clearances
+assert "https://m.wenke99.com/p-2162483.html" in clearances["source"], clearances
+assert clearances["rows"][6] == {"thickness": "1.0", "acrossGroups": "",
+                                 "clearances": ["0.100", "0.140", "0.100", "0.140", "0.100", "0.140", "0.090", "0.126"]}
 PY
 
 # ---------------------------------------------------------------------------

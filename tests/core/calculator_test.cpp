@@ -34,8 +34,8 @@ TEST(Calculators, StableIdsInMenuOrder)
         ids.push_back(calculator->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"l-bend", "u-bend", "cup", "flanged-cup",
                                              "pre-hole-flanging", "drawn-flange", "springback",
-                                             "blanking-force", "bending-force", "drawing-force",
-                                             "drawing-stages"}));
+                                             "blanking-force", "die-clearance", "bending-force",
+                                             "drawing-force", "drawing-stages"}));
     EXPECT_EQ(FindCalculator("cup"), &CupCalculator());
     EXPECT_EQ(FindCalculator("Cup"), nullptr);
 }

@@ -54,6 +54,7 @@ enum Menu {
     DrawnFlange,
     Springback,
     BlankingForce,
+    DieClearance,
     BendingForce,
     DrawingForce,
     DrawingStages
@@ -165,6 +166,7 @@ void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet_data()
     QTest::newRow("Form7") << int(DrawnFlange) << "引伸翻边展开计算";
     QTest::newRow("Form8") << int(Springback) << "弯曲回弹展开计算";
     QTest::newRow("Form10") << int(BlankingForce) << "冲裁力计算";
+    QTest::newRow("Form16") << int(DieClearance) << "冲裁间隙与刃口尺寸";
     QTest::newRow("Form11") << int(BendingForce) << "弯曲力计算";
     QTest::newRow("Form12") << int(DrawingForce) << "拉深力与压边力计算";
     QTest::newRow("Form13") << int(DrawingStages) << "多次拉深工序计算";

@@ -55,7 +55,7 @@ void EngineParityTest::desktopGivesTheEnginesTexts()
 }
 
 // The press-planning calculators are the newest: many more cases, 100,000 per
-// calculator in each locale (about 2.5 s of CPU per locale for the four).
+// calculator in each locale (about 2.5 s of CPU per locale for the first four).
 void EngineParityTest::newCalculatorsAtLength_data()
 {
     QTest::addColumn<QString>("id");
@@ -64,7 +64,8 @@ void EngineParityTest::newCalculatorsAtLength_data()
         {"zh_CN", QLocale(QLocale::Chinese, QLocale::China)},
         {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
         {"sv_SE", QLocale(QLocale::Swedish, QLocale::Sweden)}};
-    for (const char* id : {"blanking-force", "bending-force", "drawing-force", "drawing-stages"})
+    for (const char* id :
+         {"blanking-force", "die-clearance", "bending-force", "drawing-force", "drawing-stages"})
         for (const auto& [name, locale] : locales)
             QTest::addRow("%s %s", id, name) << QString(id) << locale;
 }

@@ -16,6 +16,7 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "clearance_card.h"
 #include "coefficient_card.h"
 #include "help_window.h"
 #include "main_menu.h"
@@ -54,26 +55,42 @@ void HelpTest::cleanup() { StopShell(); }
 
 void HelpTest::f1OpensTheHelpOnEveryWindow_data()
 {
-    QTest::addColumn<int>("form");
-    for (int form = 1; form <= 13; ++form)
-        QTest::addRow("Form%d", form) << form;
+    // Every window: the menu, each calculator's screen by its place in the menu,
+    // and the two cards (-1: the menu, -2: the flanging card, -3: the clearance card).
+    QTest::addColumn<int>("screen");
+    QTest::addRow("menu") << -1;
+    for (std::size_t i = 0; i < Calculators().size(); ++i)
+        QTest::addRow("%s", Calculators()[i]->id.c_str()) << static_cast<int>(i);
+    QTest::addRow("flanging card") << -2;
+    QTest::addRow("clearance card") << -3;
 }
 
 void HelpTest::f1OpensTheHelpOnEveryWindow()
 {
-    QFETCH(int, form);
+    QFETCH(int, screen);
     QWidget* window = shell_->mainMenu();
-    // Form2 ... Form8 are the first seven calculators, Form10 ... Form13 the rest.
-    if (form != 1 && form != 9) {
-        const int index = form <= 8 ? form - 2 : form - 3;
+    const auto indexOf = [](std::string_view id) {
+        for (std::size_t i = 0; i < Calculators().size(); ++i)
+            if (Calculators()[i]->id == id)
+                return static_cast<int>(i);
+        return -1;
+    };
+    const auto openCard = [&](std::string_view id) {
+        const int index = indexOf(id);
         QTest::mouseClick(shell_->mainMenu()->calculatorButton(index), Qt::LeftButton);
-        window = shell_->screen(index);
-        QCOMPARE(window->objectName(), QString("Form%1").arg(form));
-    } else if (form == 9) {
-        QTest::mouseClick(shell_->mainMenu()->calculatorButton(4), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowActive(shell_->screen(4)));
-        QTest::mouseClick(shell_->screen(4)->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->screen(index)));
+        QTest::mouseClick(shell_->screen(index)->findChild<QPushButton*>("Command2"),
+                          Qt::LeftButton);
+    };
+    if (screen >= 0) {
+        QTest::mouseClick(shell_->mainMenu()->calculatorButton(screen), Qt::LeftButton);
+        window = shell_->screen(screen);
+    } else if (screen == -2) {
+        openCard("pre-hole-flanging");
         window = shell_->coefficientCard();
+    } else if (screen == -3) {
+        openCard("die-clearance");
+        window = shell_->clearanceCard();
     }
     QVERIFY(QTest::qWaitForWindowActive(window));
     QWidget* focus = FocusWidget();
@@ -83,7 +100,7 @@ void HelpTest::f1OpensTheHelpOnEveryWindow()
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
     // On a calculator's screen at that calculation's paragraph, elsewhere from the top.
-    if (form == 1 || form == 9)
+    if (screen < 0)
         QCOMPARE(help->text()->verticalScrollBar()->value(), 0);
     else
         QVERIFY2(ShowsCalculation(help, *static_cast<CalculatorScreen*>(window)),

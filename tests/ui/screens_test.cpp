@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
 #include <cmath>
@@ -24,6 +25,7 @@
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "catalogue.h"
+#include "clearance_card.h"
 #include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
@@ -45,6 +47,7 @@ enum Menu {
     DrawnFlange,
     Springback,
     BlankingForce,
+    DieClearance,
     BendingForce,
     DrawingForce,
     DrawingStages
@@ -91,6 +94,7 @@ private slots:
     void pressScreensShowEachFieldsUnit_data();
     void pressScreensShowEachFieldsUnit();
     void pressDiagramsDrawWhatTheySay();
+    void clearanceCardShowsItsSourceAndFillsTheScreen();
 
 private:
     QLineEdit* Field(CalculatorScreen* screen, int number) const
@@ -705,10 +709,11 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples_data()
 {
     QTest::addColumn<int>("menu");
     QTest::addColumn<QString>("form");
-    QTest::newRow("blanking-force") << 7 << "Form10";
-    QTest::newRow("bending-force") << 8 << "Form11";
-    QTest::newRow("drawing-force") << 9 << "Form12";
-    QTest::newRow("drawing-stages") << 10 << "Form13";
+    QTest::newRow("blanking-force") << int(BlankingForce) << "Form10";
+    QTest::newRow("die-clearance") << int(DieClearance) << "Form16";
+    QTest::newRow("bending-force") << int(BendingForce) << "Form11";
+    QTest::newRow("drawing-force") << int(DrawingForce) << "Form12";
+    QTest::newRow("drawing-stages") << int(DrawingStages) << "Form13";
 }
 
 void ScreensTest::newScreensOpenWithTheirWorkedExamples()
@@ -777,7 +782,7 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
 // row labelled; every field keeps its symbol, and the focus chain runs row by row.
 void ScreensTest::drawingStagesShowsTheDrawsAsAGrid()
 {
-    CalculatorScreen* screen = Open(10);
+    CalculatorScreen* screen = Open(DrawingStages);
     QVERIFY(screen);
     const auto field = [screen](const QString& symbol) -> QLineEdit* {
         for (QLineEdit* edit : screen->findChildren<QLineEdit*>())
@@ -841,7 +846,7 @@ void ScreensTest::drawingStagesShowsTheDrawsAsAGrid()
 // a cup that needs the fifth draw fills it.
 void ScreensTest::drawingStagesLeavesTheDrawsNotNeededEmpty()
 {
-    CalculatorScreen* screen = Open(10);
+    CalculatorScreen* screen = Open(DrawingStages);
     QVERIFY(screen);
     const int n = 1;                         // result index of n; the draws follow, three each
     Enter(screen, 2, QStringLiteral("60"));  // d = 60: D·m1 = 55 already reaches it
@@ -875,6 +880,9 @@ void ScreensTest::pressScreensShowEachFieldsUnit_data()
     QTest::newRow("Form10") << int(BlankingForce)
                             << QStringList{"mm", "mm", "MPa", "", "", "", "", "",
                                            kN,   kN,   kN,    kN, kN, kN, kN};
+    QTest::newRow("Form16") << int(DieClearance)
+                            << QStringList{"mm", "mm", "mm", "mm", "",   "mm", "mm",
+                                           "mm", "mm", "mm", "mm", "mm", "mm", ""};
     QTest::newRow("Form11") << int(BendingForce)
                             << QStringList{"mm", "mm", "mm", "MPa", "", kN, kN};
     QTest::newRow("Form12") << int(DrawingForce)
@@ -965,3 +973,50 @@ void ScreensTest::pressDiagramsDrawWhatTheySay()
 
 QTEST_MAIN(ScreensTest)
 #include "screens_test.moc"
+
+// 间隙表 opens the table of clearances with its source; a pair chosen by a click
+// and 填入 (or a double click) goes into Zmin and Zmax, and the screen recalculates.
+void ScreensTest::clearanceCardShowsItsSourceAndFillsTheScreen()
+{
+    CalculatorScreen* screen = Open(DieClearance);
+    auto* button = screen->findChild<QPushButton*>("Command2");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QString("间隙表"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    ClearanceCardWindow* card = shell_->clearanceCard();
+    QVERIFY(card);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    QVERIFY(!shell_->coefficientCard());  // not the flanging card
+    QCOMPARE(card->windowTitle(), QString("表2-8 汽车拖拉机行业常用冲裁间隙值 Z"));
+    auto* note = card->findChild<QLabel*>("Label1");
+    QVERIFY(note && note->text().contains("https://m.wenke99.com/p-2162483.html"));
+    QTableWidget* table = card->table();
+    QCOMPARE(table->item(0, 1)->text(), QString("08、10、35、09Mn、Q235"));
+    QCOMPARE(table->item(1, 2)->text(), QString("Zmax"));
+    QCOMPARE(table->item(2, 1)->text(), QString("极小间隙"));
+    QCOMPARE(table->columnSpan(2, 1), 8);
+    // 16Mn at 2.0 mm: the row of 2.0 is the tenth of the source's rows.
+    const int row = 2 + 10;
+    QCOMPARE(table->item(row, 0)->text(), QString("2.0"));
+    auto* fill = card->findChild<QPushButton*>("Command2");
+    QVERIFY(fill && !fill->isEnabled());
+    const QRect zMax16Mn = table->visualItemRect(table->item(row, 4));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, zMax16Mn.center());
+    QVERIFY(fill->isEnabled());
+    QTest::mouseClick(fill, Qt::LeftButton);
+    QCOMPARE(Field(screen, 6)->text(), QString("0.260"));
+    QCOMPARE(Field(screen, 7)->text(), QString("0.380"));
+    QCOMPARE(Field(screen, 11)->text(), QString("39.57"));  // D凸 = 39.83 - 0.26
+    QCOMPARE(Field(screen, 14)->text(), QString("满足"));
+    // A cell the source leaves empty, and the row across the groups, fill nothing.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(row, 8)).center());
+    QVERIFY(!fill->isEnabled());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(2, 1)).center());
+    QVERIFY(!fill->isEnabled());
+    QCOMPARE(warnings_->count(), 0);
+    QTest::mouseClick(card->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!card->isVisible());
+    QVERIFY(screen->isVisible());
+}

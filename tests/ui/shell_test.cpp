@@ -92,14 +92,15 @@ void ShellTest::menuLayout()
     QVERIFY(caption);
     QCOMPARE(caption->text(), QString("冲压力与拉深工序"));
     QCOMPARE(caption->font().pointSizeF(), 9.0);
-    for (int k = 9; k <= 12; ++k) {
+    for (int k = 9; k <= 13; ++k) {
         QCOMPARE(MenuButton(k)->geometry(),
                  QRect(180, qRound((100 + 600 * (k - 8)) / 15.0), 160, 33));
         QCOMPARE(MenuButton(k)->font().pointSizeF(), 9.0);
         QVERIFY(caption->geometry().bottom() < MenuButton(k)->geometry().top());
     }
     QCOMPARE(MenuButton(9)->text(), QString("冲裁力计算"));
-    QCOMPARE(MenuButton(12)->text(), QString("多次拉深工序计算"));
+    QCOMPARE(MenuButton(10)->text(), QString("冲裁间隙与刃口尺寸"));
+    QCOMPARE(MenuButton(13)->text(), QString("多次拉深工序计算"));
     // Tab walks the first column top to bottom, 退出 included, as it always has,
     // then the second group, and wraps around; Shift+Tab walks back.
     const QList<QPushButton*> enabled = EnabledButtons();

@@ -713,9 +713,12 @@ QString SoakTest::CheckPromises()
             continue;
         const QStringList results = ResultTexts(screen);
         for (int i = 0; i < results.size(); ++i) {
-            if (!results[i].isEmpty() &&
-                !IsPlainDecimal(results[i], separator,
-                                MaxDecimals(screen->definition().results[i].pattern)))
+            const ResultPattern pattern = screen->definition().results[i].pattern;
+            const bool verdict =
+                pattern == ResultPattern::Verdict &&
+                (results[i] == QStringLiteral("满足") || results[i] == QStringLiteral("不满足"));
+            if (!results[i].isEmpty() && !verdict &&
+                !IsPlainDecimal(results[i], separator, MaxDecimals(pattern)))
                 return QStringLiteral("%1 result %2 shows \"%3\"")
                     .arg(screen->objectName())
                     .arg(i + 1)

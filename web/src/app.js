@@ -11,7 +11,7 @@
 
 import { startEngineSession } from './engine-session.js';
 import { createWarningBox } from './warning-box.js';
-import { createCard } from './card.js';
+import { createCard, createClearanceCard } from './card.js';
 import { createSheet } from './sheet.js';
 import { calculatorScreens } from './screen.js';
 import { startNavigation } from './history.js';
@@ -21,7 +21,15 @@ const session = startEngineSession(() => {
   for (const screen of navigation.screens()) screen.writeResults(null);
 });
 const warning = createWarningBox();
-const card = createCard(() => navigation.current());
+// The card a screen's card button opens: the clearance screen's, or the flanging
+// coefficients of the flanging screens.
+const flangingCard = createCard(() => navigation.current());
+const clearanceCard = createClearanceCard(() => navigation.current());
+const card = {
+  open: (from, screen) => (screen.calculator.screen.card === 'clearance' ? clearanceCard.open(from, screen)
+    : flangingCard.open(from)),
+  boxes: [flangingCard.box, clearanceCard.box],
+};
 const sheet = createSheet(session, warning);
 const CalculatorScreen = calculatorScreens({
   session, warning, card, sheet,

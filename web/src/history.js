@@ -12,7 +12,7 @@ const ENDED = '已退出。重新载入本页即可再次使用。';
 
 // Puts the menu on the page and follows the browser's history from then on.
 // `makeScreen(calculator)` makes a calculator's screen the first time it is
-// shown; `card` and `sheet` are the page's boxes, closed as the session ends.
+// shown; `card.boxes` (the cards) and `sheet.box` are closed as the session ends.
 export function startNavigation({ makeScreen, card, sheet }) {
   const screens = new Map();
   let current = null; // the calculator screen shown, or null for the menu
@@ -80,7 +80,7 @@ export function startNavigation({ makeScreen, card, sheet }) {
       element('h1', { className: 'title-bar', text: PAGE_TITLE }),
       element('p', { className: 'ended-text', text: ENDED }),
     ]));
-    if (card.box.open) card.box.close();
+    for (const box of card.boxes) if (box.open) box.close();
     if (sheet.box.open) sheet.box.close();
     document.documentElement.dataset.ended = 'true';
   }

@@ -14,6 +14,7 @@ export const pageData = JSON.parse(document.getElementById('tavrisk-data').textC
 export const calculators = new Map(pageData.calculators.map((c) => [c.id, c]));
 export const SHEET = pageData.sheet;
 export const CARD = pageData.flangingCard;
+export const CLEARANCE_CARD = pageData.clearanceCard;
 export const format = TavriskEngine.numberFormatFor(navigator.language);
 
 // Default texts are written with a full stop; a comma locale shows its comma,

@@ -20,7 +20,7 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       this.calculator = calculator;
       this.lastFocused = null;
       Object.assign(this, layOutScreen(calculator));
-      if (this.cardButton) this.cardButton.addEventListener('click', () => card.open(this.cardButton));
+      if (this.cardButton) this.cardButton.addEventListener('click', () => card.open(this.cardButton, this));
       this.sheetButton.addEventListener('click', () => { this.sheetPressed = false; this.openSheet(this.sheetButton); });
       // Pressing the button leaves the field being edited; a warning then takes
       // the click away, so the sheet opens once the warning is answered.
@@ -163,6 +163,15 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
 
     inputTexts() {
       return this.inputs.map((input) => input.value);
+    }
+
+    // Texts chosen on a card (Zmin and Zmax from the clearance card) into the
+    // inputs of those symbols; the results follow at once, a warning included.
+    fill(texts) {
+      this.calculator.inputs.forEach(({ symbol }, i) => {
+        if (Object.hasOwn(texts, symbol)) this.inputs[i].value = texts[symbol];
+      });
+      this.whenEngine(() => this.recalculate((message) => warning.show(message)));
     }
 
     // Reads every input afresh, writes every result (empty where the engine wrote

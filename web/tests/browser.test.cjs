@@ -152,6 +152,13 @@ const EXAMPLES = {
     { inputs: {}, results: ['74.88', '3.37', '20.592', '4.493', '95.472', '98.842', '82.742'] },
     { inputs: { t: '2' }, results: ['149.76', '6.739', '41.184', '8.986', '190.944', '197.683', '165.485'] },
   ],
+  'die-clearance': [
+    { inputs: {}, results: ['39.83', '39.73', '10.1', '10.2', '满足'] },
+    // Tolerances wider than the clearance band: the sizes stand, the verdict says
+    // so, and no warning box opens (the note is the sheet's).
+    { inputs: { 'δ凸': '0.03' }, results: ['39.83', '39.73', '10.1', '10.2', '不满足'] },
+    { inputs: { x: '0.4' }, results: ['', '', '', '', ''], warning: '磨损系数 x 必须在 0.5～1 之间' },
+  ],
   'bending-force': [
     { inputs: {}, results: ['3.12', '3.64'] },
     { inputs: { r: '2' }, results: ['2.08', '2.427'] },
@@ -682,7 +689,7 @@ describe('menu and screens', () => {
     const catalogue = calc ? JSON.parse(execFileSync(calc, ['list', '--json'], { encoding: 'utf8' })) : engine.catalogue();
     const workedExample = (id) => (calc ? JSON.parse(execFileSync(calc, ['--json', id], { encoding: 'utf8' }))
       : JSON.parse(engine.recalculateDocument(id, catalogue.calculators.find((c) => c.id === id).inputs.map((i) => i.default))));
-    assert.equal(catalogue.calculators.length, 11);
+    assert.equal(catalogue.calculators.length, 12);
     const { context, page, log } = await openApp();
     const menu = await page.$$eval('#menu .menu-buttons > *', (children) => children.map((child) => ({
       caption: (child.querySelector('.menu-group-caption') || { textContent: '' }).textContent,
@@ -822,7 +829,8 @@ describe('menu and screens', () => {
     assert.deepEqual(await page.$$eval('#menu button', (buttons) => buttons.map((b) => b.textContent)), [
       'L型打弯展开计算', 'U型打弯展开计算', '圆筒型无凸缘引伸展开计算', '圆筒型带凸缘引伸展开计算',
       '预孔翻边展开计算', '引伸翻边展开计算', '弯曲回弹展开计算',
-      '冲裁力计算', '弯曲力计算', '拉深力与压边力计算', '多次拉深工序计算', '退          出',
+      '冲裁力计算', '冲裁间隙与刃口尺寸', '弯曲力计算', '拉深力与压边力计算', '多次拉深工序计算',
+      '退          出',
     ]);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'L型打弯展开计算');
     // Keyboard alone: down to the sixth button, open, back with the exit button.
@@ -947,6 +955,49 @@ describe('menu and screens', () => {
     await page.keyboard.press('Escape');
     assert.equal(await card.isVisible(), false);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'K0');
+    await context.close();
+  });
+
+  test('the clearance card shows its table and source and fills Zmin and Zmax', async () => {
+    const { context, page } = await openApp();
+    // The card's data is the engine's, as tavrisk-calc list --json gives it (the
+    // module's own catalogue without TAVRISK_CALC).
+    const calc = process.env.TAVRISK_CALC;
+    const listed = (calc ? JSON.parse(execFileSync(calc, ['list', '--json'], { encoding: 'utf8' }))
+      : engine.catalogue()).clearanceCard;
+    await openScreen(page, 'die-clearance');
+    await page.getByRole('button', { name: '间隙表', exact: true }).click();
+    const card = page.locator('#clearance-card');
+    await card.waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#card').isVisible(), false, 'not the flanging card');
+    assert.equal(await card.locator('h2').textContent(), listed.title);
+    assert.deepEqual(await card.locator('thead tr').first().locator('th').allTextContents(),
+      [listed.thicknessHeading, ...listed.materialGroups]);
+    assert.deepEqual(await card.locator('tbody tr').evaluateAll((trs) =>
+      trs.map((tr) => [...tr.children].map((cell) => cell.textContent))),
+    listed.rows.map((row) => [row.thickness, ...(row.acrossGroups ? [row.acrossGroups] : row.clearances)]));
+    assert.deepEqual(await card.locator('.card-note').allTextContents(), [listed.note, listed.source]);
+    assert.match(listed.source, /https:\/\/m\.wenke99\.com\/p-2162483\.html/);
+    const fill = card.getByRole('button', { name: listed.fill, exact: true });
+    assert.equal(await fill.isDisabled(), true);
+    // 16Mn at 2.0 mm: its Zmax chosen, its pair filled, the screen recalculated.
+    const row = card.locator('tbody tr').nth(10);
+    assert.equal(await row.locator('th').textContent(), '2.0');
+    await row.locator('td').nth(3).click();
+    assert.deepEqual(await row.locator('td.chosen').allTextContents(), ['0.260', '0.380']);
+    await fill.click();
+    assert.deepEqual(await values(page, '#die-clearance-input6, #die-clearance-input7'), ['0.260', '0.380']);
+    assert.deepEqual(await values(page, resultsOf('die-clearance')), ['39.83', '39.57', '10.1', '10.36', '满足']);
+    // By keyboard: down to the next row, its pair, Enter.
+    await row.locator('td').nth(3).focus();
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    assert.deepEqual(await values(page, '#die-clearance-input6, #die-clearance-input7'), ['0.280', '0.400']);
+    // An empty cell is no choice.
+    assert.equal(await row.locator('td').nth(7).getAttribute('tabindex'), null);
+    await page.keyboard.press('Escape');
+    assert.equal(await card.isVisible(), false);
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), '间隙表');
     await context.close();
   });
 });
