@@ -276,7 +276,7 @@ const MaterialTexts& MaterialTableTexts()
 {
     static const MaterialTexts texts{
         .choiceLabel = "材料",
-        .noChoice = "（不选，按输入）",
+        .noChoice = "（不选）",
         .modified = "已修改",
         .derivedRule = "τ ≈ 0.8·σb（由抗拉强度估算抗剪强度）",
         .derivedRuleSource = ShearRuleSource,
