@@ -1,45 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "materials.h"
 
-#include <charconv>
-
 #include "engine_json.h"
 #include "json_text.h"
+#include "working_text.h"
 
 namespace tavrisk {
 namespace {
 
 using Kind = MaterialValueKind;
 
-MaterialValue Range(double low, double high, std::string text)
-{
-    return {Kind::Range, low, high, std::move(text)};
-}
-MaterialValue Minimum(double low, std::string text)
-{
-    return {Kind::Minimum, low, low, std::move(text)};
-}
-MaterialValue Typical(double value, std::string text)
-{
-    return {Kind::Typical, value, value, std::move(text)};
-}
-MaterialValue From(MaterialValue value, std::string source)
-{
-    value.source = std::move(source);
-    return value;
-}
-
 // The shear strength of blanking from the tensile strength: τ ≈ 0.8·σb, a rule of
 // thumb the press shops use where no measured shear strength is at hand.
 constexpr const char* ShearRuleSource =
     "http://pharmst.cn/ask/detail/j2111b3a2g.html（“抗拉强度乘以0.8得到…抗剪切强度”）";
 
-std::string Number(double value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-}
+// A whole number of the table as "400"; the table's values are all exact.
+std::string Number(double value) { return WorkingNumber(value); }
 
 // τ from σb, the kind kept: 0.8·σb formed as σb·4/5, exact for the whole numbers
 // the sources give.
@@ -62,126 +39,161 @@ MaterialValue DerivedShear(const MaterialValue& tensile)
     return shear;
 }
 
+// The table as data: a value, or none (text null), in the order of MaterialProperties.
+struct ValueData {
+    Kind kind = Kind::Typical;
+    double low = 0.0, high = 0.0;
+    const char* text = nullptr;
+    const char* source = nullptr;  // where it differs from the row's
+};
+constexpr ValueData Range(double low, double high, const char* text, const char* source = nullptr)
+{
+    return {Kind::Range, low, high, text, source};
+}
+constexpr ValueData Minimum(double low, const char* text)
+{
+    return {Kind::Minimum, low, low, text};
+}
+constexpr ValueData Typical(double value, const char* text)
+{
+    return {Kind::Typical, value, value, text};
+}
+constexpr ValueData None{};
+
 struct RowData {
-    std::string name, grade, standard, condition, source;
-    std::optional<MaterialValue> sigmaB{}, sigmaS{}, tau{}, e{}, elongation{};
+    const char *name, *grade, *standard, *condition, *source;
+    ValueData values[std::size(MaterialProperties)];  // σb, σs, τ, E, δ
 };
 
-MaterialRow MakeRow(RowData data)
-{
-    MaterialRow row{data.name, data.grade, data.standard, data.condition, data.source, {}};
-    if (!data.tau && data.sigmaB)
-        data.tau = DerivedShear(*data.sigmaB);
-    const std::optional<MaterialValue>* values[] = {&data.sigmaB, &data.sigmaS, &data.tau, &data.e,
-                                                    &data.elongation};
-    for (std::size_t i = 0; i < std::size(MaterialProperties); ++i)
-        if (*values[i])
-            row.properties.push_back({std::string(MaterialProperties[i]), **values[i]});
-    return row;
-}
-
 // Copper strip, GB/T 2059-2008 铜及铜合金带材的力学性能 (抗拉强度 Rm, 断后伸长率
-// A11.3), as printed in 机械工程师设计手册.
-constexpr const char* CopperStripSource =
-    "GB/T 2059-2008 铜及铜合金带材的力学性能表："
-    "http://dev.inkcad.com/WebSource/Book/机械工程师设计手册/Gallery/NEW03/GBT2059-3.htm";
+// A11.3), as printed in 机械工程师设计手册; thickness ≥ 0.2 mm.
+#define TAVRISK_COPPER_SOURCE                                   \
+    "GB/T 2059-2008 铜及铜合金带材的力学性能表：" \
+    "http://dev.inkcad.com/WebSource/Book/机械工程师设计手册/Gallery/NEW03/GBT2059-3.htm"
+#define TAVRISK_AA_NOTE "Aluminum Association 典型值（无标准版次）"
+
+constexpr RowData TableData[] = {
+    // Carbon structural steel, GB/T 700-1988 table, thickness ≤ 16 mm.
+    {"Q235",
+     "Q235",
+     "GB/T 700-1988",
+     "热轧，厚度（直径）≤16 mm（A～D 级）",
+     "GB/T 700-1988 碳素结构钢力学性能表：http://lh-gg.com/shownews.asp?id=4019",
+     {Range(375, 500, "375～500"), Minimum(235, "≥235"), None,
+      Range(200000, 210000, "200～210 GPa",
+            "https://czqahb.com/article/2053071178890600947.html（Q235 机械性能：弹性模量 "
+            "E/GPa 200～210）"),
+      Minimum(26, "δ5 ≥26")}},
+    // Spring steel of the quality carbon steels: the standard's values are for a
+    // normalized test bar, not for sheet.
+    {"65Mn",
+     "65Mn",
+     "GB/T 699-2015",
+     "正火，试样毛坯 25 mm（棒材标准的试样值，不是板材值）",
+     "GB/T 699-2015 65Mn 力学性能：http://en.wire-supplier.com/product/65Mn-GB-T-699-2015.html",
+     {Minimum(735, "≥735"), Minimum(430, "≥430"), None, None, Minimum(9, "δ ≥9")}},
+    // Austenitic stainless steel: typical mill values in the annealed condition.
+    {"304",
+     "304",
+     "ASTM A240（化学成分；性能为厂家典型值，非标准保证值）",
+     "退火态（页面为 304 圆棒的典型性能）",
+     "https://jawaymetal.com/stainless-steel/bar/SS-304-ROUND-BAR.html（Typical Properties in "
+     "the Annealed Condition）",
+     {Typical(600, "600"), Typical(310, "310"), None, None, Typical(60, "60")}},
+    {"T2-M",
+     "T2",
+     "GB/T 2059-2008",
+     "带材，M（软），厚度 ≥0.2 mm",
+     TAVRISK_COPPER_SOURCE,
+     {Minimum(195, "≥195"), None, None, None, Minimum(30, "A11.3 ≥30")}},
+    {"T2-Y4",
+     "T2",
+     "GB/T 2059-2008",
+     "带材，Y4（1/4 硬），厚度 ≥0.2 mm",
+     TAVRISK_COPPER_SOURCE,
+     {Range(215, 275, "215～275"), None, None, None, Minimum(25, "A11.3 ≥25")}},
+    {"T2-Y2",
+     "T2",
+     "GB/T 2059-2008",
+     "带材，Y2（半硬），厚度 ≥0.2 mm",
+     TAVRISK_COPPER_SOURCE,
+     {Range(245, 345, "245～345"), None, None, None, Minimum(8, "A11.3 ≥8")}},
+    {"T2-Y",
+     "T2",
+     "GB/T 2059-2008",
+     "带材，Y（硬），厚度 ≥0.2 mm",
+     TAVRISK_COPPER_SOURCE,
+     {Range(295, 380, "295～380"), None, None, None, Minimum(3, "A11.3 ≥3")}},
+    {"H62-M",
+     "H62",
+     "GB/T 2059-2008",
+     "带材，M（软），厚度 ≥0.2 mm",
+     TAVRISK_COPPER_SOURCE,
+     {Minimum(290, "≥290"), None, None, None, Minimum(35, "A11.3 ≥35")}},
+    {"H62-Y2",
+     "H62",
+     "GB/T 2059-2008",
+     "带材，Y2（半硬），厚度 ≥0.2 mm",
+     TAVRISK_COPPER_SOURCE,
+     {Range(350, 470, "350～470"), None, None, None, Minimum(20, "A11.3 ≥20")}},
+    {"H62-Y",
+     "H62",
+     "GB/T 2059-2008",
+     "带材，Y（硬），厚度 ≥0.2 mm",
+     TAVRISK_COPPER_SOURCE,
+     {Range(410, 630, "410～630"), None, None, None, Minimum(10, "A11.3 ≥10")}},
+    {"H62-T",
+     "H62",
+     "GB/T 2059-2008",
+     "带材，T（特硬），厚度 ≥0.2 mm",
+     TAVRISK_COPPER_SOURCE,
+     {Minimum(585, "≥585"), None, None, None, Minimum(2.5, "A11.3 ≥2.5")}},
+    // Aluminium-manganese sheet; the page does not name the standard's edition.
+    {"3A21-O",
+     "3A21",
+     "GB/T 3880（页面未注版本）",
+     "板、带材，O 状态，厚度 >0.80～4.50 mm",
+     "3A21 铝板、带材的力学性能（表2）：http://m.zglbw.net/detail.php?ID=100651",
+     {Range(100, 150, "100～150"), None, None, None, Minimum(23, "A50mm ≥23")}},
+    // Aluminum Association typical values (not for design), as quoted by MatWeb
+    // and a supplier's data sheet.
+    {"5052-H32",
+     "5052",
+     TAVRISK_AA_NOTE,
+     "H32；伸长率为 1.6 mm 厚试样",
+     "MatWeb Aluminum 5052-H32（AA; Typical）："
+     "http://asm.matweb.com/search/SpecificMaterial.asp?bassnum=ma5052h32",
+     {Typical(228, "228"), Typical(193, "193"), Typical(138, "138"), Typical(70300, "70.3 GPa"),
+      Typical(12, "12")}},
+    {"6061-T6",
+     "6061",
+     TAVRISK_AA_NOTE,
+     "T6；伸长率为 1.6 mm 厚试样",
+     "6061-T6 数据表（AA: Typical）："
+     "https://www.glemco.com/capabilities/material-expertise/aluminum-6061-t6/",
+     {Typical(310, "310"), Typical(276, "276"), Typical(207, "207"), Typical(68900, "68.9 GPa"),
+      Typical(12, "12")}},
+};
+
+#undef TAVRISK_COPPER_SOURCE
+#undef TAVRISK_AA_NOTE
 
 std::vector<MaterialRow> MakeTable()
 {
     std::vector<MaterialRow> rows;
-    // Carbon structural steel, GB/T 700-1988 table, thickness ≤ 16 mm.
-    rows.push_back(MakeRow(
-        {.name = "Q235",
-         .grade = "Q235",
-         .standard = "GB/T 700-1988",
-         .condition = "热轧，厚度（直径）≤16 mm（A～D 级）",
-         .source = "GB/T 700-1988 碳素结构钢力学性能表：http://lh-gg.com/shownews.asp?id=4019",
-         .sigmaB = Range(375, 500, "375～500"),
-         .sigmaS = Minimum(235, "≥235"),
-         .e = From(Range(200000, 210000, "200～210 GPa"),
-                   "https://czqahb.com/article/2053071178890600947.html（Q235 机械性能：弹性模量 "
-                   "E/GPa 200～210）"),
-         .elongation = Minimum(26, "δ5 ≥26")}));
-    // Spring steel of the quality carbon steels: the standard's values are for a
-    // normalized test bar, not for sheet.
-    rows.push_back(
-        MakeRow({.name = "65Mn",
-                 .grade = "65Mn",
-                 .standard = "GB/T 699-2015",
-                 .condition = "正火，试样毛坯 25 mm（棒材标准的试样值，不是板材值）",
-                 .source = "GB/T 699-2015 65Mn 力学性能：http://en.wire-supplier.com/product/"
-                           "65Mn-GB-T-699-2015.html",
-                 .sigmaB = Minimum(735, "≥735"),
-                 .sigmaS = Minimum(430, "≥430"),
-                 .elongation = Minimum(9, "δ ≥9")}));
-    // Austenitic stainless steel: typical mill values in the annealed condition.
-    rows.push_back(MakeRow(
-        {.name = "304",
-         .grade = "304",
-         .standard = "ASTM A240（化学成分；性能为厂家典型值，非标准保证值）",
-         .condition = "退火态（页面为 304 圆棒的典型性能）",
-         .source = "https://jawaymetal.com/stainless-steel/bar/SS-304-ROUND-BAR.html（Typical "
-                   "Properties in the Annealed Condition）",
-         .sigmaB = Typical(600, "600"),
-         .sigmaS = Typical(310, "310"),
-         .elongation = Typical(60, "60")}));
-    // Copper and brass strip, thickness ≥ 0.2 mm.
-    const struct {
-        const char *name, *grade, *temper;
-        std::optional<MaterialValue> sigmaB, elongation;
-    } copper[] = {
-        {"T2-M", "T2", "M（软）", Minimum(195, "≥195"), Minimum(30, "A11.3 ≥30")},
-        {"T2-Y4", "T2", "Y4（1/4 硬）", Range(215, 275, "215～275"), Minimum(25, "A11.3 ≥25")},
-        {"T2-Y2", "T2", "Y2（半硬）", Range(245, 345, "245～345"), Minimum(8, "A11.3 ≥8")},
-        {"T2-Y", "T2", "Y（硬）", Range(295, 380, "295～380"), Minimum(3, "A11.3 ≥3")},
-        {"H62-M", "H62", "M（软）", Minimum(290, "≥290"), Minimum(35, "A11.3 ≥35")},
-        {"H62-Y2", "H62", "Y2（半硬）", Range(350, 470, "350～470"), Minimum(20, "A11.3 ≥20")},
-        {"H62-Y", "H62", "Y（硬）", Range(410, 630, "410～630"), Minimum(10, "A11.3 ≥10")},
-        {"H62-T", "H62", "T（特硬）", Minimum(585, "≥585"), Minimum(2.5, "A11.3 ≥2.5")},
-    };
-    for (const auto& strip : copper)
-        rows.push_back(
-            MakeRow({.name = strip.name,
-                     .grade = strip.grade,
-                     .standard = "GB/T 2059-2008",
-                     .condition = std::string("带材，") + strip.temper + "，厚度 ≥0.2 mm",
-                     .source = CopperStripSource,
-                     .sigmaB = strip.sigmaB,
-                     .elongation = strip.elongation}));
-    // Aluminium-manganese sheet; the page does not name the standard's edition.
-    rows.push_back(MakeRow(
-        {.name = "3A21-O",
-         .grade = "3A21",
-         .standard = "GB/T 3880（页面未注版本）",
-         .condition = "板、带材，O 状态，厚度 >0.80～4.50 mm",
-         .source = "3A21 铝板、带材的力学性能（表2）：http://m.zglbw.net/detail.php?ID=100651",
-         .sigmaB = Range(100, 150, "100～150"),
-         .elongation = Minimum(23, "A50mm ≥23")}));
-    // Aluminum Association typical values (not for design), as MatWeb quotes them.
-    rows.push_back(
-        MakeRow({.name = "5052-H32",
-                 .grade = "5052",
-                 .standard = "Aluminum Association 典型值（无标准版次）",
-                 .condition = "H32；伸长率为 1.6 mm 厚试样",
-                 .source = "MatWeb Aluminum 5052-H32（AA; Typical）："
-                           "http://asm.matweb.com/search/SpecificMaterial.asp?bassnum=ma5052h32",
-                 .sigmaB = Typical(228, "228"),
-                 .sigmaS = Typical(193, "193"),
-                 .tau = Typical(138, "138"),
-                 .e = Typical(70300, "70.3 GPa"),
-                 .elongation = Typical(12, "12")}));
-    rows.push_back(MakeRow(
-        {.name = "6061-T6",
-         .grade = "6061",
-         .standard = "Aluminum Association 典型值（无标准版次）",
-         .condition = "T6；伸长率为 1.6 mm 厚试样",
-         .source = "6061-T6 数据表（AA: Typical）："
-                   "https://www.glemco.com/capabilities/material-expertise/aluminum-6061-t6/",
-         .sigmaB = Typical(310, "310"),
-         .sigmaS = Typical(276, "276"),
-         .tau = Typical(207, "207"),
-         .e = Typical(68900, "68.9 GPa"),
-         .elongation = Typical(12, "12")}));
+    for (const RowData& data : TableData) {
+        MaterialRow row{data.name, data.grade, data.standard, data.condition, data.source, {}};
+        for (std::size_t i = 0; i < std::size(MaterialProperties); ++i) {
+            const ValueData& value = data.values[i];
+            if (value.text)
+                row.properties.push_back({std::string(MaterialProperties[i]),
+                                          {value.kind, value.low, value.high, value.text,
+                                           value.source ? value.source : ""}});
+            else if (MaterialProperties[i] == "τ" && row.Find("σb"))
+                row.properties.push_back({"τ", DerivedShear(*row.Find("σb"))});
+        }
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 
@@ -278,6 +290,17 @@ const MaterialTexts& MaterialTableTexts()
         .choiceLabel = "材料",
         .noChoice = "（不选）",
         .modified = "已修改",
+        .filled = "已填入 ",
+        .leftToUser = "需自填：",
+        .help =
+            "冲裁力、弯曲力、拉深力和弯曲回弹的窗口有“材料”选择。选定材料后，σb、τ、σs、E "
+            "按下表填入：冲压力（τ、σb）取来源所给范围的上限，力不可低估；来源只给典型值时取典型值"
+            "；"
+            "只给最小值时不填，请按材料证书填写。回弹（σs、E）只填典型值，来源只给范围或最小值时不"
+            "填。"
+            "填入的数值仍可改写，改写后选择旁显示“已修改”，计算书写明所用材料、取值、理由和来源。"
+            "表中每个数值都照来源原样记下（范围、最小值或典型值），没有来源的数值不列；"
+            "由抗拉强度按 τ≈0.8·σb 推得的抗剪强度注明“由 σb 推得”。",
         .derivedRule = "τ ≈ 0.8·σb（由抗拉强度估算抗剪强度）",
         .derivedRuleSource = ShearRuleSource,
     };
@@ -397,7 +420,21 @@ std::string MaterialsJson()
 {
     std::string json = "{\"format\":";
     AppendJsonString(json, JsonFormatVersion);
-    json += ",\"derivedRule\":{\"rule\":";
+    const MaterialTexts& texts = MaterialTableTexts();
+    json += ",\"texts\":{";
+    const std::pair<const char*, const std::string*> named[] = {
+        {"choiceLabel", &texts.choiceLabel}, {"noChoice", &texts.noChoice},
+        {"modified", &texts.modified},       {"filled", &texts.filled},
+        {"leftToUser", &texts.leftToUser},
+    };
+    for (const auto& [key, text] : named) {
+        if (json.back() != '{')
+            json += ',';
+        AppendJsonString(json, key);
+        json += ':';
+        AppendJsonString(json, *text);
+    }
+    json += "},\"derivedRule\":{\"rule\":";
     AppendJsonString(json, MaterialTableTexts().derivedRule);
     json += ",\"source\":";
     AppendJsonString(json, MaterialTableTexts().derivedRuleSource);
@@ -406,12 +443,12 @@ std::string MaterialsJson()
     for (const MaterialRow& row : MaterialTable()) {
         json += firstRow ? "{" : ",{";
         firstRow = false;
-        const std::pair<const char*, const std::string*> texts[] = {
+        const std::pair<const char*, const std::string*> members[] = {
             {"name", &row.name},           {"grade", &row.grade},   {"standard", &row.standard},
             {"condition", &row.condition}, {"source", &row.source},
         };
         bool first = true;
-        for (const auto& [key, text] : texts) {
+        for (const auto& [key, text] : members) {
             json += first ? "" : ",";
             first = false;
             AppendJsonString(json, key);
@@ -430,6 +467,27 @@ std::string MaterialsJson()
         json += "}}";
     }
     return json + "]}";
+}
+
+std::string MaterialFillsJson(const Calculator& calculator, const MaterialRow& material,
+                              const NumberFormat& format)
+{
+    std::string json = "[";
+    for (const MaterialFill& fill : MaterialFills(calculator, material)) {
+        if (json.size() > 1)
+            json += ',';
+        json += "{\"input\":" + std::to_string(fill.input) + ",\"symbol\":";
+        AppendJsonString(json, calculator.inputs[fill.input].symbol);
+        json += ",\"text\":";
+        if (fill.text)
+            AppendJsonString(json, LocalizeDefaultText(*fill.text, format));
+        else
+            json += "null";
+        json += ",\"reason\":";
+        AppendJsonString(json, fill.reason);
+        json += '}';
+    }
+    return json + "]";
 }
 
 std::string MaterialsText()

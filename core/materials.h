@@ -54,6 +54,9 @@ struct MaterialTexts {
     std::string choiceLabel;  // beside the choice on a screen: "材料"
     std::string noChoice;     // the choice's first entry: no material, fields as typed
     std::string modified;     // shown when a filled field was overtyped: "已修改"
+    std::string filled;       // before the symbols filled: "已填入 "
+    std::string leftToUser;   // before the symbols the source leaves to the user: "需自填："
+    std::string help;         // how a choice fills the fields, for a help text
     std::string derivedRule;  // τ ≈ 0.8·σb, with its source
     std::string derivedRuleSource;
 };
@@ -101,8 +104,14 @@ RecalculationOutcome RunRecalculateWithMaterial(const Calculator& calculator,
 void ApplyMaterial(const Calculator& calculator, const MaterialRow& material,
                    std::vector<std::string>& inputTexts, const NumberFormat& format = {});
 
-// The table as JSON: {"format":"tavrisk-1","materials":[…],"derivedRule":…}. One line.
+// The table as JSON: {"format":"tavrisk-1","texts":{…},"derivedRule":…,"materials":[…]}.
+// One line.
 std::string MaterialsJson();
+// The fills of a calculator's inputs from a material, in `format`, as JSON:
+// [{"input":2,"symbol":"τ","text":"400","reason":"…"},…]; "text" is null where the
+// field is left to the user.
+std::string MaterialFillsJson(const Calculator& calculator, const MaterialRow& material,
+                              const NumberFormat& format = {});
 // The table as text for people, one row a block.
 std::string MaterialsText();
 

@@ -161,9 +161,9 @@ void CalculatorScreen::UpdateMaterialStatus()
             status =
                 Text(MaterialTableTexts().modified) + QStringLiteral("：") + modified.join(comma);
         else if (!left.isEmpty())
-            status = QStringLiteral("需自填：") + left.join(comma);
+            status = Text(MaterialTableTexts().leftToUser) + left.join(comma);
         else
-            status = QStringLiteral("已填入 ") + filled.join(comma);
+            status = Text(MaterialTableTexts().filled) + filled.join(comma);
         const WorkingStep step =
             MaterialWorkingStep(*definition_.calculator, *material_, texts, format);
         tip = Text(step.title + "\n" + step.explanation).replace(QStringLiteral("；"), "\n");

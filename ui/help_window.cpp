@@ -40,6 +40,16 @@ QString CalculationsHtml()
     return html;
 }
 
+// The material table with every value's kind and source, as the engine lists it.
+QString MaterialsHtml()
+{
+    return QStringLiteral("<h3><a name=\"materials\"></a>材料表</h3><p>%1</p><p>%2</p>")
+        .arg(QString::fromStdString(MaterialTableTexts().help).toHtmlEscaped(),
+             QString::fromStdString(MaterialsText())
+                 .toHtmlEscaped()
+                 .replace(QStringLiteral("\n"), QStringLiteral("<br>")));
+}
+
 }  // namespace
 
 QString HelpHtml()
@@ -72,7 +82,7 @@ QString HelpHtml()
 版权所有 © The Tavrisk developers<br>
 本程序以 MIT 许可证发布：可以自由使用、复制、修改和分发，但不提供任何担保。</p>
 )";
-    return QString::fromUtf8(kStart) + CalculationsHtml() +
+    return QString::fromUtf8(kStart) + CalculationsHtml() + MaterialsHtml() +
            QString::fromUtf8(kEnd).arg(QStringLiteral(TAVRISK_VERSION));
 }
 
