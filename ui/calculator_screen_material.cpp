@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QShortcut>
 #include <algorithm>
 
 #include "calculator_screen.h"
@@ -82,16 +83,22 @@ void CalculatorScreen::BuildMaterialChoice()
     QWidget* diagram = findChild<QWidget*>(definition_.diagramObjectName);
     const QLabel* firstLabel = findChild<QLabel*>(definition_.inputs.front().labelObjectName);
     const int left = firstLabel ? firstLabel->x() : inputs_.front()->x();
-    const int columnRight = diagram ? diagram->x() - kGap : width() - kGap;
+    const int columnRight = diagram ? diagram->x() - kGap / 2 : width() - kGap;
     const int inputsBottom = inputs_.back()->geometry().bottom() + 1;
     const int twoRows = 2 * kRowHeight + 3 * kGap;
     const int columnTop = FreeTop(this, left, columnRight, inputsBottom, height(), twoRows);
     if (columnTop >= 0) {
+        // The label in the labels' column, the choice in the fields' column up to
+        // the diagram, the status under both.
         const int top = columnTop + kGap;
-        label->setGeometry(left, top, kLabelWidth, kRowHeight);
-        materialChoice_->setGeometry(left + kLabelWidth, top,
-                                     std::max(kChoiceWidth, columnRight - left - kLabelWidth),
-                                     kRowHeight);
+        // Where the fields' column is narrower than the longest name, the choice
+        // reaches left into the labels' column as far as its label allows.
+        const int labelWidth = label->sizeHint().width();
+        const int widest = columnRight - (left + labelWidth + 2);
+        const int width = std::max(columnRight - inputs_.front()->x(),
+                                   std::min(materialChoice_->sizeHint().width(), widest));
+        label->setGeometry(left, top, labelWidth, kRowHeight);
+        materialChoice_->setGeometry(columnRight - width, top, width, kRowHeight);
         materialStatus_->setGeometry(left, top + kRowHeight + kGap, columnRight - left, kRowHeight);
     } else {
         const int rowLeft = diagram ? diagram->x() : left;
@@ -109,6 +116,11 @@ void CalculatorScreen::BuildMaterialChoice()
         materialStatus_->setGeometry(statusLeft, top, rowRight - statusLeft, kRowHeight);
     }
 
+    // Alt+M reaches the choice from the keyboard, as it stands outside the
+    // fields' Tab cycle; the field being edited is left on the way.
+    auto* reach = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), this);
+    connect(reach, &QShortcut::activated, this,
+            [this] { materialChoice_->setFocus(Qt::ShortcutFocusReason); });
     connect(materialChoice_, &QComboBox::activated, this, &CalculatorScreen::OnMaterialChosen);
     for (InputField* input : inputs_)
         connect(input, &QLineEdit::textChanged, this, &CalculatorScreen::UpdateMaterialStatus);

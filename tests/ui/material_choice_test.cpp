@@ -129,6 +129,11 @@ void MaterialChoiceTest::anOvertypedFieldShowsModifiedAndTheSheetNamesTheSource(
     QCOMPARE(screen->result(0)->text(), QStringLiteral("83.2"));  // 1.3·160·1·400 N
     QVERIFY(!screen->materialStatus()->text().contains(QStringLiteral("已修改")));
 
+    // Alt+M from a field reaches the choice; the field is left on the way.
+    QTest::mouseClick(screen->input(0), Qt::LeftButton);
+    QTest::keyClick(screen->input(0), Qt::Key_M, Qt::AltModifier);
+    QTRY_COMPARE(FocusWidget(), static_cast<QWidget*>(choice));
+
     // Overtyped and left: computed as typed, and the choice says so.
     QTest::mouseClick(tau, Qt::LeftButton);
     tau->selectAll();
