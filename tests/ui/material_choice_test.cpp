@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
 
@@ -84,7 +85,17 @@ void MaterialChoiceTest::everyRowFillsTheTablesValues()
         }
         ++screensWithChoice;
         QComboBox* choice = screen->materialChoice();
+        // Whole in the window, clear of the diagram and of every field.
         QVERIFY(choice->isVisible() && screen->rect().contains(choice->geometry()));
+        const QWidget* diagram =
+            screen->findChild<QWidget*>(screen->definition().diagramObjectName);
+        for (const QWidget* part :
+             {static_cast<QWidget*>(choice), static_cast<QWidget*>(screen->materialStatus())}) {
+            QVERIFY(!part->geometry().intersects(diagram->geometry()));
+            for (const QLineEdit* field : screen->findChildren<QLineEdit*>())
+                QVERIFY(field == choice->lineEdit() ||
+                        !part->geometry().intersects(field->geometry()));
+        }
         QCOMPARE(choice->count(), static_cast<int>(MaterialTable().size()) + 1);
         FocusChoice(choice);
         for (const MaterialRow& row : MaterialTable()) {
