@@ -22,6 +22,12 @@ std::variant<Invocation, UsageError> OneCase(Invocation invocation, std::string_
     const Calculator& calculator = *invocation.calculator;
 
     invocation.inputTexts = DefaultInputTexts(calculator, invocation.Format());
+    if (invocation.material) {
+        if (!TakesMaterial(calculator))
+            return UsageError{calculator.id +
+                              " takes no material: it has none of the inputs σb, τ, σs, E"};
+        ApplyMaterial(calculator, *invocation.material, invocation.inputTexts, invocation.Format());
+    }
     std::vector<bool> given(calculator.inputs.size(), false);
     for (const std::string_view word : assignments) {
         const std::size_t equals = word.find('=');
@@ -44,6 +50,10 @@ std::variant<Invocation, UsageError> Batch(Invocation invocation, const Words& w
     invocation.command = Command::Batch;
     if (invocation.json)
         return UsageError{"--json is for one case and for list; batch writes CSV"};
+    if (invocation.material)
+        return UsageError{
+            "--material is for one case; a batch names each row's material in a "
+            "column \"material\""};
     if (words.size() < 3)
         return UsageError{"batch needs a calculator and a CSV file (- for standard input)"};
     if (words.size() > 3)
@@ -59,6 +69,12 @@ std::variant<Invocation, UsageError> Batch(Invocation invocation, const Words& w
 
 }  // namespace
 
+std::string UnknownMaterialMessage(std::string_view name)
+{
+    return "unknown material " + Quoted(name) + "; the materials are " + MaterialNames() +
+           " (tavrisk-calc materials)";
+}
+
 NumberFormat Invocation::Format() const
 {
     return decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
@@ -69,7 +85,9 @@ std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
     Invocation invocation;
     Words words;  // the positional ones
     bool optionsEnded = false;
-    for (const std::string_view argument : arguments) {
+    bool materialGiven = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
             words.push_back(argument);
         } else if (argument == "--") {
@@ -86,6 +104,20 @@ std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
             invocation.decimalComma = true;
         } else if (argument == "--explain") {
             invocation.explain = true;
+        } else if (argument == "--material" || argument.starts_with("--material=")) {
+            std::string_view name;
+            if (argument != "--material")
+                name = argument.substr(std::string_view("--material=").size());
+            else if (i + 1 < arguments.size())
+                name = arguments[++i];
+            else
+                return UsageError{"--material needs a material's name: " + MaterialNames()};
+            if (materialGiven)
+                return UsageError{"--material is given twice"};
+            materialGiven = true;
+            invocation.material = FindMaterial(name);
+            if (!invocation.material)
+                return UsageError{UnknownMaterialMessage(name)};
         } else {
             return UsageError{"unknown option " + Quoted(argument)};
         }
@@ -98,7 +130,17 @@ std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
             return UsageError{"unexpected argument " + Quoted(words[1]) + " after list"};
         if (invocation.explain)
             return UsageError{"--explain is for one case and for batch; list has no working"};
+        if (invocation.material)
+            return UsageError{"--material is for one case; list has no inputs to fill"};
         invocation.command = Command::List;
+        return invocation;
+    }
+    if (words[0] == "materials") {
+        if (words.size() > 1)
+            return UsageError{"unexpected argument " + Quoted(words[1]) + " after materials"};
+        if (invocation.explain || invocation.decimalComma || invocation.material)
+            return UsageError{"materials takes only --json"};
+        invocation.command = Command::Materials;
         return invocation;
     }
     if (words[0] == "batch")

@@ -3,9 +3,11 @@
 // The command line of tavrisk-calc: words in, what to do out, and nothing done
 // yet. The program, the tests and the fuzz target share this parser.
 //
-//   tavrisk-calc [--json] [--decimal-comma] [--explain] CALCULATOR [SYMBOL=VALUE]...
+//   tavrisk-calc [--json] [--decimal-comma] [--explain] [--material NAME] CALCULATOR
+//                [SYMBOL=VALUE]...
 //   tavrisk-calc [--decimal-comma] [--explain] batch CALCULATOR FILE|-
 //   tavrisk-calc [--json] [--decimal-comma] list
+//   tavrisk-calc [--json] materials
 //   tavrisk-calc --help | --version
 //
 // Options may stand anywhere before "--"; after it every word is positional.
@@ -16,10 +18,11 @@
 #include <vector>
 
 #include "calculator.h"
+#include "materials.h"
 
 namespace tavrisk::cli {
 
-enum class Command { Help, Version, List, OneCase, Batch };
+enum class Command { Help, Version, List, Materials, OneCase, Batch };
 
 struct Invocation {
     Command command = Command::Help;
@@ -28,7 +31,9 @@ struct Invocation {
     bool explain = false;                    // OneCase and Batch: the working as well
     const Calculator* calculator = nullptr;  // OneCase and Batch
     std::vector<std::string> inputTexts;     // OneCase: one per input, the default where not given
-    std::string batchFile;                   // Batch: a path, or "-" for standard input
+    // OneCase: the material whose values fill σb, τ, σs, E where they are not given.
+    const MaterialRow* material = nullptr;
+    std::string batchFile;  // Batch: a path, or "-" for standard input
 
     // How numbers are read and written: "0.5", or "0,5" with --decimal-comma.
     NumberFormat Format() const;
@@ -42,6 +47,9 @@ struct Invocation {
 struct UsageError {
     std::string message;  // one line, without the program's name
 };
+
+// `unknown material "x"; the materials are Q235, …`: for the option and a batch's column.
+std::string UnknownMaterialMessage(std::string_view name);
 
 // `arguments` without the program name (argv[1] onwards).
 std::variant<Invocation, UsageError> ParseArguments(const std::vector<std::string_view>& arguments);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "arguments.h"
 #include "calculator_lookup.h"
 #include "field_text.h"
+#include "materials.h"
 #include "text_escaping.h"
 #include "working_text.h"
 
@@ -27,6 +29,11 @@ std::string_view TrimBlanks(std::string_view text)
         text.remove_suffix(1);
     return text;
 }
+
+// The column that names a row's material, and the index that stands for it among
+// the inputs of the columns.
+constexpr std::string_view kMaterialColumnName = "material";
+constexpr std::size_t kMaterialColumn = static_cast<std::size_t>(-1);
 
 std::string HeaderProblem(CsvProblem problem)
 {
@@ -339,7 +346,9 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
         const std::string_view name = TrimBlanks(header.fields[column]);
         if (name.empty())
             return "column " + std::to_string(column + 1) + " of the header has no name";
-        const std::optional<std::size_t> input = FindInput(calculator, name);
+        std::optional<std::size_t> input = FindInput(calculator, name);
+        if (!input && name == kMaterialColumnName && TakesMaterial(calculator))
+            input = kMaterialColumn;
         if (!input) {
             const std::string_view bare = TrimAllBlanks(name);
             if (bare != name && FindInput(calculator, bare))
@@ -417,8 +426,15 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     const std::vector<std::size_t> inputOfColumn =
         std::move(std::get<std::vector<std::size_t>>(bound));
     std::vector<std::string> columnNames;
-    for (const std::size_t input : inputOfColumn)
-        columnNames.push_back(calculator.inputs[input].symbol);
+    std::optional<std::size_t> materialColumn;
+    for (std::size_t column = 0; column < inputOfColumn.size(); ++column) {
+        const std::size_t input = inputOfColumn[column];
+        if (input == kMaterialColumn)
+            materialColumn = column;
+        columnNames.push_back(input == kMaterialColumn ? std::string(kMaterialColumnName)
+                                                       : calculator.inputs[input].symbol);
+    }
+    const std::vector<std::string> defaultTexts = DefaultInputTexts(calculator, settings.format);
 
     // Keep the byte-order mark of a spreadsheet's file for the spreadsheet that
     // opens the output; a GBK file came from a spreadsheet that reads UTF-8 only
@@ -442,11 +458,28 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
                 reportMalformed(malformed);
             return;
         }
-        for (std::size_t column = 0; column < inputOfColumn.size(); ++column)
-            inputTexts[inputOfColumn[column]].assign(row.fields[column]);
-        const RecalculationOutcome outcome =
-            RunRecalculate(calculator, inputTexts, settings.format,
-                           settings.explain ? WorkingRecord::Keep : WorkingRecord::Skip);
+        // A row's material fills its inputs first; a cell that is not empty wins.
+        const MaterialRow* material = nullptr;
+        if (materialColumn) {
+            const std::string_view name = TrimBlanks(row.fields[*materialColumn]);
+            if (!name.empty() && !(material = FindMaterial(name))) {
+                rows.NotComputed(row, calculator.results.size(), UnknownMaterialMessage(name));
+                ++summary.warned;
+                return;
+            }
+            inputTexts = defaultTexts;
+            if (material)
+                ApplyMaterial(calculator, *material, inputTexts, settings.format);
+        }
+        for (std::size_t column = 0; column < inputOfColumn.size(); ++column) {
+            const std::size_t input = inputOfColumn[column];
+            if (input == kMaterialColumn || (material && row.fields[column].empty()))
+                continue;
+            inputTexts[input].assign(row.fields[column]);
+        }
+        const RecalculationOutcome outcome = RunRecalculateWithMaterial(
+            calculator, material, inputTexts, settings.format,
+            settings.explain ? WorkingRecord::Keep : WorkingRecord::Skip);
         rows.Computed(row, outcome);
         if (outcome.warning)
             ++summary.warned;

@@ -50,10 +50,12 @@ std::string OneCaseText(const Calculator& calculator, const RecalculationOutcome
 }
 
 std::string OneCaseJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
-                        const RecalculationOutcome& outcome, bool withWorking)
+                        const RecalculationOutcome& outcome, bool withWorking,
+                        const MaterialRow* material)
 {
     OutcomeJsonParts parts;
     parts.working = withWorking;
+    parts.material = material;
     return OutcomeJson(calculator, inputTexts, outcome, {}, parts) + '\n';
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "materials.h"
 
 namespace tavrisk::cli {
 
@@ -21,9 +22,11 @@ std::string WorkingSection(const RecalculationOutcome& outcome);
 // The case as the engine's outcome document (engine_json.h, docs/json.md) on one
 // line: {"format":"tavrisk-1","calculator":"l-bend","inputs":{"L1":"10",…},
 // "results":{"K":"0.41",…},"warning":null}. With `withWorking` the document adds
-// "working" (each step with all its fields) and "workingText".
+// "working" (each step with all its fields) and "workingText"; with a material,
+// "material" names it.
 std::string OneCaseJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
-                        const RecalculationOutcome& outcome, bool withWorking = false);
+                        const RecalculationOutcome& outcome, bool withWorking = false,
+                        const MaterialRow* material = nullptr);
 
 // Every calculator: id, title, inputs with their defaults and meanings, results.
 std::string ListText(const NumberFormat& format);

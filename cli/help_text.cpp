@@ -9,10 +9,11 @@ namespace tavrisk::cli {
 namespace {
 
 constexpr std::string_view kHelpTemplate =
-    R"(Usage: tavrisk-calc [--json] [--decimal-comma] [--explain] CALCULATOR
-                    [SYMBOL=VALUE]...
+    R"(Usage: tavrisk-calc [--json] [--decimal-comma] [--explain] [--material NAME]
+                    CALCULATOR [SYMBOL=VALUE]...
        tavrisk-calc [--decimal-comma] [--explain] batch CALCULATOR FILE
        tavrisk-calc [--json] [--decimal-comma] list
+       tavrisk-calc [--json] materials
 
 The calculators of Tavrisk (sheet-metal press-work design) on the command line:
 one case from the arguments, or a CSV file of cases.
@@ -22,6 +23,9 @@ one case from the arguments, or a CSV file of cases.
   tavrisk-calc l-bend R=1 --explain      the same, then the working step by step
   tavrisk-calc batch l-bend parts.csv    every row of parts.csv, as CSV on stdout
   tavrisk-calc list                      the calculators, their inputs and results
+  tavrisk-calc materials                 the material table with its sources
+  tavrisk-calc --material Q235 blanking-force L=100 t=1
+                                         τ from the material table
 
 @CALCULATORS@ Inputs and results are named by their symbols exactly
 as the screens label them (L1, T, σs, Kmin, K0 ...; case matters).
@@ -43,7 +47,10 @@ standard error; a stray quote takes no other line with it); a check made after
 the results (drawn-flange's "D-d0<2R...") leaves them beside its warning. Input
 cells that are not numbers are written so that a spreadsheet never runs them
 ('=..., control characters as <U+001B>). Blank lines at the end of the file are
-ignored; elsewhere a blank line is a row. What a quoted field over several lines
+ignored; elsewhere a blank line is a row. A column "material" (for the
+calculators with σb, τ, σs or E) names each row's material as --material does;
+a cell of an input column that is not empty wins over the material, an unknown
+name is that row's warning. What a quoted field over several lines
 may need to read again is re-read from a regular file, or copied from a pipe to
 a temporary file in $TMPDIR (/tmp), at most 16 MiB.
 
@@ -60,6 +67,14 @@ Options:
                    "value","stored","message","result","shown","text"} and
                    "workingText", the steps numbered; batch
                    adds a last column "working" with the row's steps
+  --material NAME  fill σb, τ, σs and E from the material table (tavrisk-calc
+                   materials lists the names and sources) where SYMBOL=VALUE
+                   does not give them: for a force the upper end of a range
+                   (a force must not be underestimated), for springback a
+                   typical value only; a value the source gives only as a
+                   minimum is not filled. --explain names the material, the
+                   values taken, why, and their sources. An unknown name is a
+                   usage error that lists the known ones
   --decimal-comma  numbers are written with a decimal comma ("0,5"), read and
                    printed; batch fields are then separated by ';'
   -h, --help       this text

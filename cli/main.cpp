@@ -19,6 +19,7 @@
 #include "case_output.h"
 #include "csv.h"
 #include "help_text.h"
+#include "materials.h"
 #include "text_escaping.h"
 #include "version.h"
 
@@ -56,11 +57,12 @@ int Print(std::string_view text)
 
 int RunOneCase(const Invocation& invocation)
 {
-    const RecalculationOutcome outcome = RunRecalculate(
-        *invocation.calculator, invocation.inputTexts, invocation.Format(), invocation.Working());
+    const RecalculationOutcome outcome = RunRecalculateWithMaterial(
+        *invocation.calculator, invocation.material, invocation.inputTexts, invocation.Format(),
+        invocation.Working());
     if (invocation.json)
         Print(OneCaseJson(*invocation.calculator, invocation.inputTexts, outcome,
-                          invocation.explain));
+                          invocation.explain, invocation.material));
     else if (invocation.explain)
         Print(OneCaseText(*invocation.calculator, outcome) + WorkingSection(outcome));
     else
@@ -120,6 +122,8 @@ int Run(const Invocation& invocation)
     case Command::List:
         return Print(invocation.json ? ListJson(invocation.Format())
                                      : ListText(invocation.Format()));
+    case Command::Materials:
+        return Print(invocation.json ? MaterialsJson() + '\n' : MaterialsText());
     case Command::OneCase:
         return RunOneCase(invocation);
     case Command::Batch:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "materials.h"  // the material table, a part of the catalogue
 
 namespace tavrisk {
 

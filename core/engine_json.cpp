@@ -256,6 +256,8 @@ std::string OutcomeJson(const Calculator& calculator, const std::vector<std::str
         JsonObject object(json);
         object.Text("format", JsonFormatVersion);
         object.Text("calculator", calculator.id);
+        if (parts.material)
+            object.Text("material", parts.material->name);
         {
             JsonObject inputs(object.Name("inputs"));
             for (std::size_t i = 0; i < calculator.inputs.size() && i < inputTexts.size(); ++i)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "materials.h"
 
 namespace tavrisk {
 
@@ -34,6 +35,9 @@ struct OutcomeJsonParts {
     // "madeAt", "sheetText" (the whole sheet as text for that stamp) and "tsv"
     // (inputs and results as tab-separated rows, in `format`); implies the working.
     std::optional<std::string_view> sheetMadeAt;
+    // "material": the name of the material whose values filled the inputs, where
+    // one was chosen; the member is absent otherwise.
+    const MaterialRow* material = nullptr;
 };
 
 // One case: {"format":"tavrisk-1","calculator":"l-bend","inputs":{"L1":"10",…},

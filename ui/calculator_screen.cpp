@@ -116,6 +116,7 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     for (qsizetype i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
     BuildSheetAccess();
+    BuildMaterialChoice();
 
     // Initialize: the worked example in Text1 is ready to be overtyped.
     inputs_.front()->setFocus(Qt::OtherFocusReason);

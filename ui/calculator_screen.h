@@ -72,6 +72,8 @@
 
 #include "screen_definition.h"
 
+class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace tavrisk {
@@ -80,6 +82,7 @@ class CalculationSheet;
 class InputField;
 class ResultField;
 struct SheetContent;
+struct MaterialRow;
 
 class CalculatorScreen : public QWidget {
     Q_OBJECT
@@ -109,6 +112,14 @@ public:
     // Returns whether it ran.
     bool ApplyUnleftEdit();
 
+    // The material choice of a screen whose calculator has σb, τ, σs or E (null on
+    // the others): choosing a row of the catalogue's material table fills those
+    // fields and recalculates; the status beside it says "已修改" once a filled
+    // field is overtyped, or which fields the source left to the user.
+    QComboBox* materialChoice() const { return materialChoice_; }
+    QLabel* materialStatus() const { return materialStatus_; }
+    const MaterialRow* material() const { return material_; }
+
 signals:
     void exitRequested();
     void coefficientCardRequested();
@@ -128,6 +139,9 @@ private:
     // `index` counts the fields in number order from 0 (Text1), results after inputs.
     void BuildField(const FieldDefinition& field, QWidget* box);
     void BuildSheetAccess();
+    void BuildMaterialChoice();
+    void OnMaterialChosen(int index);
+    void UpdateMaterialStatus();
     QStringList InputTexts() const;
     // One run of the engine on the input texts on screen.
     SheetContent RunNow(WorkingRecord record) const;
@@ -145,6 +159,9 @@ private:
     QPushButton* tableButton_ = nullptr;
     QPushButton* sheetButton_ = nullptr;
     std::unique_ptr<CalculationSheet> sheet_;
+    QComboBox* materialChoice_ = nullptr;
+    QLabel* materialStatus_ = nullptr;
+    const MaterialRow* material_ = nullptr;
     QStringList recalculatedTexts_;  // the input texts of the last Recalculate
     // Set when the mouse press that moved the focus away from an input led to a
     // warning: that press must not also act on the button it landed on.

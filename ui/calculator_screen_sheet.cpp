@@ -11,6 +11,7 @@
 #include "calculator_screen.h"
 #include "catalogue.h"
 #include "input_field.h"
+#include "materials.h"
 #include "number_io.h"
 #include "screen_run.h"
 #include "twips.h"
@@ -90,6 +91,11 @@ SheetContent CalculatorScreen::RunNow(WorkingRecord record) const
         content.inputTexts.push_back(text.toStdString());
     content.outcome =
         RunScreenCalculator(*content.calculator, content.inputTexts, content.format, record);
+    // The chosen material's values, why each was taken and their source, first.
+    if (material_ && record == WorkingRecord::Keep)
+        content.outcome.working.insert(content.outcome.working.begin(),
+                                       MaterialWorkingStep(*content.calculator, *material_,
+                                                           content.inputTexts, content.format));
     content.diagramResource = definition_.diagramResource;
     return content;
 }

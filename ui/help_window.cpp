@@ -40,6 +40,16 @@ QString CalculationsHtml()
     return html;
 }
 
+// The material table with every value's kind and source, as the engine lists it.
+QString MaterialsHtml()
+{
+    return QStringLiteral("<h3><a name=\"materials\"></a>材料表</h3><p>%1</p><p>%2</p>")
+        .arg(QString::fromStdString(MaterialTableTexts().help).toHtmlEscaped(),
+             QString::fromStdString(MaterialsText())
+                 .toHtmlEscaped()
+                 .replace(QStringLiteral("\n"), QStringLiteral("<br>")));
+}
+
 }  // namespace
 
 QString HelpHtml()
@@ -65,6 +75,7 @@ QString HelpHtml()
 <p>在计算窗口中，Tab 和 Shift+Tab 依次经过各输入框和“退出”按钮；
 浅青色的结果框、翻边窗口的“Kmin”和“K0”按钮以及“计算书”按钮不在 Tab 顺序中，用鼠标点击（计算书也可按 Ctrl+P 打开）。
 在主菜单中，Tab 先自上而下经过第一列的按钮直到“退出”，再经过第二列。空格键、回车键按下当前按钮。
+有“材料”选择的计算窗口中，Alt+M 转到材料选择，再用上下方向键选择材料。
 在任一窗口按 F1 打开本帮助，在计算窗口或其计算书上按 F1 直接显示该项计算的说明；在主菜单上按鼠标右键也可打开帮助和“关于”。</p>
 
 <h3><a name="about"></a>关于 Tavrisk</h3>
@@ -72,7 +83,7 @@ QString HelpHtml()
 版权所有 © The Tavrisk developers<br>
 本程序以 MIT 许可证发布：可以自由使用、复制、修改和分发，但不提供任何担保。</p>
 )";
-    return QString::fromUtf8(kStart) + CalculationsHtml() +
+    return QString::fromUtf8(kStart) + CalculationsHtml() + MaterialsHtml() +
            QString::fromUtf8(kEnd).arg(QStringLiteral(TAVRISK_VERSION));
 }
 

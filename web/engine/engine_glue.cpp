@@ -19,6 +19,7 @@
 
 #include "calculator.h"
 #include "engine_json.h"
+#include "materials.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ const tavrisk::Calculator* CalculatorAt(std::size_t index)
 {
     const auto& calculators = tavrisk::Calculators();
     return index < calculators.size() ? calculators[index] : nullptr;
+}
+
+const tavrisk::MaterialRow* MaterialAt(std::size_t index)
+{
+    const auto& table = tavrisk::MaterialTable();
+    return index < table.size() ? &table[index] : nullptr;
 }
 
 std::vector<std::string> InputTexts(const char* const* texts, const std::size_t* lengths,
@@ -101,6 +108,46 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_calculation_sheet(std::size_t index,
     Answer() = tavrisk::OutcomeJson(
         *calculator, inputTexts, tavrisk::RunRecalculate(*calculator, inputTexts, SessionFormat()),
         SessionFormat(), tavrisk::OutcomeJsonParts{false, madeAt});
+    return Answer().c_str();
+}
+
+// The material table of the catalogue (docs/json.md, "Material table").
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_materials()
+{
+    Answer() = tavrisk::MaterialsJson();
+    return Answer().c_str();
+}
+
+// What the material at `material` (its place in the table) fills in the
+// calculator at `index`, in the session's format; null for a place outside.
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_material_fills(std::size_t index, std::size_t material)
+{
+    const tavrisk::Calculator* calculator = CalculatorAt(index);
+    const tavrisk::MaterialRow* row = MaterialAt(material);
+    if (!calculator || !row)
+        return "null";
+    Answer() = tavrisk::MaterialFillsJson(*calculator, *row, SessionFormat());
+    return Answer().c_str();
+}
+
+// tavrisk_calculation_sheet with a chosen material: the working opens with the
+// material's step (values taken, why, sources) and the document names it.
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_material_sheet(std::size_t index, const char* const* texts,
+                                                        const std::size_t* lengths,
+                                                        std::size_t count, const char* madeAt,
+                                                        std::size_t material)
+{
+    const tavrisk::Calculator* calculator = CalculatorAt(index);
+    const tavrisk::MaterialRow* row = MaterialAt(material);
+    if (!calculator || !row)
+        return "null";
+    const std::vector<std::string> inputTexts = InputTexts(texts, lengths, count);
+    tavrisk::OutcomeJsonParts parts{false, madeAt};
+    parts.material = row;
+    Answer() = tavrisk::OutcomeJson(
+        *calculator, inputTexts,
+        tavrisk::RunRecalculateWithMaterial(*calculator, row, inputTexts, SessionFormat()),
+        SessionFormat(), parts);
     return Answer().c_str();
 }
 

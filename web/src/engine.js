@@ -94,9 +94,10 @@
     const catalogue = JSON.parse(catalogueText);
     const places = new Map(catalogue.calculators.map((calculator, index) => [calculator.id, index]));
     let formatSet = { decimalSeparator: '.', minusSign: '-' };
+    let materialTable = null;
 
     // Both calls take the same texts; the sheet adds its stamp as last argument.
-    function call(entry, id, inputTexts, madeAt) {
+    function call(entry, id, inputTexts, madeAt, material) {
       const index = places.get(id);
       if (index === undefined) throw new Error('unknown calculator: ' + id);
       const allocations = [];
@@ -111,6 +112,7 @@
         }
         const args = [index, table, table + 4 * count, count];
         if (madeAt !== undefined) args.push(keep(copyIn(module, String(madeAt), true)).address);
+        if (material !== undefined) args.push(material);
         return readText(module, entry(...args));
       } finally {
         for (const address of allocations) module._free(address);
@@ -150,6 +152,21 @@
       },
       calculationSheet(id, inputTexts, madeAt) {
         return readOutcome(JSON.parse(this.calculationSheetDocument(id, inputTexts, madeAt)), calculatorOf(id));
+      },
+      // The catalogue's material table (docs/json.md), read once.
+      materials() {
+        if (!materialTable) materialTable = JSON.parse(readText(module, module._tavrisk_materials()));
+        return materialTable;
+      },
+      // What the table's row `material` (its place) fills in calculator `id`:
+      // [{ input, symbol, text (null: left to the user), reason }].
+      materialFills(id, material) {
+        return JSON.parse(readText(module, module._tavrisk_material_fills(places.get(id), material)));
+      },
+      // calculationSheet() with the material's step first in the working.
+      calculationSheetWithMaterial(id, inputTexts, madeAt, material) {
+        return readOutcome(JSON.parse(call(module._tavrisk_material_sheet, id, inputTexts, madeAt, material)),
+          calculatorOf(id));
       },
       // The bytes the module's memory holds now; it never shrinks while the
       // module lives.

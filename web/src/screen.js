@@ -7,6 +7,7 @@ import { focusable } from './dom.js';
 import { CALCULATION_FAILED, calculationFailedText } from './engine-session.js';
 import { keepSoon, keptTexts } from './kept-texts.js';
 import { layOutScreen } from './screen-layout.js';
+import { addMaterialChoice } from './material-choice.js';
 
 // What a screen reader hears of a result that was emptied: "L 已清空".
 const EMPTIED = '已清空';
@@ -33,17 +34,7 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       });
       this.exitButton.addEventListener('blur', () => this.selectInput(0));
       this.exitButton.addEventListener('click', () => exit(this));
-      this.tabCycle().forEach((control, i, cycle) => {
-        control.addEventListener('keydown', (event) => {
-          if (event.key !== 'Tab' || event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
-          // The cycle of a desktop window: the last stop leads back to the first.
-          const target = event.shiftKey ? (i === 0 ? cycle[cycle.length - 1] : null)
-            : (i === cycle.length - 1 ? cycle[0] : null);
-          if (!target) return;
-          event.preventDefault();
-          target.focus();
-        });
-      });
+      this.tabCycle().forEach((control) => this.cycleTab(control));
       this.root.addEventListener('focusin', (event) => { this.lastFocused = event.target; });
       // Ctrl+P opens the sheet, as on the desktop; printing is done from the sheet.
       this.root.addEventListener('keydown', (event) => {
@@ -61,6 +52,13 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       this.inputs.forEach((input) => input.addEventListener('input', () => this.keep()));
       // Without an engine no result stands, not even the worked example's.
       if (session.failure()) this.writeResults(null);
+      // The material choice, where the calculator takes one: its fields filled,
+      // the results follow as after leaving a field.
+      this.material = null;
+      addMaterialChoice(this, session, () => {
+        this.keep();
+        this.recalculate((message) => warning.show(message));
+      });
     }
 
     // The texts of the fields and of the results on screen, for a reload.
@@ -91,9 +89,26 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
     }
 
     // Inputs in number order, then the exit button, then the card button, then
-    // the sheet button: the card and the sheet are reachable without a mouse.
+    // the sheet button, then the material choice where there is one: the card,
+    // the sheet and the choice are reachable without a mouse.
     tabCycle() {
-      return [...this.inputs, this.exitButton].concat(this.cardButton ? [this.cardButton] : [], [this.sheetButton]);
+      return [...this.inputs, this.exitButton].concat(this.cardButton ? [this.cardButton] : [], [this.sheetButton],
+        this.materialChoice ? [this.materialChoice] : []);
+    }
+
+    // Tab on `control` goes round the window: the cycle of a desktop window,
+    // whose last stop leads back to the first (the cycle as it is when the key comes).
+    cycleTab(control) {
+      control.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
+        const cycle = this.tabCycle();
+        const i = cycle.indexOf(control);
+        const target = event.shiftKey ? (i === 0 ? cycle[cycle.length - 1] : null)
+          : (i === cycle.length - 1 ? cycle[0] : null);
+        if (!target) return;
+        event.preventDefault();
+        target.focus();
+      });
     }
 
     selectInput(k) {

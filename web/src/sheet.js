@@ -142,7 +142,9 @@ export function createSheet(session, warning) {
       const texts = screen.inputTexts();
       const madeAt = TavriskEngine.sheetStamp(new Date());
       try {
-        shown = session.engine().calculationSheet(screen.calculator.id, texts, madeAt);
+        shown = screen.material === null || screen.material === undefined
+          ? session.engine().calculationSheet(screen.calculator.id, texts, madeAt)
+          : session.engine().calculationSheetWithMaterial(screen.calculator.id, texts, madeAt, screen.material);
       } catch (error) {
         session.broke();
         screen.writeResults(null);

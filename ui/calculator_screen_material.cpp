@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+// The material choice of a calculator screen: any screen whose calculator has an
+// input the material table fills (σb, τ, σs, E) gets it, placed by the pattern in
+// the first free place: in the field column under the inputs, else under the
+// diagram, else in a band the window grows by at its foot. Choosing a row fills
+// those fields as the engine says (a force the upper end of a range, springback a
+// typical value only) and recalculates; the fields stay editable.
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QShortcut>
+#include <algorithm>
+
+#include "calculator_screen.h"
+#include "input_field.h"
+#include "materials.h"
+#include "number_io.h"
+
+namespace tavrisk {
+namespace {
+
+constexpr int kGap = 6;           // px between the choice and what stands around it
+constexpr int kRowHeight = 20;    // px: a combo box that shows Chinese unclipped
+constexpr int kLabelWidth = 34;   // px: "材料"
+constexpr int kChoiceWidth = 96;  // px: the longest name, "5052-H32", and the arrow
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// The first vertical gap of at least `height` px in the band [left, right) below
+// `from`, among the screen's controls; -1 where there is none above `bottom`.
+int FreeTop(const QWidget* screen, int left, int right, int from, int bottom, int height)
+{
+    std::vector<std::pair<int, int>> taken;
+    for (const QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = child->geometry();
+        if (g.right() >= left && g.left() < right && g.bottom() >= from)
+            taken.emplace_back(g.top(), g.bottom() + 1);
+    }
+    std::sort(taken.begin(), taken.end());
+    int top = from;
+    for (const auto& [start, end] : taken) {
+        if (start - top >= height)
+            return top;
+        top = std::max(top, end);
+    }
+    return bottom - top >= height ? top : -1;
+}
+
+}  // namespace
+
+void CalculatorScreen::BuildMaterialChoice()
+{
+    if (!TakesMaterial(*definition_.calculator))
+        return;
+    const MaterialTexts& texts = MaterialTableTexts();
+    auto* label = new QLabel(Text(texts.choiceLabel), this);
+    label->setObjectName(QStringLiteral("MaterialLabel"));
+    label->setTextFormat(Qt::PlainText);
+    materialChoice_ = new QComboBox(this);
+    materialChoice_->setObjectName(QStringLiteral("MaterialChoice"));
+    materialChoice_->setAccessibleName(Text(texts.choiceLabel));
+    // Like the card and sheet buttons: reached by mouse, outside the fields' tab
+    // cycle; a click leaves the edited field first, as any click does.
+    materialChoice_->setFocusPolicy(Qt::ClickFocus);
+    materialChoice_->addItem(Text(texts.noChoice));
+    for (const MaterialRow& row : MaterialTable()) {
+        materialChoice_->addItem(Text(row.name));
+        materialChoice_->setItemData(
+            materialChoice_->count() - 1,
+            Text(row.grade + "，" + row.standard + "，" + row.condition + "\n来源：" + row.source),
+            Qt::ToolTipRole);
+    }
+    materialChoice_->view()->setMinimumWidth(materialChoice_->view()->sizeHintForColumn(0) + 24);
+    label->setBuddy(materialChoice_);
+    materialStatus_ = new QLabel(this);
+    materialStatus_->setObjectName(QStringLiteral("MaterialStatus"));
+    materialStatus_->setTextFormat(Qt::PlainText);
+
+    // Where it stands: two rows in the field column, under the inputs, where the
+    // column has room; else one row under the diagram; else a row the window
+    // grows by.
+    QWidget* diagram = findChild<QWidget*>(definition_.diagramObjectName);
+    const QLabel* firstLabel = findChild<QLabel*>(definition_.inputs.front().labelObjectName);
+    const int left = firstLabel ? firstLabel->x() : inputs_.front()->x();
+    const int columnRight = diagram ? diagram->x() - kGap / 2 : width() - kGap;
+    const int inputsBottom = inputs_.back()->geometry().bottom() + 1;
+    const int twoRows = 2 * kRowHeight + 3 * kGap;
+    const int columnTop = FreeTop(this, left, columnRight, inputsBottom, height(), twoRows);
+    if (columnTop >= 0) {
+        // The label in the labels' column, the choice in the fields' column up to
+        // the diagram, the status under both.
+        const int top = columnTop + kGap;
+        // Where the fields' column is narrower than the longest name, the choice
+        // reaches left into the labels' column as far as its label allows.
+        const int labelWidth = label->sizeHint().width();
+        const int widest = columnRight - (left + labelWidth + 2);
+        const int width = std::max(columnRight - inputs_.front()->x(),
+                                   std::min(materialChoice_->sizeHint().width(), widest));
+        label->setGeometry(left, top, labelWidth, kRowHeight);
+        materialChoice_->setGeometry(columnRight - width, top, width, kRowHeight);
+        materialStatus_->setGeometry(left, top + kRowHeight + kGap, columnRight - left, kRowHeight);
+    } else {
+        const int rowLeft = diagram ? diagram->x() : left;
+        const int rowRight = diagram ? diagram->geometry().right() + 1 : width() - kGap;
+        const int below = diagram ? diagram->geometry().bottom() + 1 : height();
+        int top = FreeTop(this, rowLeft, rowRight, below, height(), kRowHeight + 2 * kGap);
+        if (top < 0) {
+            top = height();
+            resize(width(), height() + kRowHeight + 2 * kGap);
+        }
+        top += kGap;
+        label->setGeometry(rowLeft, top, kLabelWidth, kRowHeight);
+        materialChoice_->setGeometry(rowLeft + kLabelWidth, top, kChoiceWidth, kRowHeight);
+        const int statusLeft = rowLeft + kLabelWidth + kChoiceWidth + kGap;
+        materialStatus_->setGeometry(statusLeft, top, rowRight - statusLeft, kRowHeight);
+    }
+
+    // Alt+M reaches the choice from the keyboard, as it stands outside the
+    // fields' Tab cycle; the field being edited is left on the way.
+    auto* reach = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), this);
+    connect(reach, &QShortcut::activated, this,
+            [this] { materialChoice_->setFocus(Qt::ShortcutFocusReason); });
+    connect(materialChoice_, &QComboBox::activated, this, &CalculatorScreen::OnMaterialChosen);
+    for (InputField* input : inputs_)
+        connect(input, &QLineEdit::textChanged, this, &CalculatorScreen::UpdateMaterialStatus);
+}
+
+void CalculatorScreen::OnMaterialChosen(int index)
+{
+    const std::vector<MaterialRow>& table = MaterialTable();
+    material_ = index > 0 && static_cast<std::size_t>(index) <= table.size()
+                    ? &table[static_cast<std::size_t>(index - 1)]
+                    : nullptr;
+    if (material_) {
+        for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
+            if (!fill.text)
+                continue;
+            InputField* field = input(static_cast<int>(fill.input));
+            field->setText(LocalizeDefaultText(Text(*fill.text)));
+            field->setCursorPosition(0);
+        }
+    }
+    UpdateMaterialStatus();
+    // The results follow the fields just filled, as after leaving a field.
+    if (material_)
+        Recalculate();
+}
+
+void CalculatorScreen::UpdateMaterialStatus()
+{
+    if (!materialStatus_)
+        return;
+    QString status;
+    QString tip;
+    if (material_) {
+        const NumberFormat format = NumberFormatOf();
+        std::vector<std::string> texts;
+        for (const InputField* field : inputs_)
+            texts.push_back(field->text().toStdString());
+        QStringList modified, left, filled;
+        for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
+            const QString symbol = Text(definition_.calculator->inputs[fill.input].symbol);
+            if (!fill.text)
+                left << symbol;
+            else if (texts[fill.input] != LocalizeDefaultText(*fill.text, format))
+                modified << symbol;
+            else
+                filled << symbol;
+        }
+        const QString comma = QStringLiteral("、");
+        if (!modified.isEmpty())
+            status =
+                Text(MaterialTableTexts().modified) + QStringLiteral("：") + modified.join(comma);
+        else if (!left.isEmpty())
+            status = Text(MaterialTableTexts().leftToUser) + left.join(comma);
+        else
+            status = Text(MaterialTableTexts().filled) + filled.join(comma);
+        const WorkingStep step =
+            MaterialWorkingStep(*definition_.calculator, *material_, texts, format);
+        tip = Text(step.title + "\n" + step.explanation).replace(QStringLiteral("；"), "\n");
+    }
+    // Whole in its place: a long status is shortened there, and said in full by
+    // the tooltip and to screen readers.
+    materialStatus_->setText(materialStatus_->fontMetrics().elidedText(status, Qt::ElideRight,
+                                                                       materialStatus_->width()));
+    materialStatus_->setToolTip(tip);
+    materialStatus_->setAccessibleName(status);
+    materialStatus_->setAccessibleDescription(tip);
+    materialChoice_->setToolTip(tip);
+}
+
+}  // namespace tavrisk
