@@ -81,7 +81,10 @@ test('the module writes the native documents for a random corpus of every calcul
     // A corpus that never computes, or never warns, would prove little. The
     // multi-stage drawing writes its later draws only where a cup needs them.
     const allWritten = id === 'drawing-stages' ? s.cases - s.warnings : s.allResults;
-    assert.ok(allWritten > s.cases / 4, `${id}: too few cases with results`);
+    // The wear coefficient x of the die clearances has its example, 0.5, at the
+    // lower end of its range: half the cases near the example fall below it.
+    const fewest = id === 'die-clearance' ? s.cases / 5 : s.cases / 4;
+    assert.ok(allWritten > fewest, `${id}: too few cases with results`);
     assert.ok(s.warnings > s.cases / 10, `${id}: too few warnings`);
     assert.ok(s.sheets >= s.cases / 50, `${id}: the sheets were compared`);
   }
