@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case Command::Help:
     case Command::Version:
     case Command::List:
+    case Command::Materials:
         TAVRISK_FUZZ_CHECK(invocation.calculator == nullptr, described);
         break;
     }
