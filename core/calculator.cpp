@@ -37,8 +37,9 @@ std::string_view InputAsciiAlias(std::string_view symbol)
     // English, so that a shell script or a spreadsheet without Chinese input can
     // name every input.
     static constexpr std::pair<std::string_view, std::string_view> aliases[] = {
-        {"τ", "tau"},      {"σb", "sigma_b"},  {"σs", "sigma_s"}, {"K卸", "K_strip"},
-        {"K推", "K_push"}, {"K顶", "K_eject"}, {"r凹", "r_die"},
+        {"τ", "tau"},      {"σb", "sigma_b"},  {"σs", "sigma_s"},  {"K卸", "K_strip"},
+        {"K推", "K_push"}, {"K顶", "K_eject"}, {"r凹", "r_die"},   {"Δh", "delta_h"},
+        {"c凹", "c_die"},  {"k凹", "k_die"},   {"n件", "n_parts"}, {"k压", "k_press"},
     };
     for (const auto& [name, alias] : aliases)
         if (name == symbol)
@@ -135,6 +136,20 @@ void Recalculation::Write(std::size_t resultIndex, double value)
     for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
         if (step->result == resultIndex) {
             step->shown = calculator_.results[resultIndex].symbol + " = " + text;
+            break;
+        }
+    }
+}
+
+void Recalculation::WriteText(std::size_t resultIndex, std::string text)
+{
+    std::string& shown = outcome_.resultTexts.at(resultIndex);
+    shown = std::move(text);
+    if (!Explaining())
+        return;
+    for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
+        if (step->result == resultIndex) {
+            step->shown = calculator_.results[resultIndex].symbol + " = " + shown;
             break;
         }
     }
@@ -296,6 +311,14 @@ void Recalculation::Note(WorkingStep&& step, std::string message)
         Explain(std::move(step));
     }
     outcome_.notes.push_back(std::move(message));
+}
+
+void Recalculation::AdoptNote(const std::string& message)
+{
+    for (const std::string& note : outcome_.notes)
+        if (note == message)
+            return;
+    outcome_.notes.push_back(message);
 }
 
 std::string Recalculation::Number(float value) const

@@ -22,7 +22,8 @@ const MainMenuCatalogue& MainMenuTexts()
                     .entries = {{&BlankingForceCalculator(), "冲裁力计算"},
                                 {&BendingForceCalculator(), "弯曲力计算"},
                                 {&DrawingForceCalculator(), "拉深力与压边力计算"},
-                                {&DrawingStagesCalculator(), "多次拉深工序计算"}}}},
+                                {&DrawingStagesCalculator(), "多次拉深工序计算"},
+                                {&CupProcessCalculator(), "圆筒件拉深工艺卡"}}}},
         .exitCaption = "退          出",
     };
     return menu;
@@ -113,6 +114,28 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
               "https://aq8.net/1820196057405657308.html 和 "
               "https://360docs.net/doc/d013247039.html 的极限拉深系数表。" +
               senseChecks}},
+        {&CupProcessCalculator(),
+         {.exitCaption = kExit,
+          .diagram = "diagram_cup_process.svg",
+          .resultTable =
+              ResultTable{.firstResult = 13,
+                          .columnHeadings = {"系数 mi'", "直径 di", "高度 hi", "r凹i", "压边",
+                                             "拉深力 Fi", "压边力 FQi", "总压力 F总i", "压力机 Pi"},
+                          .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
+          .helpNote =
+              "输入分为零件、材料、拉深、冲裁和压力机几组；结果上面是落料（D、L、冲裁力、P0）和"
+              "拉深次数，下面的表格每行一次拉深，拉深次数 n 以后各行留空，最后是 Pmax。"
+              "每道工序都由相应的单项计算按上一道工序显示的文本算出，单项计算的警告照样出现，"
+              "此时工艺卡的结果留空（拉深工序给出警告时保留 D、L 和 100t/D）；d、H、t、c凹、k凹、"
+              "k压 不大于零或 Δh 为负数时也警告。规则的来源：首次拉深用不用压边圈的界限见 "
+              "https://cidian.kuaisou.com/拉伸系数表 ；以后各次的界限（100·t/d(i-1) > 1.5 且 "
+              "mi' > 0.8 时不用）和“可用可不用”一档按用计，是教材《冲压工艺与模具设计》的做法，"
+              "未找到可引用的公开来源。凹模圆角半径的规则（首次 0.8·√((D - d1)·t)，以后 0.6～0.8 "
+              "倍）未找到可引用的公开来源，所以两个系数 c凹、k凹 都是输入。压力机系数 k压 的默认值 "
+              "1.3 是落料常用的取值；拉深压力机手册常取 1.6～2.0 倍的工艺总力"
+              "（https://www.peichencn.com/industrytrends/1025.html），所以 k压 也是输入。"
+              "K卸、K推、K顶 的默认值取自 https://m.qiqiwenku.com/doc/750258.html 的钢板一行。" +
+              sizeChecks}},
     };
     for (const auto& [owner, texts] : screens)
         if (owner == &calculator)

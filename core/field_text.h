@@ -18,8 +18,9 @@ namespace tavrisk {
 enum class Precision { Single, Double };
 
 // "0.0##" shows one to three decimals, "0.0###" one to four; a whole number (a
-// count, such as the number of draws) is shown without a decimal separator.
-enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals, WholeNumber };
+// count, such as the number of draws) is shown without a decimal separator. A
+// verdict is a word the calculation writes as it is ("用", "不用"), no number.
+enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals, WholeNumber, Verdict };
 
 constexpr int MaxDecimals(ResultPattern pattern)
 {
@@ -29,6 +30,7 @@ constexpr int MaxDecimals(ResultPattern pattern)
     case ResultPattern::UpToFourDecimals:
         return 4;
     case ResultPattern::WholeNumber:
+    case ResultPattern::Verdict:
         break;
     }
     return 0;

@@ -63,6 +63,10 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
                 where + " empty without a warning");
             continue;
         }
+        if (TheCalculator().results[i].pattern == ResultPattern::Verdict) {
+            TAVRISK_FUZZ_CHECK(IsValidUtf8(text), where);  // a word, as written
+            continue;
+        }
         TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, format.format.decimalSeparator,
                                           MaxDecimals(TheCalculator().results[i].pattern)),
                            where);

@@ -714,6 +714,7 @@ QString SoakTest::CheckPromises()
         const QStringList results = ResultTexts(screen);
         for (int i = 0; i < results.size(); ++i) {
             if (!results[i].isEmpty() &&
+                screen->definition().results[i].pattern != ResultPattern::Verdict &&
                 !IsPlainDecimal(results[i], separator,
                                 MaxDecimals(screen->definition().results[i].pattern)))
                 return QStringLiteral("%1 result %2 shows \"%3\"")
