@@ -135,7 +135,8 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
               "1.3 是落料常用的取值；拉深压力机手册常取 1.6～2.0 倍的工艺总力"
               "（https://www.peichencn.com/industrytrends/1025.html），所以 k压 也是输入。"
               "K卸、K推、K顶 的默认值取自 https://m.qiqiwenku.com/doc/750258.html 的钢板一行。" +
-              sizeChecks}},
+              sizeChecks,
+          .inputGroups = {{"零件", 0}, {"材料", 5}, {"拉深", 7}, {"冲裁", 17}, {"压力机", 22}}}},
     };
     for (const auto& [owner, texts] : screens)
         if (owner == &calculator)

@@ -46,6 +46,12 @@ struct ResultTable {
     std::vector<std::string> rowCaptions;     // one per row: "第1次" ...
 };
 
+// A caption over a screen's inputs from `firstInput` on, up to the next group's: "零件".
+struct InputGroup {
+    std::string caption;
+    std::size_t firstInput = 0;
+};
+
 struct ScreenTexts {
     std::string exitCaption;   // "退     出": its blanks spread it over the button
     std::string diagram{};     // the drawing's file in assets/, "diagram_l_bend.svg"
@@ -53,6 +59,7 @@ struct ScreenTexts {
     std::optional<ResultTable> resultTable{};  // results laid out as rows under headings
     std::string helpNote{};  // what the screen adds to the introduction in a help text:
                              // its messages and its buttons beyond the common ones
+    std::vector<InputGroup> inputGroups{};  // captions over groups of inputs; none: one column
 };
 
 const ScreenTexts& ScreenTextsOf(const Calculator& calculator);

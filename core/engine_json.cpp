@@ -85,6 +85,12 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     texts.Text("diagram", screen.diagram);
     texts.Text("cardButton", screen.cardButton);
     texts.Text("helpNote", screen.helpNote);
+    if (!screen.inputGroups.empty())
+        AppendArray(texts.Name("inputGroups"), screen.inputGroups, [&](const InputGroup& group) {
+            JsonObject item(json);
+            item.Text("caption", group.caption);
+            item.Raw("firstInput", std::to_string(group.firstInput));
+        });
     if (!screen.resultTable) {
         texts.Raw("resultTable", "null");
         return;

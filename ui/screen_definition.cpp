@@ -50,7 +50,8 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
     const ScreenTexts& texts = ScreenTextsOf(calculator);
     const std::optional<ResultTable>& table = texts.resultTable;
     if (layout.captions.size() != (table ? table->columnHeadings.size() : 0) ||
-        layout.tableButton.has_value() != !texts.cardButton.empty())
+        layout.tableButton.has_value() != !texts.cardButton.empty() ||
+        layout.groupCaptions.size() != texts.inputGroups.size())
         qFatal("The layout of %s does not match the screen texts of %s",
                qPrintable(layout.objectName), calculator.id.c_str());
 
@@ -79,6 +80,10 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
                                    HeadingWithUnit(table->columnHeadings[i],
                                                    calculator.results[table->firstResult + i].unit),
                                    layout.captions[i].geometry});
+    for (std::size_t i = 0; i < layout.groupCaptions.size(); ++i)
+        screen.captions.push_back({layout.groupCaptions[i].objectName,
+                                   QString::fromStdString(texts.inputGroups[i].caption),
+                                   layout.groupCaptions[i].geometry});
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
         screen.inputs.push_back(Field(calculator.inputs[i], layout.inputs[i], layout.fieldLeft));
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {

@@ -200,12 +200,13 @@ calculators = catalogue["calculators"]
 assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cup",
                                           "pre-hole-flanging", "drawn-flange", "springback",
                                           "blanking-force", "bending-force", "drawing-force",
-                                          "drawing-stages"]
+                                          "drawing-stages", "cup-process"]
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
                                "screen"}, calculator
-    assert set(calculator["screen"]) == {"exit", "diagram", "cardButton", "helpNote", "resultTable"}, calculator["screen"]
+    # inputGroups only where a screen groups its inputs under captions.
+    assert set(calculator["screen"]) - {"inputGroups"} == {"exit", "diagram", "cardButton", "helpNote", "resultTable"}, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:
         assert set(i) == {"symbol", "ascii", "caption", "default", "meaning"}, i
