@@ -18,6 +18,7 @@
 
 #include "calculator.h"
 #include "calculator_working.h"
+#include "number_text.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -171,10 +172,15 @@ std::string DecimalSum(double a, double b, const NumberFormat& format)
     return sum.substr(lead);
 }
 
-// A shown text read back as the value the next operation reads.
+// A shown text read back as the value the next operation reads: a plain decimal
+// in the run's format, so read as one without the checks a typed text needs.
 double ShownValue(const Recalculation& run, const std::string& text)
 {
-    return ReadInput(text, Precision::Double, run.Format()).value;
+    const std::string& separator = run.Format().decimalSeparator;
+    std::string plain = text;
+    if (const std::size_t at = plain.find(separator); separator != "." && at != std::string::npos)
+        plain.replace(at, separator.size(), ".");
+    return ParseDecimalDouble(plain).value;
 }
 
 // A result of a single calculator and the card's result it is shown in.
@@ -578,8 +584,8 @@ std::vector<InputDefinition> ProcessInputs()
          "以后各次凹模圆角半径与上一次之比：r凹i = k凹·r凹(i-1)，教材常取 0.6～0.8（无单位）"},
         {"K", "K  =", "1.3", "落料时考虑刃口磨钝、间隙不均和料厚波动的系数，一般取 1.3（无单位）"},
         {"K卸", "K卸=", "0.045", "卸料力系数，查冲模设计手册（钢板 0.5～2.5 mm 为 0.04～0.05）"},
-        {"K推", "K推=", "0.05", "推件力系数，查冲模设计手册"},
-        {"K顶", "K顶=", "0.04", "顶件力系数，查冲模设计手册"},
+        {"K推", "K推=", "0.05", "推件力系数，查冲模设计手册（无单位）"},
+        {"K顶", "K顶=", "0.04", "顶件力系数，查冲模设计手册（无单位）"},
         {"n件", "n件=", "5",
          "落料时同时卡在凹模刃口直壁内的件数，取整数；工件向上顶出时为 0（件）"},
         {"k压", "k压=", "1.3",
@@ -633,7 +639,7 @@ std::vector<ResultDefinition> ProcessResults()
         add(Numbered("d", i), kFour, "后的圆筒直径，按筒壁中线计（mm）", "mm");
         add(Numbered("h", i), kFour, "后的高度，自筒底中面至上缘（mm）", "mm");
         add(Numbered("r凹", i), kThree, "的凹模圆角半径（mm）", "mm");
-        add(Numbered("压边", i), ResultPattern::Verdict, "是否用压边圈：用或不用", "");
+        add(Numbered("压边", i), ResultPattern::Verdict, "是否用压边圈（用或不用）", "");
         add(Numbered("F", i), kThree, "的拉深力" + kN, "kN");
         add(Numbered("FQ", i), kThree, "的压边力，不用压边圈时为零" + kN, "kN");
         add(Numbered("F总", i), kThree, "的总压力 F + FQ" + kN, "kN");

@@ -20,6 +20,7 @@ export const SCREENS = {
   'bending-force': { resultsGap: 600 },
   'drawing-force': { resultsGap: 600 },
   'drawing-stages': { resultsGap: 300 },
+  'cup-process': { resultsGap: 300 },
 };
 
 // The program's name: the menu's title, the warning box's, the page's.
