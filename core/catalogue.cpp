@@ -38,6 +38,28 @@ std::string_view MenuCaption(const Calculator& calculator)
     return calculator.title;
 }
 
+namespace {
+
+// The process card's operations: the blanking, then each draw.
+SheetTable CupProcessOperations()
+{
+    SheetTable table{
+        .heading = "工序表",
+        .columnHeadings = {"工序", "尺寸（mm）", "拉深系数", "r凹（mm）", "压边", "F（kN）",
+                           "FQ（kN）", "总力（kN）", "压力机（kN）"},
+        .rows = {{"落料", "D = {D}", "", "", "", "{F冲}", "", "{F总a} / {F总b} / {F总c}", "{P0}"}},
+        .closing = "选压力机所按的公称压力 Pmax = {Pmax} kN"};
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        table.rows.push_back({"第" + n + "次拉深", "{d" + n + "} × {h" + n + "}", "{m" + n + "'}",
+                              "{r凹" + n + "}", "{压边" + n + "}", "{F" + n + "}", "{FQ" + n + "}",
+                              "{F总" + n + "}", "{P" + n + "}"});
+    }
+    return table;
+}
+
+}  // namespace
+
 const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
 {
     // The exit buttons' blanks are as the screens have always had them (the
@@ -136,7 +158,8 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
               "（https://www.peichencn.com/industrytrends/1025.html），所以 k压 也是输入。"
               "K卸、K推、K顶 的默认值取自 https://m.qiqiwenku.com/doc/750258.html 的钢板一行。" +
               sizeChecks,
-          .inputGroups = {{"零件", 0}, {"材料", 5}, {"拉深", 7}, {"冲裁", 17}, {"压力机", 22}}}},
+          .inputGroups = {{"零件", 0}, {"材料", 5}, {"拉深", 7}, {"冲裁", 17}, {"压力机", 22}},
+          .sheetTable = CupProcessOperations()}},
     };
     for (const auto& [owner, texts] : screens)
         if (owner == &calculator)

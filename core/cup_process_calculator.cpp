@@ -310,6 +310,43 @@ void RecalculateCupProcess(Recalculation& run, const InputValues& in)
     if (run.Stopped())
         return;
 
+    // 6. Blanking the blank, by the blanking-force calculator.
+    const std::string perimeterText = run.Shown(kPerimeter);
+    const RecalculationOutcome blanking =
+        RunOperation(run, BlankingForceCalculator(),
+                     {perimeterText, text(kThickness), text(kShear), text(kBlankingAllowance),
+                      text(kStripping), text(kPushing), text(kEjecting), text(kParts)},
+                     "工序 1 落料：冲裁力（L 为毛坯周长，n 取 n件）",
+                     {{0, kCut},
+                      {1, kStrip},
+                      {2, kPush},
+                      {3, kEject},
+                      {4, kTotalA},
+                      {5, kTotalB},
+                      {6, kTotalC}});
+    if (EndsTheCard(run, blanking, "落料冲裁力的计算", "落料：", false))
+        return;
+    for (std::size_t i = 0; i < 7; ++i)
+        run.WriteText(kCut + i, blanking.resultTexts[i]);
+
+    // 7, for the blanking: k压 times the largest of its totals.
+    const double totalA = ShownValue(run, blanking.resultTexts[4]),
+                 totalB = ShownValue(run, blanking.resultTexts[5]),
+                 totalC = ShownValue(run, blanking.resultTexts[6]);
+    const double largestTotal = std::max({totalA, totalB, totalC});
+    run.Explain([&] {
+        return WorkingStep{.title = "落料的最大总冲压力",
+                           .explanation = "三种模具结构中最大的一种，选压力机时按它计",
+                           .formula = "max(F总a, F总b, F总c)",
+                           .substituted = run.Substitute("max({}, {}, {})", totalA, totalB, totalC),
+                           .value = run.Number(largestTotal)};
+    });
+    const std::optional<double> blankingPress =
+        WritePress(run, kBlankingPress, "落料所需的压力机公称压力 P0", "P0",
+                   "max(F总a, F总b, F总c)", pressFactor, largestTotal);
+    if (!blankingPress)
+        return;
+
     // 2. The plan of the draws from the blank's shown diameter.
     std::vector<std::string> planTexts{blankText, text(kDiameter), text(kCornerRadius),
                                        text(kThickness)};
@@ -337,8 +374,13 @@ void RecalculateCupProcess(Recalculation& run, const InputValues& in)
     const std::string& relativeText = plan.resultTexts[0];
     if (!relativeText.empty())
         run.WriteText(kRelativeThickness, relativeText);
-    if (EndsTheCard(run, plan, "拉深工序的计算", "", true))
+    if (plan.warning) {
+        // The blanking is not planned without its draws: only D, L and 100t/D stay.
+        for (std::size_t i = kCut; i <= kBlankingPress; ++i)
+            run.WriteText(i, std::string());
+        EndsTheCard(run, plan, "拉深工序的计算", "", true);
         return;
+    }
     run.WriteText(kDrawCount, plan.resultTexts[1]);
     const auto draws = static_cast<std::size_t>(ShownValue(run, plan.resultTexts[1]));
     const auto planText = [&](std::size_t draw, std::size_t column) -> const std::string& {
@@ -489,42 +531,6 @@ void RecalculateCupProcess(Recalculation& run, const InputValues& in)
         presses.push_back(*press);
     }
 
-    // 6. Blanking the blank, by the blanking-force calculator.
-    const std::string perimeterText = run.Shown(kPerimeter);
-    const RecalculationOutcome blanking =
-        RunOperation(run, BlankingForceCalculator(),
-                     {perimeterText, text(kThickness), text(kShear), text(kBlankingAllowance),
-                      text(kStripping), text(kPushing), text(kEjecting), text(kParts)},
-                     "工序 1 落料：冲裁力（L 为毛坯周长，n 取 n件）",
-                     {{0, kCut},
-                      {1, kStrip},
-                      {2, kPush},
-                      {3, kEject},
-                      {4, kTotalA},
-                      {5, kTotalB},
-                      {6, kTotalC}});
-    if (EndsTheCard(run, blanking, "落料冲裁力的计算", "落料：", false))
-        return;
-    for (std::size_t i = 0; i < 7; ++i)
-        run.WriteText(kCut + i, blanking.resultTexts[i]);
-
-    // 7. The press: k压 times the largest total of each operation.
-    const double totalA = ShownValue(run, blanking.resultTexts[4]),
-                 totalB = ShownValue(run, blanking.resultTexts[5]),
-                 totalC = ShownValue(run, blanking.resultTexts[6]);
-    const double largestTotal = std::max({totalA, totalB, totalC});
-    run.Explain([&] {
-        return WorkingStep{.title = "落料的最大总冲压力",
-                           .explanation = "三种模具结构中最大的一种，选压力机时按它计",
-                           .formula = "max(F总a, F总b, F总c)",
-                           .substituted = run.Substitute("max({}, {}, {})", totalA, totalB, totalC),
-                           .value = run.Number(largestTotal)};
-    });
-    const std::optional<double> blankingPress =
-        WritePress(run, kBlankingPress, "落料所需的压力机公称压力 P0", "P0",
-                   "max(F总a, F总b, F总c)", pressFactor, largestTotal);
-    if (!blankingPress)
-        return;
     double largest = *blankingPress;
     for (const double press : presses)
         largest = std::max(largest, press);

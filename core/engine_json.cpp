@@ -91,6 +91,21 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
             item.Text("caption", group.caption);
             item.Raw("firstInput", std::to_string(group.firstInput));
         });
+    if (screen.sheetTable) {
+        JsonObject sheet(texts.Name("sheetTable"));
+        sheet.Text("heading", screen.sheetTable->heading);
+        const auto list = [&](std::string_view name, const std::vector<std::string>& cells) {
+            AppendArray(sheet.Name(name), cells,
+                        [&](const std::string& text) { AppendJsonString(json, text); });
+        };
+        list("columnHeadings", screen.sheetTable->columnHeadings);
+        AppendArray(sheet.Name("rows"), screen.sheetTable->rows,
+                    [&](const std::vector<std::string>& row) {
+                        AppendArray(json, row,
+                                    [&](const std::string& text) { AppendJsonString(json, text); });
+                    });
+        sheet.Text("closing", screen.sheetTable->closing);
+    }
     if (!screen.resultTable) {
         texts.Raw("resultTable", "null");
         return;

@@ -211,6 +211,50 @@ std::vector<std::string> SheetInputTexts(const Calculator& calculator,
     return shown;
 }
 
+std::string FillSheetCell(const Calculator& calculator, const RecalculationOutcome& outcome,
+                          std::string_view cell, bool& anyShown)
+{
+    std::string text;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const std::size_t close = cell[i] == '{' ? cell.find('}', i) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            text += cell[i];
+            continue;
+        }
+        const std::string_view symbol = cell.substr(i + 1, close - i - 1);
+        for (std::size_t r = 0; r < calculator.results.size(); ++r)
+            if (calculator.results[r].symbol == symbol && r < outcome.resultTexts.size()) {
+                const std::string& shown = outcome.resultTexts[r];
+                anyShown = anyShown || !shown.empty();
+                text += shown.empty() ? CalculationSheetTexts().empty : shown;
+            }
+        i = close;
+    }
+    return text;
+}
+
+std::vector<std::vector<std::string>> SheetTableRows(const Calculator& calculator,
+                                                     const RecalculationOutcome& outcome)
+{
+    const std::optional<SheetTable>& table = ScreenTextsOf(calculator).sheetTable;
+    if (!table)
+        return {};
+    std::vector<std::vector<std::string>> rows{table->columnHeadings};
+    for (const std::vector<std::string>& row : table->rows) {
+        bool anyShown = false;
+        std::vector<std::string> filled;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            // The first cell names the operation; the others show its results.
+            bool shown = false;
+            filled.push_back(FillSheetCell(calculator, outcome, row[c], shown));
+            anyShown = anyShown || (c > 0 && shown);
+        }
+        if (anyShown)
+            rows.push_back(std::move(filled));
+    }
+    return rows;
+}
+
 std::string CalculationSheetText(const Calculator& calculator,
                                  const std::vector<std::string>& inputTexts,
                                  const RecalculationOutcome& outcome, std::string_view madeAt,
@@ -220,6 +264,19 @@ std::string CalculationSheetText(const Calculator& calculator,
     const SheetTexts& sheet = CalculationSheetTexts();
     std::string text = calculator.title + sheet.titleSuffix + "\n";
     text += sheet.date + std::string(madeAt) + "\n";
+    // A process card opens with its operations, one row each.
+    if (const std::optional<SheetTable>& table = ScreenTextsOf(calculator).sheetTable) {
+        text += "\n" + table->heading + "\n";
+        for (const std::vector<std::string>& row : SheetTableRows(calculator, outcome)) {
+            for (std::size_t c = 0; c < row.size(); ++c)
+                text += (c == 0 ? "" : "\t") + row[c];
+            text += "\n";
+        }
+        bool shown = false;
+        const std::string closing = FillSheetCell(calculator, outcome, table->closing, shown);
+        if (shown)
+            text += closing + "\n";
+    }
     if (!calculator.introduction.empty())
         text += "\n" + sheet.introduction + "\n" + calculator.introduction + "\n";
 

@@ -205,8 +205,8 @@ assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
                                "screen"}, calculator
-    # inputGroups only where a screen groups its inputs under captions.
-    assert set(calculator["screen"]) - {"inputGroups"} == {"exit", "diagram", "cardButton", "helpNote", "resultTable"}, calculator["screen"]
+    # inputGroups and sheetTable only where a screen has them (the process card).
+    assert set(calculator["screen"]) - {"inputGroups", "sheetTable"} == {"exit", "diagram", "cardButton", "helpNote", "resultTable"}, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:
         assert set(i) == {"symbol", "ascii", "caption", "default", "meaning"}, i

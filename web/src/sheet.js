@@ -59,12 +59,42 @@ export function createSheet(session, warning) {
     ]);
   };
 
+  // A process card's operations, one row each, as the engine's plain sheet writes
+  // them: "{d1} × {h1}" with the results' texts; rows with no result left out.
+  const operations = (calculator, outcome) => {
+    const table = calculator.screen.sheetTable;
+    if (!table) return [];
+    const fillCell = (cell) => {
+      let shown = false;
+      const text = cell.replace(/\{([^}]*)\}/g, (whole, symbol) => {
+        const i = calculator.results.findIndex((r) => r.symbol === symbol);
+        if (i < 0) return '';
+        if (outcome.results[i] !== '') shown = true;
+        return outcome.results[i] === '' ? SHEET.empty : outcome.results[i];
+      });
+      return { text, shown };
+    };
+    const body = table.rows.map((row) => row.map(fillCell))
+      .filter((cells) => cells.slice(1).some((c) => c.shown));
+    const parts = [
+      element('h3', { text: table.heading }),
+      element('table', { className: 'sheet-table sheet-operations' }, [
+        element('thead', {}, [element('tr', {}, table.columnHeadings.map((c) => element('th', { scope: 'col', text: c })))]),
+        element('tbody', {}, body.map((cells) => element('tr', {}, cells.map((c, i) => element(i === 0 ? 'th' : 'td', { text: c.text }))))),
+      ]),
+    ];
+    const closing = fillCell(table.closing);
+    if (closing.shown) parts.push(element('p', { text: closing.text }));
+    return parts;
+  };
+
   function fill(screen, outcome, madeAt) {
     const calculator = screen.calculator;
     const info = screen.diagramInfo;
     const parts = [
       element('h2', { id: 'sheet-title', text: calculator.title + SHEET.titleSuffix }),
       element('p', { className: 'sheet-date', text: SHEET.date + madeAt }),
+      ...operations(calculator, outcome),
       element('h3', { text: SHEET.introduction }),
       element('p', { className: 'sheet-introduction', text: calculator.introduction }),
       element('h3', { text: SHEET.inputs }),
