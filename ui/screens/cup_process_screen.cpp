@@ -10,8 +10,8 @@
 namespace tavrisk {
 namespace {
 
-// The three input columns: a field's label stands 600 twips before it.
-constexpr int kColumnLeft[] = {700, 3200, 5700};
+// The three input columns: a field's label stands 800 twips before it ("100t/D =" whole).
+constexpr int kColumnLeft[] = {900, 3400, 5900};
 constexpr int kRowPitch = 300;
 constexpr int kFirstRow = 400;
 constexpr int kCaptionHeight = 270;
@@ -20,7 +20,7 @@ constexpr int kDiagramLeft = 8200;
 constexpr int kBlankTop = 4400;
 constexpr int kBlankPitch = 2350;
 // The draws' table.
-constexpr int kGridLeft = 700;
+constexpr int kGridLeft = 900;
 constexpr int kGridPitch = 1600;
 constexpr int kGridCaptionTop = kBlankTop + 2 * kRowPitch + 150;
 constexpr int kFirstDrawTop = kGridCaptionTop + kRowPitch;
