@@ -78,9 +78,9 @@ export function createSheet(session, warning) {
       .filter((cells) => cells.slice(1).some((c) => c.shown));
     const parts = [
       element('h3', { text: table.heading }),
-      element('table', { className: 'sheet-table sheet-operations' }, [
+      element('table', { className: 'sheet-operations' }, [
         element('thead', {}, [element('tr', {}, table.columnHeadings.map((c) => element('th', { scope: 'col', text: c })))]),
-        element('tbody', {}, body.map((cells) => element('tr', {}, cells.map((c, i) => element(i === 0 ? 'th' : 'td', { text: c.text }))))),
+        element('tbody', {}, body.map((cells) => element('tr', {}, cells.map((c, i) => element(i === 0 ? 'th' : 'td', i === 0 ? { scope: 'row', text: c.text } : { text: c.text }))))),
       ]),
     ];
     const closing = fillCell(table.closing);

@@ -472,6 +472,14 @@ describe('field meanings and the calculation sheet', () => {
       assert.equal(numbered(shown.steps), expected.workingText, id);
       assert.equal(shown.warning, null, id);
       assert.equal(shown.diagram, await page.getAttribute(`#screen-${id} .diagram`, 'src'), id);
+      if (calculator.screen.sheetTable) {
+        // The process card opens with its operations: 落料 and the worked example's four draws.
+        const operations = await page.$$eval('#sheet .sheet-operations tr',
+          (rows) => rows.map((r) => [...r.children].map((c) => c.textContent)));
+        assert.deepEqual(operations[0], calculator.screen.sheetTable.columnHeadings, id);
+        assert.deepEqual(operations[1].slice(0, 2), ['落料', 'D = ' + expected.results[0]], id);
+        assert.equal(operations.length, 6, id);
+      }
       await page.keyboard.press('Escape');
       await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
       await page.locator(`#screen-${id} button.exit`).click();
@@ -690,7 +698,7 @@ describe('menu and screens', () => {
     const catalogue = calc ? JSON.parse(execFileSync(calc, ['list', '--json'], { encoding: 'utf8' })) : engine.catalogue();
     const workedExample = (id) => (calc ? JSON.parse(execFileSync(calc, ['--json', id], { encoding: 'utf8' }))
       : JSON.parse(engine.recalculateDocument(id, catalogue.calculators.find((c) => c.id === id).inputs.map((i) => i.default))));
-    assert.equal(catalogue.calculators.length, 11);
+    assert.equal(catalogue.calculators.length, 12);
     const { context, page, log } = await openApp();
     const menu = await page.$$eval('#menu .menu-buttons > *', (children) => children.map((child) => ({
       caption: (child.querySelector('.menu-group-caption') || { textContent: '' }).textContent,
@@ -826,7 +834,8 @@ describe('menu and screens', () => {
     assert.deepEqual(await page.$$eval('#menu button', (buttons) => buttons.map((b) => b.textContent)), [
       'L型打弯展开计算', 'U型打弯展开计算', '圆筒型无凸缘引伸展开计算', '圆筒型带凸缘引伸展开计算',
       '预孔翻边展开计算', '引伸翻边展开计算', '弯曲回弹展开计算',
-      '冲裁力计算', '弯曲力计算', '拉深力与压边力计算', '多次拉深工序计算', '退          出',
+      '冲裁力计算', '弯曲力计算', '拉深力与压边力计算', '多次拉深工序计算', '圆筒件拉深工艺卡',
+      '退          出',
     ]);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'L型打弯展开计算');
     // Keyboard alone: down to the sixth button, open, back with the exit button.
