@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "working_text.h"
 
 namespace tavrisk {
 namespace {
@@ -359,6 +360,35 @@ TEST(CupProcessChain, EmptyCoefficientOnlyWhereItsDrawIsNeeded)
         RunRecalculate(CupProcessCalculator(), CardTexts({{"m4", ""}}));
     ASSERT_TRUE(needed.warning);
     EXPECT_EQ(*needed.warning, "m4 未输入数值");
+}
+
+// The sheet opens with the operations: 落料 and each draw the part needs, the
+// figures as the card shows them; Pmax under the table.
+TEST(CupProcessSheet, OpensWithTheOperationsTable)
+{
+    const Calculator& card = CupProcessCalculator();
+    const std::vector<std::string> texts = CardTexts({});
+    const RecalculationOutcome outcome = RunRecalculate(card, texts);
+    const std::string sheet = CalculationSheetText(card, texts, outcome, "2026-12-13 14:30");
+    const std::string table =
+        "工序表\n"
+        "工序\t尺寸（mm）\t拉深系数\tr凹（mm）\t压边\tF（kN）\tFQ（kN）\t总力（kN）\t压力机（kN）\n"
+        "落料\tD = 92.413\t\t\t\t75.484\t\t94.355 / 97.752 / 81.9\t127.078\n"
+        "第1次拉深\t52.6748 × 28.6778\t0.57\t4.511\t用\t39.716\t9.295\t49.01\t63.713\n"
+        "第2次拉深\t42.5798 × 40.8167\t0.808\t3.609\t不用\t32.104\t0.0\t32.104\t41.735\n"
+        "第3次拉深\t35.3021 × 52.9793\t0.829\t2.887\t不用\t26.617\t0.0\t26.617\t34.602\n"
+        "第4次拉深\t30.0 × 65.0\t0.85\t2.31\t不用\t22.619\t0.0\t22.619\t29.405\n"
+        "选压力机所按的公称压力 Pmax = 127.078 kN\n";
+    EXPECT_EQ(sheet.substr(0, sheet.find("\n说明")),
+              "圆筒件拉深工艺卡 计算书\n日期：2026-12-13 14:30\n\n" + table);
+    // The plan warns: only the blank's row, its empty figures said so, and no Pmax.
+    const std::vector<std::string> warned = CardTexts({{"r", "20"}});
+    const std::string partial =
+        CalculationSheetText(card, warned, RunRecalculate(card, warned), "2026-12-13 14:30");
+    const std::string rows = partial.substr(0, partial.find("\n说明"));
+    EXPECT_NE(rows.find("落料\tD = "), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("第1次拉深"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("Pmax"), std::string::npos) << rows;
 }
 
 }  // namespace
