@@ -39,7 +39,8 @@ std::string_view InputAsciiAlias(std::string_view symbol)
     static constexpr std::pair<std::string_view, std::string_view> aliases[] = {
         {"τ", "tau"},      {"σb", "sigma_b"},      {"σs", "sigma_s"},    {"K卸", "K_strip"},
         {"K推", "K_push"}, {"K顶", "K_eject"},     {"r凹", "r_die"},     {"ΔD", "tol_D"},
-        {"Δd", "tol_d"},   {"δ凸", "delta_punch"}, {"δ凹", "delta_die"},
+        {"Δd", "tol_d"},   {"δ凸", "delta_punch"}, {"δ凹", "delta_die"}, {"Δh", "delta_h"},
+        {"c凹", "c_die"},  {"k凹", "k_die"},       {"n件", "n_parts"},   {"k压", "k_press"},
     };
     for (const auto& [name, alias] : aliases)
         if (name == symbol)
@@ -145,12 +146,18 @@ void Recalculation::WriteVerdict(std::size_t resultIndex, std::string_view text)
 {
     if (emptyResults_)
         return;
-    outcome_.resultTexts.at(resultIndex) = text;
+    WriteText(resultIndex, std::string(text));
+}
+
+void Recalculation::WriteText(std::size_t resultIndex, std::string text)
+{
+    std::string& shown = outcome_.resultTexts.at(resultIndex);
+    shown = std::move(text);
     if (!Explaining())
         return;
     for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
         if (step->result == resultIndex) {
-            step->shown = calculator_.results[resultIndex].symbol + " = " + std::string(text);
+            step->shown = calculator_.results[resultIndex].symbol + " = " + shown;
             break;
         }
     }
@@ -312,6 +319,14 @@ void Recalculation::Note(WorkingStep&& step, std::string message)
         Explain(std::move(step));
     }
     outcome_.notes.push_back(std::move(message));
+}
+
+void Recalculation::AdoptNote(const std::string& message)
+{
+    for (const std::string& note : outcome_.notes)
+        if (note == message)
+            return;
+    outcome_.notes.push_back(message);
 }
 
 std::string Recalculation::Number(float value) const

@@ -59,7 +59,7 @@ enum class WorkingRecord { Keep, Skip };
 class InputValues {
 public:
     // Held in place: a run allocates nothing for its inputs.
-    static constexpr std::size_t kMostInputs = 16;
+    static constexpr std::size_t kMostInputs = 32;
     InputValues() = default;
     explicit InputValues(const std::vector<double>& values)
     {
@@ -150,6 +150,9 @@ public:
     bool Write(std::size_t resultIndex, const Checked<double>& value);
     // Writes a verdict (a result of the pattern Verdict) as its text.
     void WriteVerdict(std::size_t resultIndex, std::string_view text);
+    // Writes a result's text as given: a word ("用", "不用"), or a figure that another
+    // calculator run on this run's behalf showed, carried on unchanged.
+    void WriteText(std::size_t resultIndex, std::string text);
 
     // The first warning of a run is the one shown. A guard or a failure empties
     // every result of the run, whatever was written before it; a check is advice:
@@ -190,6 +193,24 @@ public:
     // A note: the step is explained (where the working is kept) and its message
     // joins the outcome's notes; no warning, the results stand.
     void Note(WorkingStep&& step, std::string message);
+    // A note of a calculator run on this run's behalf, whose step is already in the
+    // working: it joins the outcome's notes once.
+    void AdoptNote(const std::string& message);
+
+    // What a run on this run's behalf needs: the texts as typed, the number format
+    // and whether the working is kept.
+    std::string_view InputText(std::size_t index) const
+    {
+        return index < inputTexts_.size() ? std::string_view(inputTexts_[index])
+                                          : std::string_view();
+    }
+    const NumberFormat& Format() const { return format_; }
+    // A result's text as this run wrote it so far, for the step that reads it on.
+    const std::string& Shown(std::size_t resultIndex) const
+    {
+        return outcome_.resultTexts.at(resultIndex);
+    }
+    WorkingRecord Record() const { return record_; }
 
     // Whether the working is kept; when it is not, the texts below are empty and
     // the steps are dropped.
@@ -291,6 +312,7 @@ const Calculator& BendingForceCalculator();     // bending-force
 const Calculator& DrawingForceCalculator();     // drawing-force
 const Calculator& DrawingStagesCalculator();    // drawing-stages
 const Calculator& DieClearanceCalculator();     // die-clearance
+const Calculator& CupProcessCalculator();       // cup-process
 
 // The input texts of the worked example (each calculator's defaults), in a format.
 std::vector<std::string> DefaultInputTexts(const Calculator& calculator,

@@ -76,6 +76,24 @@ enum class ReferenceCard { Flanging, Clearance };
 // that far below; a front end that stacks every field in one column (the Web page)
 // leaves the gap there. The desktop stops at the start of a screen whose layout
 // disagrees.
+
+// A caption over a screen's inputs from `firstInput` on, up to the next group's: "零件".
+struct InputGroup {
+    std::string caption;
+    std::size_t firstInput = 0;
+};
+
+// A table the calculation sheet opens with (a process card's operations): a row
+// per operation, each cell a text with the results it shows named in braces,
+// "{d1} × {h1}". A row whose named results are all empty (a draw the part does
+// not need) is left out; `closing` follows the table in the same way.
+struct SheetTable {
+    std::string heading;
+    std::vector<std::string> columnHeadings;
+    std::vector<std::vector<std::string>> rows;
+    std::string closing;
+};
+
 struct ScreenTexts {
     std::string exitCaption;   // "退     出": its blanks spread it over the button
     std::string diagram{};     // the drawing's file in assets/, "diagram_l_bend.svg"
@@ -85,6 +103,8 @@ struct ScreenTexts {
     std::string helpNote{};  // what the screen adds to the introduction in a help text:
                              // its messages and its buttons beyond the common ones
     ReferenceCard card = ReferenceCard::Flanging;  // the card its card button opens
+    std::vector<InputGroup> inputGroups{};   // captions over groups of inputs; none: one column
+    std::optional<SheetTable> sheetTable{};  // the sheet's opening table; none: no table
 };
 
 const ScreenTexts& ScreenTextsOf(const Calculator& calculator);

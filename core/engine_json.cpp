@@ -90,6 +90,27 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     texts.Text("cardButton", screen.cardButton);
     texts.Text("card", screen.cardButton.empty() ? "" : ReferenceCardKey(screen.card));
     texts.Text("helpNote", screen.helpNote);
+    if (!screen.inputGroups.empty())
+        AppendArray(texts.Name("inputGroups"), screen.inputGroups, [&](const InputGroup& group) {
+            JsonObject item(json);
+            item.Text("caption", group.caption);
+            item.Raw("firstInput", std::to_string(group.firstInput));
+        });
+    if (screen.sheetTable) {
+        JsonObject sheet(texts.Name("sheetTable"));
+        sheet.Text("heading", screen.sheetTable->heading);
+        const auto list = [&](std::string_view name, const std::vector<std::string>& cells) {
+            AppendArray(sheet.Name(name), cells,
+                        [&](const std::string& text) { AppendJsonString(json, text); });
+        };
+        list("columnHeadings", screen.sheetTable->columnHeadings);
+        AppendArray(sheet.Name("rows"), screen.sheetTable->rows,
+                    [&](const std::vector<std::string>& row) {
+                        AppendArray(json, row,
+                                    [&](const std::string& text) { AppendJsonString(json, text); });
+                    });
+        sheet.Text("closing", screen.sheetTable->closing);
+    }
     if (!screen.resultTable) {
         texts.Raw("resultTable", "null");
         return;
@@ -287,6 +308,23 @@ std::string OutcomeJson(const Calculator& calculator, const std::vector<std::str
             object.Text("sheetText", CalculationSheetText(calculator, inputTexts, outcome,
                                                           *parts.sheetMadeAt, format));
             object.Text("tsv", InputsAndResultsTsv(calculator, inputTexts, outcome, format));
+            // A process card's table of operations, filled as every sheet shows it.
+            if (const std::optional<SheetTable>& table = ScreenTextsOf(calculator).sheetTable) {
+                JsonObject operations(object.Name("operations"));
+                operations.Text("heading", table->heading);
+                AppendArray(operations.Name("rows"), SheetTableRows(calculator, outcome),
+                            [&](const std::vector<std::string>& row) {
+                                AppendArray(json, row, [&](const std::string& cell) {
+                                    AppendJsonString(json, cell);
+                                });
+                            });
+                bool shown = false;
+                const std::string closing =
+                    FillSheetCell(calculator, outcome, table->closing, shown);
+                operations.Text("closing", shown ? closing : std::string());
+            } else {
+                object.Raw("operations", "null");
+            }
         }
     }
     return json;

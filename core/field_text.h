@@ -19,7 +19,7 @@ enum class Precision { Single, Double };
 
 // "0.0##" shows one to three decimals, "0.0###" one to four; a whole number (a
 // count, such as the number of draws) is shown without a decimal separator. A
-// verdict is no number: the calculation writes its text ("满足", "不满足").
+// verdict is no number: the calculation writes its word as it is ("满足", "用").
 enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals, WholeNumber, Verdict };
 
 constexpr int MaxDecimals(ResultPattern pattern)

@@ -221,10 +221,10 @@ const std::vector<SheetSection>& CalculationSheetSections()
     // The diagram before the inputs it names: on paper it stands high on the
     // first page, where it always fits, and a long table of inputs runs on below it.
     static const std::vector<SheetSection> sections{
-        SheetSection::Title,      SheetSection::MadeAt,  SheetSection::Introduction,
-        SheetSection::Diagram,    SheetSection::Inputs,  SheetSection::Working,
-        SheetSection::Results,    SheetSection::Warning, SheetSection::Notes,
-        SheetSection::NumberNote,
+        SheetSection::Title,        SheetSection::MadeAt,     SheetSection::Operations,
+        SheetSection::Introduction, SheetSection::Diagram,    SheetSection::Inputs,
+        SheetSection::Working,      SheetSection::Results,    SheetSection::Warning,
+        SheetSection::Notes,        SheetSection::NumberNote,
     };
     return sections;
 }
@@ -236,6 +236,8 @@ std::string_view SheetSectionName(SheetSection section)
         return "title";
     case SheetSection::MadeAt:
         return "madeAt";
+    case SheetSection::Operations:
+        return "operations";
     case SheetSection::Introduction:
         return "introduction";
     case SheetSection::Diagram:
@@ -276,6 +278,50 @@ std::vector<std::string> SheetInputTexts(const Calculator& calculator,
     return shown;
 }
 
+std::string FillSheetCell(const Calculator& calculator, const RecalculationOutcome& outcome,
+                          std::string_view cell, bool& anyShown)
+{
+    std::string text;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        const std::size_t close = cell[i] == '{' ? cell.find('}', i) : std::string_view::npos;
+        if (close == std::string_view::npos) {
+            text += cell[i];
+            continue;
+        }
+        const std::string_view symbol = cell.substr(i + 1, close - i - 1);
+        for (std::size_t r = 0; r < calculator.results.size(); ++r)
+            if (calculator.results[r].symbol == symbol && r < outcome.resultTexts.size()) {
+                const std::string& shown = outcome.resultTexts[r];
+                anyShown = anyShown || !shown.empty();
+                text += shown.empty() ? CalculationSheetTexts().empty : shown;
+            }
+        i = close;
+    }
+    return text;
+}
+
+std::vector<std::vector<std::string>> SheetTableRows(const Calculator& calculator,
+                                                     const RecalculationOutcome& outcome)
+{
+    const std::optional<SheetTable>& table = ScreenTextsOf(calculator).sheetTable;
+    if (!table)
+        return {};
+    std::vector<std::vector<std::string>> rows{table->columnHeadings};
+    for (const std::vector<std::string>& row : table->rows) {
+        bool anyShown = false;
+        std::vector<std::string> filled;
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            // The first cell names the operation; the others show its results.
+            bool shown = false;
+            filled.push_back(FillSheetCell(calculator, outcome, row[c], shown));
+            anyShown = anyShown || (c > 0 && shown);
+        }
+        if (anyShown)
+            rows.push_back(std::move(filled));
+    }
+    return rows;
+}
+
 std::string CalculationSheetText(const Calculator& calculator,
                                  const std::vector<std::string>& inputTexts,
                                  const RecalculationOutcome& outcome, std::string_view madeAt,
@@ -293,6 +339,22 @@ std::string CalculationSheetText(const Calculator& calculator,
             break;
         case SheetSection::MadeAt:
             text += sheet.date + std::string(madeAt) + "\n";
+            break;
+        case SheetSection::Operations:
+            // A process card opens with its operations, one row each.
+            if (const std::optional<SheetTable>& table = ScreenTextsOf(calculator).sheetTable) {
+                text += "\n" + table->heading + "\n";
+                for (const std::vector<std::string>& row : SheetTableRows(calculator, outcome)) {
+                    for (std::size_t c = 0; c < row.size(); ++c)
+                        text += (c == 0 ? "" : "\t") + row[c];
+                    text += "\n";
+                }
+                bool shown = false;
+                const std::string closing =
+                    FillSheetCell(calculator, outcome, table->closing, shown);
+                if (shown)
+                    text += closing + "\n";
+            }
             break;
         case SheetSection::Introduction:
             if (!calculator.introduction.empty())

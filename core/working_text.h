@@ -58,6 +58,7 @@ std::string WorkingStepText(const WorkingStep& step, std::string_view indent = "
 enum class SheetSection {
     Title,
     MadeAt,
+    Operations,  // a process card's table of operations; other sheets have none
     Introduction,
     Diagram,
     Inputs,
@@ -99,6 +100,16 @@ std::string InputsAndResultsTsv(const Calculator& calculator,
                                 const std::vector<std::string>& inputTexts,
                                 const RecalculationOutcome& outcome,
                                 const NumberFormat& format = {});
+
+// A sheet table's cell with the results' texts put in for their symbols in braces;
+// `anyShown` says whether any named result was not empty. `empty` stands for an
+// empty result.
+std::string FillSheetCell(const Calculator& calculator, const RecalculationOutcome& outcome,
+                          std::string_view cell, bool& anyShown);
+// The rows of the calculator's sheet table (catalogue), filled, the heading row
+// first; rows whose named results are all empty left out. None without a table.
+std::vector<std::vector<std::string>> SheetTableRows(const Calculator& calculator,
+                                                     const RecalculationOutcome& outcome);
 
 // A name for the saved sheet: the title, date and time, e.g.
 // "L型打弯展开计算_2026-12-13_1430.pdf" for the stamp "2026-12-13 14:30".

@@ -64,7 +64,8 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
             continue;
         }
         if (TheCalculator().results[i].pattern == ResultPattern::Verdict) {
-            TAVRISK_FUZZ_CHECK(text == "满足" || text == "不满足", where);
+            TAVRISK_FUZZ_CHECK(text == "满足" || text == "不满足" || text == "用" || text == "不用",
+                               where);
             continue;
         }
         TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, format.format.decimalSeparator,

@@ -291,6 +291,30 @@ QString CalculationSheet::Html() const
             html +=
                 QStringLiteral("<p>%1%2</p>").arg(Escaped(texts.date), MadeAt().toHtmlEscaped());
             break;
+        case SheetSection::Operations:
+            // A process card opens with its operations, one row each.
+            if (const std::optional<SheetTable>& table = ScreenTextsOf(calculator).sheetTable) {
+                html += QStringLiteral(
+                            "<h3>%1</h3><table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">")
+                            .arg(Escaped(table->heading));
+                bool heading = true;
+                for (const std::vector<std::string>& row : SheetTableRows(calculator, outcome)) {
+                    html += QStringLiteral("<tr>");
+                    for (const std::string& cell : row)
+                        html += (heading ? QStringLiteral("<th>%1</th>")
+                                         : QStringLiteral("<td>%1</td>"))
+                                    .arg(Escaped(cell));
+                    html += QStringLiteral("</tr>");
+                    heading = false;
+                }
+                html += QStringLiteral("</table>");
+                bool shown = false;
+                const std::string closing =
+                    FillSheetCell(calculator, outcome, table->closing, shown);
+                if (shown)
+                    html += QStringLiteral("<p>%1</p>").arg(Escaped(closing));
+            }
+            break;
         case SheetSection::Introduction:
             // Under the title without a heading of its own: the page keeps its
             // room for the working.

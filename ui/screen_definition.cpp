@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "screen_definition.h"
 
+#include <algorithm>
+
 #include <QtGlobal>
 
 #include "catalogue.h"
@@ -48,7 +50,11 @@ QString ResultsGapDisagreement(const ScreenLayout& layout, const std::string& ca
 {
     if (layout.inputs.empty() || layout.results.empty())
         return {};
-    const int lastInput = layout.inputs.back().top;
+    // The lowest row of inputs: on a screen whose inputs stand in several columns
+    // the last input need not be the lowest.
+    int lastInput = layout.inputs.front().top;
+    for (const FieldPlacement& input : layout.inputs)
+        lastInput = std::max(lastInput, input.top);
     const FieldPlacement& first = layout.results.front();
     const int left = first.left < 0 ? layout.fieldLeft : first.left;
     const int leaves = first.top - lastInput - kInputRow;
@@ -56,7 +62,7 @@ QString ResultsGapDisagreement(const ScreenLayout& layout, const std::string& ca
     if (inColumn ? leaves == gap : leaves >= gap)
         return {};
     return QStringLiteral(
-               "The layout of %1 leaves %2 twips between the row of its last input "
+               "The layout of %1 leaves %2 twips between its lowest row of inputs "
                "(top %3) and its first result (top %4%5); the screen of %6 in the "
                "catalogue (resultsGap in core/catalogue.cpp) says %7%8.")
         .arg(layout.objectName)
@@ -78,7 +84,8 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
     const ScreenTexts& texts = ScreenTextsOf(calculator);
     const std::optional<ResultTable>& table = texts.resultTable;
     if (layout.captions.size() != (table ? table->columnHeadings.size() : 0) ||
-        layout.tableButton.has_value() != !texts.cardButton.empty())
+        layout.tableButton.has_value() != !texts.cardButton.empty() ||
+        layout.groupCaptions.size() != texts.inputGroups.size())
         qFatal("The layout of %s does not match the screen texts of %s",
                qPrintable(layout.objectName), calculator.id.c_str());
     if (const QString gap = ResultsGapDisagreement(layout, calculator.id, texts.resultsGap);
@@ -110,6 +117,10 @@ ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& 
                                    HeadingWithUnit(table->columnHeadings[i],
                                                    calculator.results[table->firstResult + i].unit),
                                    layout.captions[i].geometry});
+    for (std::size_t i = 0; i < layout.groupCaptions.size(); ++i)
+        screen.captions.push_back({layout.groupCaptions[i].objectName,
+                                   QString::fromStdString(texts.inputGroups[i].caption),
+                                   layout.groupCaptions[i].geometry});
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
         screen.inputs.push_back(Field(calculator.inputs[i], layout.inputs[i], layout.fieldLeft));
     for (std::size_t i = 0; i < calculator.results.size(); ++i) {

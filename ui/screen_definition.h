@@ -56,10 +56,12 @@ struct ScreenLayout {
     std::vector<FieldPlacement> inputs;        // Text1 ... TextN
     std::vector<FieldPlacement> results;       // TextN+1 ...
     std::vector<CaptionPlacement> captions{};  // column headings of the result table
-    QRect exitButton;                          // Command1, twips: left, top, width, height
-    std::optional<QRect> tableButton{};        // Command2, opens the coefficient card
-    QString diagramObjectName = "Image1";      // or "Picture1"
-    QRect diagramGeometry;                     // twips
+    // Where the captions of the catalogue's input groups stand, one per group.
+    std::vector<CaptionPlacement> groupCaptions{};
+    QRect exitButton;                      // Command1, twips: left, top, width, height
+    std::optional<QRect> tableButton{};    // Command2, opens the coefficient card
+    QString diagramObjectName = "Image1";  // or "Picture1"
+    QRect diagramGeometry;                 // twips
 };
 
 struct FieldDefinition {

@@ -134,15 +134,19 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         // Some rows keep every input near its worked example, so that calculators
         // whose inputs must agree (coefficients below 1, a cup narrower than its
         // blank) are computed often enough, not only refused.
-        const bool nearExample = random() % 10 < 3;
+        // A card of many inputs (a process card) would meet an odd text in almost
+        // every row: more of its rows stay near, and nearer.
+        const bool manyInputs = calculator.inputs.size() > 16;
+        const bool nearExample = random() % 10 < (manyInputs ? 6u : 3u);
         for (const std::size_t column : file.columns) {
             const InputDefinition& input = calculator.inputs[column];
-            if (nearExample && random() % 10 > 0) {
+            if (nearExample && random() % (manyInputs ? 40 : 10) > 0) {
                 // A whole-number example (a count of parts) stays whole here.
                 const bool whole = input.defaultText.find('.') == std::string::npos;
-                std::string text =
-                    CorpusFixed(std::atof(input.defaultText.c_str()) * nearby(random),
-                                whole ? 0 : int(1 + random() % 4));
+                const double factor =
+                    manyInputs ? 1.0 + (nearby(random) - 1.0) / 4 : nearby(random);
+                std::string text = CorpusFixed(std::atof(input.defaultText.c_str()) * factor,
+                                               whole ? 0 : int(1 + random() % 4));
                 if (layout.decimalComma)
                     std::replace(text.begin(), text.end(), '.', ',');
                 texts[column] = text;

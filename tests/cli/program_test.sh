@@ -201,13 +201,13 @@ calculators = catalogue["calculators"]
 assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cup",
                                           "pre-hole-flanging", "drawn-flange", "springback",
                                           "blanking-force", "die-clearance", "bending-force",
-                                          "drawing-force", "drawing-stages"]
+                                          "drawing-force", "drawing-stages", "cup-process"]
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
                                "screen"}, calculator
-    assert set(calculator["screen"]) == {"exit", "diagram", "resultsGap", "cardButton", "card", "helpNote",
-                                         "resultTable"}, calculator["screen"]
+    # inputGroups and sheetTable only where a screen has them (the process card).
+    assert set(calculator["screen"]) - {"inputGroups", "sheetTable"} == {"exit", "diagram", "resultsGap", "cardButton", "card", "helpNote", "resultTable"}, calculator["screen"]
     assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:

@@ -35,7 +35,7 @@ TEST(Calculators, StableIdsInMenuOrder)
     EXPECT_EQ(ids, (std::vector<std::string>{"l-bend", "u-bend", "cup", "flanged-cup",
                                              "pre-hole-flanging", "drawn-flange", "springback",
                                              "blanking-force", "die-clearance", "bending-force",
-                                             "drawing-force", "drawing-stages"}));
+                                             "drawing-force", "drawing-stages", "cup-process"}));
     EXPECT_EQ(FindCalculator("cup"), &CupCalculator());
     EXPECT_EQ(FindCalculator("Cup"), nullptr);
 }
@@ -75,7 +75,7 @@ TEST(Calculators, ResultTablesHoldWholeRowsOfTheirResults)
                   calculator->results.size() - table.firstResult)
             << calculator->id;
     }
-    EXPECT_EQ(tables, 1);  // the draws of drawing-stages
+    EXPECT_EQ(tables, 2);  // the draws of drawing-stages and of cup-process
     EXPECT_EQ(ScreenTextsOf(PreHoleFlangingCalculator()).cardButton, "Kmin");
     EXPECT_EQ(ScreenTextsOf(DrawnFlangeCalculator()).cardButton, "K0");
 }

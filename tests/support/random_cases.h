@@ -27,6 +27,15 @@ public:
     std::vector<std::string> Next(const Calculator& calculator)
     {
         std::vector<std::string> texts;
+        // A card of many inputs (a process card) would almost always meet one odd
+        // text: half of its cases keep every input close to its worked example, a
+        // whole number whole, so that the corpus also holds cards that go through.
+        if (calculator.inputs.size() > kFewInputs && Uniform(0, 1) == 0) {
+            for (const InputDefinition& input : calculator.inputs)
+                texts.push_back(Uniform(0, 19) > 0 ? Close(input.defaultText)
+                                                   : Text(input.defaultText));
+            return texts;
+        }
         const bool nearExample = Uniform(0, 99) < 30;
         for (const InputDefinition& input : calculator.inputs)
             texts.push_back(nearExample && Uniform(0, 9) > 0 ? Near(input.defaultText)
@@ -35,6 +44,21 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFewInputs = 16;
+
+    // Within a tenth of the example; a whole number stays whole.
+    std::string Close(const std::string& example)
+    {
+        const double value = std::strtod(example.c_str(), nullptr) *
+                             std::uniform_real_distribution<double>(0.9, 1.1)(engine_);
+        char buffer[64];
+        if (example.find('.') == std::string::npos)
+            std::snprintf(buffer, sizeof buffer, "%.0f", value);
+        else
+            std::snprintf(buffer, sizeof buffer, "%.*g", Uniform(2, 6), value);
+        return buffer;
+    }
+
     std::string Near(const std::string& example)
     {
         const double value = std::strtod(example.c_str(), nullptr) *

@@ -3,6 +3,8 @@
 // driven with real key and mouse events: defaults, guard and check warnings in
 // their order, and the card shared by both flanging screens.
 
+#include <algorithm>
+
 #include <QFile>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
@@ -628,8 +630,8 @@ void ScreensTest::layoutsLeaveTheCataloguesGapAboveTheResults_data()
     QTest::newRow("in the column, as the catalogue") << 1100 << -1 << 400 << QString();
     QTest::newRow("the column's left written out") << 1100 << 700 << 400 << QString();
     QTest::newRow("in the column, wider") << 1200 << -1 << 400
-                                          << "The layout of FormX leaves 500 twips between the "
-                                             "row of its last input (top 400) and its first "
+                                          << "The layout of FormX leaves 500 twips between its "
+                                             "lowest row of inputs (top 400) and its first "
                                              "result (top 1200); the screen of some-id in the "
                                              "catalogue (resultsGap in core/catalogue.cpp) "
                                              "says 400.";
@@ -648,7 +650,10 @@ void ScreensTest::layoutsLeaveTheCataloguesGapAboveTheResults()
     // that did not would have stopped the program before this test).
     for (const ScreenDefinition* screen : ScreenLayouts()) {
         const FieldDefinition& first = screen->results.front();
-        const int leaves = first.top - screen->inputs.back().top - 300;
+        int lowestInput = 0;
+        for (const FieldDefinition& input : screen->inputs)
+            lowestInput = std::max(lowestInput, input.top);
+        const int leaves = first.top - lowestInput - 300;
         const int gap = ScreenTextsOf(*screen->calculator).resultsGap;
         QVERIFY2(first.left == screen->fieldLeft ? leaves == gap : leaves >= gap,
                  qPrintable(screen->objectName));

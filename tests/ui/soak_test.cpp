@@ -716,7 +716,8 @@ QString SoakTest::CheckPromises()
             const ResultPattern pattern = screen->definition().results[i].pattern;
             const bool verdict =
                 pattern == ResultPattern::Verdict &&
-                (results[i] == QStringLiteral("满足") || results[i] == QStringLiteral("不满足"));
+                (results[i] == QStringLiteral("满足") || results[i] == QStringLiteral("不满足") ||
+                 results[i] == QStringLiteral("用") || results[i] == QStringLiteral("不用"));
             if (!results[i].isEmpty() && !verdict &&
                 !IsPlainDecimal(results[i], separator, MaxDecimals(pattern)))
                 return QStringLiteral("%1 result %2 shows \"%3\"")

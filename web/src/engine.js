@@ -41,6 +41,8 @@
       outcome.inputs = answer.sheetInputs.map(String);
       outcome.sheetText = answer.sheetText;
       outcome.tsv = String(answer.tsv);
+      // A process card's operations: { heading, rows (the headings' row first), closing }.
+      outcome.operations = answer.operations || null;
     }
     return outcome;
   }

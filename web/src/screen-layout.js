@@ -60,7 +60,14 @@ export function layOutScreen(calculator) {
     }
     return input;
   };
-  const inputs = calculator.inputs.map((definition, i) => field(definition, i, 'input'));
+  // Captions over groups of inputs, where the catalogue gives them ("零件", "材料" …).
+  const groups = calculator.screen.inputGroups || [];
+  const inputs = calculator.inputs.map((definition, i) => {
+    for (const group of groups) {
+      if (group.firstInput === i) fields.append(element('p', { className: 'input-group', text: group.caption }));
+    }
+    return field(definition, i, 'input');
+  });
   const texts = calculator.screen;
   const gap = element('div', { className: 'results-gap', 'aria-hidden': 'true' });
   gap.style.setProperty('--gap', `${texts.resultsGap / 15}px`);
@@ -71,7 +78,8 @@ export function layOutScreen(calculator) {
   if (draws) {
     // The draws as rows of result fields under their column captions.
     const table = element('div', {
-      className: 'draws', role: 'group', 'aria-label': draws.columnHeadings.join(' '),
+      className: draws.columnHeadings.length > 3 ? 'draws wide' : 'draws',
+      role: 'group', 'aria-label': draws.columnHeadings.join(' '),
     });
     const columns = draws.columnHeadings.length;
     table.style.setProperty('--columns', String(columns));

@@ -56,6 +56,22 @@ export function createSheet(session, warning) {
     })),
   ]);
 
+  // A process card's operations, one row each, as the engine filled them: the
+  // heading row first, then a row per operation; the closing line where shown.
+  const operations = (table) => {
+    if (!table) return [];
+    const [headings, ...body] = table.rows;
+    const parts = [
+      element('h3', { text: table.heading }),
+      element('table', { className: 'sheet-operations' }, [
+        element('thead', {}, [element('tr', {}, headings.map((c) => element('th', { scope: 'col', text: c })))]),
+        element('tbody', {}, body.map((cells) => element('tr', {}, cells.map((c, i) => element(i === 0 ? 'th' : 'td', i === 0 ? { scope: 'row', text: c } : { text: c }))))),
+      ]),
+    ];
+    if (table.closing !== '') parts.push(element('p', { text: table.closing }));
+    return parts;
+  };
+
   // Each part of the sheet, in the order the engine gives for every sheet.
   function section(name, screen, outcome, madeAt) {
     const calculator = screen.calculator;
@@ -63,6 +79,7 @@ export function createSheet(session, warning) {
     switch (name) {
       case 'title': return [element('h2', { id: 'sheet-title', text: calculator.title + SHEET.titleSuffix })];
       case 'madeAt': return [element('p', { className: 'sheet-date', text: SHEET.date + madeAt })];
+      case 'operations': return operations(outcome.operations);
       case 'introduction': return calculator.introduction === '' ? [] : [
         element('h3', { text: SHEET.introduction }),
         element('p', { className: 'sheet-introduction', text: calculator.introduction }),

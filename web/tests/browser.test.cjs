@@ -175,6 +175,18 @@ const EXAMPLES = {
     { inputs: { d: '10' }, results: ['0.8', ...Array(16).fill('')],
       warning: '按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，或复核所取的拉深系数' },
   ],
+  'cup-process': [
+    { inputs: {}, results: ['92.413', '290.324', '0.866', '4', '75.484', '3.397', '18.871', '3.019',
+      '94.355', '97.752', '81.9', '127.078', '127.078',
+      '0.57', '52.6748', '28.6778', '4.511', '用', '39.716', '9.295', '49.01', '63.713',
+      '0.808', '42.5798', '40.8167', '3.609', '不用', '32.104', '0.0', '32.104', '41.735',
+      '0.829', '35.3021', '52.9793', '2.887', '不用', '26.617', '0.0', '26.617', '34.602',
+      '0.85', '30.0', '65.0', '2.31', '不用', '22.619', '0.0', '22.619', '29.405', ...Array(9).fill('')] },
+    // The plan warns: the blank and its relative thickness stay, nothing else.
+    { inputs: { H: '200', m2: '0.95', m3: '0.95', m4: '0.95', m5: '0.95' },
+      results: ['159.1859', '500.0973', '0.503', ...Array(55).fill('')],
+      warning: '按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，或复核所取的拉深系数' },
+  ],
 };
 
 describe('calculator screens', () => {
@@ -471,6 +483,14 @@ describe('field meanings and the calculation sheet', () => {
       assert.equal(numbered(shown.steps), expected.workingText, id);
       assert.equal(shown.warning, null, id);
       assert.equal(shown.diagram, await page.getAttribute(`#screen-${id} .diagram`, 'src'), id);
+      if (calculator.screen.sheetTable) {
+        // The process card opens with its operations: 落料 and the worked example's four draws.
+        const operations = await page.$$eval('#sheet .sheet-operations tr',
+          (rows) => rows.map((r) => [...r.children].map((c) => c.textContent)));
+        assert.deepEqual(operations[0], calculator.screen.sheetTable.columnHeadings, id);
+        assert.deepEqual(operations[1].slice(0, 2), ['落料', 'D = ' + expected.results[0]], id);
+        assert.equal(operations.length, 6, id);
+      }
       await page.keyboard.press('Escape');
       await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
       await page.locator(`#screen-${id} button.exit`).click();
@@ -830,6 +850,7 @@ describe('menu and screens', () => {
       'L型打弯展开计算', 'U型打弯展开计算', '圆筒型无凸缘引伸展开计算', '圆筒型带凸缘引伸展开计算',
       '预孔翻边展开计算', '引伸翻边展开计算', '弯曲回弹展开计算',
       '冲裁力计算', '冲裁间隙与刃口尺寸', '弯曲力计算', '拉深力与压边力计算', '多次拉深工序计算',
+      '圆筒件拉深工艺卡',
       '退          出',
     ]);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'L型打弯展开计算');

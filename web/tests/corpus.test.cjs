@@ -79,8 +79,9 @@ test('the module writes the native documents for a random corpus of every calcul
   for (const [id, s] of stats) {
     assert.equal(s.cases, casesPerCalculator, `${id}: every case was compared`);
     // A corpus that never computes, or never warns, would prove little. The
-    // multi-stage drawing writes its later draws only where a cup needs them.
-    const allWritten = id === 'drawing-stages' ? s.cases - s.warnings : s.allResults;
+    // multi-stage drawing and the process card write their later draws only
+    // where a cup needs them.
+    const allWritten = id === 'drawing-stages' || id === 'cup-process' ? s.cases - s.warnings : s.allResults;
     // The wear coefficient x of the die clearances has its example, 0.5, at the
     // lower end of its range: half the cases near the example fall below it.
     const fewest = id === 'die-clearance' ? s.cases / 5 : s.cases / 4;
