@@ -215,7 +215,7 @@ HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8 QT_QPA_PLATFORM=off
 rc=$?
 cat "$work/run.out"
 [ "$rc" = 124 ] || { cat "$work/run.err" >&2; fail "tavrisk ended by itself (exit status $rc) before the timeout"; }
-expected_menu='window Form1 title=Tavrisk size=345x324 icon=yes buttons=L型打弯展开计算|U型打弯展开计算|圆筒型无凸缘引伸展开计算|圆筒型带凸缘引伸展开计算|预孔翻边展开计算|引伸翻边展开计算|弯曲回弹展开计算|退          出|冲裁力计算|冲裁间隙与刃口尺寸|弯曲力计算|拉深力与压边力计算|多次拉深工序计算'
+expected_menu='window Form1 title=Tavrisk size=345x324 icon=yes buttons=L型打弯展开计算|U型打弯展开计算|圆筒型无凸缘引伸展开计算|圆筒型带凸缘引伸展开计算|预孔翻边展开计算|引伸翻边展开计算|弯曲回弹展开计算|退          出|冲裁力计算|冲裁间隙与刃口尺寸|弯曲力计算|拉深力与压边力计算|多次拉深工序计算|圆筒件拉深工艺卡'
 grep -qxF "$expected_menu" "$work/run.out" ||
   { cat "$work/run.err" >&2; fail "the main menu was not painted as expected"; }
 echo "the installed tavrisk painted its main menu and ran until the timeout"
