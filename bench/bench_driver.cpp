@@ -254,7 +254,7 @@ void StartUp(int runs)
         "each)\n",
         runs);
     std::printf("  %-34s %9s %9s %9s %9s %9s\n", "", "median", "p25", "p75", "min", "max");
-    std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "tavrisk (Form1, 8 buttons)",
+    std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "tavrisk (Form1, the whole menu)",
                 pt.median, pt.p25, pt.p75, pt.min, pt.max);
     std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "baseline: minimal window, 1 button",
                 mt.median, mt.p25, mt.p75, mt.min, mt.max);

@@ -709,7 +709,7 @@ describe('menu and screens', () => {
     const catalogue = calc ? JSON.parse(execFileSync(calc, ['list', '--json'], { encoding: 'utf8' })) : engine.catalogue();
     const workedExample = (id) => (calc ? JSON.parse(execFileSync(calc, ['--json', id], { encoding: 'utf8' }))
       : JSON.parse(engine.recalculateDocument(id, catalogue.calculators.find((c) => c.id === id).inputs.map((i) => i.default))));
-    assert.equal(catalogue.calculators.length, 12);
+    assert.equal(catalogue.calculators.length, 13);
     const { context, page, log } = await openApp();
     const menu = await page.$$eval('#menu .menu-buttons > *', (children) => children.map((child) => ({
       caption: (child.querySelector('.menu-group-caption') || { textContent: '' }).textContent,
