@@ -4,10 +4,10 @@
 # AppStream metainfo and the program's manual page, each where desktops and man
 # look for them.
 
-# The desktop entry and the manual page name the families of calculators: their
+# The desktop entry, the manual page and the metainfo name the families of calculators: their
 # templates (packaging/*.in) are filled from the catalogue at build time.
 set(TAVRISK_PACKAGING_TEXTS ${CMAKE_BINARY_DIR}/packaging)
-foreach(text IN ITEMS tavrisk.desktop tavrisk.1)
+foreach(text IN ITEMS tavrisk.desktop tavrisk.1 io.github.tavrisk.Tavrisk.metainfo.xml)
   add_custom_command(OUTPUT ${TAVRISK_PACKAGING_TEXTS}/${text}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${TAVRISK_PACKAGING_TEXTS}
     COMMAND tavrisk_packaging_texts ${PROJECT_SOURCE_DIR}/packaging/${text}.in
@@ -17,13 +17,14 @@ foreach(text IN ITEMS tavrisk.desktop tavrisk.1)
     VERBATIM)
 endforeach()
 add_custom_target(tavrisk_packaging_texts_filled ALL
-  DEPENDS ${TAVRISK_PACKAGING_TEXTS}/tavrisk.desktop ${TAVRISK_PACKAGING_TEXTS}/tavrisk.1)
+  DEPENDS ${TAVRISK_PACKAGING_TEXTS}/tavrisk.desktop ${TAVRISK_PACKAGING_TEXTS}/tavrisk.1
+          ${TAVRISK_PACKAGING_TEXTS}/io.github.tavrisk.Tavrisk.metainfo.xml)
 
 install(FILES ${PROJECT_SOURCE_DIR}/assets/tavrisk.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${TAVRISK_PACKAGING_TEXTS}/tavrisk.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/io.github.tavrisk.Tavrisk.metainfo.xml
+install(FILES ${TAVRISK_PACKAGING_TEXTS}/io.github.tavrisk.Tavrisk.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual page, compressed as Debian installs manual pages.

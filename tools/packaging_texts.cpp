@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Fills the package's texts that name the program's calculations (the desktop entry,
-// the manual page) from the engine's catalogue, so that they name every family of
-// calculators the menu has:
+// the manual page, the AppStream metainfo) from the engine's catalogue, so that they name every
+// family of calculators the menu has:
 //
 //   tavrisk_packaging_texts TEMPLATE OUTPUT
 //
 // @FAMILIES@ becomes the families in English as a sentence lists them
 // ("developed lengths of bends, … and stages of multi-stage drawing"), @Families@ the
-// same with a capital, @FAMILIES_ZH@ in Chinese ("弯曲展开长度、…和多次拉深工序"). A
+// same with a capital, @FAMILIES_ZH@ in Chinese ("弯曲展开长度、…和多次拉深工序"),
+// @FAMILY_ITEMS@ an AppStream list item per family in both languages. A
 // template that holds none of them is refused: it would name no family.
 
 #include <cctype>
@@ -33,6 +34,43 @@ int ReplaceAll(std::string& text, const std::string& key, const std::string& val
     return count;
 }
 
+// Text for XML: the catalogue's names hold no markup, but a name is never trusted
+// to stay so.
+std::string XmlEscaped(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The AppStream list items of every family, in English and in Chinese.
+std::string FamilyItems()
+{
+    std::string items;
+    for (const tavrisk::CalculatorFamily& family : tavrisk::CalculatorFamilies()) {
+        std::string english = family.english;
+        english[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(english[0])));
+        items += "      <li>" + XmlEscaped(english) + "</li>\n";
+        items += "      <li xml:lang=\"zh-CN\">" + XmlEscaped(family.caption) + "</li>\n";
+    }
+    items.pop_back();  // the template's line break follows
+    return items;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -54,7 +92,8 @@ int main(int argc, char** argv)
     int replaced = 0;
     for (const auto& [key, value] : {std::pair<std::string, std::string>{"@FAMILIES@", english},
                                      {"@Families@", capitalised},
-                                     {"@FAMILIES_ZH@", tavrisk::FamiliesInChinese()}})
+                                     {"@FAMILIES_ZH@", tavrisk::FamiliesInChinese()},
+                                     {"@FAMILY_ITEMS@", FamilyItems()}})
         replaced += ReplaceAll(text, key, value);
     if (replaced == 0) {
         std::fprintf(stderr, "tavrisk_packaging_texts: %s names no family (@FAMILIES@ ...)\n",
