@@ -131,15 +131,7 @@ void Recalculation::Write(std::size_t resultIndex, double value)
         if (emptyResults_)  // refused: the working shows no text for it
             return;
     }
-    if (!Explaining())
-        return;
-    // The step that formed this value says where it went.
-    for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
-        if (step->result == resultIndex) {
-            step->shown = calculator_.results[resultIndex].symbol + " = " + text;
-            break;
-        }
-    }
+    MarkShown(resultIndex);
 }
 
 void Recalculation::WriteVerdict(std::size_t resultIndex, std::string_view text)
@@ -151,13 +143,19 @@ void Recalculation::WriteVerdict(std::size_t resultIndex, std::string_view text)
 
 void Recalculation::WriteText(std::size_t resultIndex, std::string text)
 {
-    std::string& shown = outcome_.resultTexts.at(resultIndex);
-    shown = std::move(text);
+    outcome_.resultTexts.at(resultIndex) = std::move(text);
+    MarkShown(resultIndex);
+}
+
+void Recalculation::MarkShown(std::size_t resultIndex)
+{
     if (!Explaining())
         return;
+    // The step that formed this value says where it went.
     for (auto step = outcome_.working.rbegin(); step != outcome_.working.rend(); ++step) {
         if (step->result == resultIndex) {
-            step->shown = calculator_.results[resultIndex].symbol + " = " + shown;
+            step->shown =
+                calculator_.results[resultIndex].symbol + " = " + outcome_.resultTexts[resultIndex];
             break;
         }
     }

@@ -233,6 +233,8 @@ public:
     RecalculationOutcome TakeOutcome();
 
 private:
+    // The step that formed a result, the last one naming it, learns the text shown.
+    void MarkShown(std::size_t resultIndex);
     // A failing step and its message; the run stops and its results are emptied.
     void FailWith(std::string message, WorkingStep&& failingStep);
     void CheckShownSize(std::size_t resultIndex, double value, const std::string& text);
