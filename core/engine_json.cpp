@@ -69,6 +69,7 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
         item.Text("caption", input.caption);
         item.Text("default", LocalizeDefaultText(input.defaultText, format));
         item.Text("meaning", input.meaning);
+        item.Text("unit", input.unit);
     });
     AppendArray(object.Name("results"), calculator.results, [&](const ResultDefinition& result) {
         JsonObject item(json);
@@ -76,6 +77,7 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
         item.Text("caption", result.caption);
         item.Text("default", LocalizeDefaultText(result.defaultText, format));
         item.Text("meaning", result.meaning);
+        item.Text("unit", result.unit);
         // A verdict is a text, with no decimals to count.
         item.Raw("decimals", result.pattern == ResultPattern::Verdict
                                  ? std::string("null")

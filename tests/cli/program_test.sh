@@ -211,10 +211,10 @@ for calculator in calculators:
     assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:
-        assert set(i) == {"symbol", "ascii", "caption", "default", "meaning"}, i
+        assert set(i) == {"symbol", "ascii", "caption", "default", "meaning", "unit"}, i
         assert i["ascii"].isascii() and i["ascii"], i
     for r in calculator["results"]:
-        assert set(r) == {"symbol", "caption", "default", "meaning", "decimals",
+        assert set(r) == {"symbol", "caption", "default", "meaning", "unit", "decimals",
                           "writtenWhereItApplies"}, r
 # The draws' table: whole rows of the results after 100t/D and n.
 by_id = {c["id"]: c for c in calculators}
@@ -226,6 +226,10 @@ stages = {r["symbol"]: r for r in by_id["drawing-stages"]["results"]}
 assert stages["n"]["decimals"] == 0 and stages["n"]["default"] == "4", stages["n"]
 assert stages["d1"]["decimals"] == 4 and not stages["d1"]["writtenWhereItApplies"], stages["d1"]
 assert stages["d5"]["writtenWhereItApplies"] and stages["d5"]["default"] == "", stages["d5"]
+# Each field's unit, as the screens show it; none on a coefficient.
+assert stages["d1"]["unit"] == "mm" and stages["n"]["unit"] == "" and stages["m1'"]["unit"] == "", stages
+assert [i["unit"] for i in by_id["blanking-force"]["inputs"][:3]] == ["mm", "mm", "MPa"], by_id["blanking-force"]
+assert all(f["unit"] == "" for c in calculators[:7] for f in c["inputs"] + c["results"])
 # The menu holds every calculator once, in the catalogue's order.
 menu = catalogue["menu"]
 assert [g["key"] for g in menu["groups"]] == ["development", "press-planning"], menu

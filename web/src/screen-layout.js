@@ -23,6 +23,18 @@ function describe(definition) {
   return definition.symbol + '：' + definition.meaning;
 }
 
+// The unit right beside a field, as an engineer writes it after the value
+// ("mm", "MPa", "kN"); an empty cell for a coefficient or a count.
+function unitOf(definition) {
+  return element('span', { className: 'unit', 'aria-hidden': 'true', text: definition.unit || '' });
+}
+
+// A column heading of a result table with its column's unit, as tables write it:
+// "直径 di（mm）".
+function headingWithUnit(heading, definition) {
+  return definition && definition.unit ? `${heading}（${definition.unit}）` : heading;
+}
+
 // The screen of `calculator`, put on the page hidden; its texts, its diagram and
 // the gap above its results (in twips, 15 to a pixel) are the catalogue's.
 // Returns its parts: root, inputs, results, announcer, exitButton, cardButton
@@ -30,7 +42,9 @@ function describe(definition) {
 export function layOutScreen(calculator) {
   const prefix = calculator.id;
   const title = element('h1', { id: prefix + '-title', className: 'title-bar', text: calculator.title });
-  const fields = element('div', { className: 'fields' });
+  // A column for the units where any field has one; the first seven screens keep their look.
+  const withUnits = [...calculator.inputs, ...calculator.results].some((d) => d.unit);
+  const fields = element('div', { className: withUnits ? 'fields with-units' : 'fields' });
 
   const field = (definition, index, kind, parent) => {
     const id = `${prefix}-${kind}${index + 1}`;
@@ -56,7 +70,7 @@ export function layOutScreen(calculator) {
       parent.append(element('div', { className: 'draw-cell' }, [input, meaning]));
     } else {
       const label = element('label', { htmlFor: id, className: 'caption' }, captionParts(definition.caption));
-      fields.append(element('div', { className: 'field' }, [label, input, meaning]));
+      fields.append(element('div', { className: 'field' }, [label, input, ...(withUnits ? [unitOf(definition)] : []), meaning]));
     }
     return input;
   };
@@ -73,19 +87,21 @@ export function layOutScreen(calculator) {
   gap.style.setProperty('--gap', `${texts.resultsGap / 15}px`);
   fields.append(gap);
   const draws = texts.resultTable;
+  let wideTable = null;
   const tableFrom = draws ? draws.firstResult : calculator.results.length;
   const results = calculator.results.slice(0, tableFrom).map((definition, i) => field(definition, i, 'result'));
   if (draws) {
     // The draws as rows of result fields under their column captions.
+    const rest = calculator.results.slice(tableFrom);
+    const headings = draws.columnHeadings.map((c, i) => headingWithUnit(c, rest[i]));
     const table = element('div', {
       className: draws.columnHeadings.length > 3 ? 'draws wide' : 'draws',
-      role: 'group', 'aria-label': draws.columnHeadings.join(' '),
+      role: 'group', 'aria-label': headings.join(' '),
     });
     const columns = draws.columnHeadings.length;
     table.style.setProperty('--columns', String(columns));
     table.append(element('span', { className: 'draws-corner', 'aria-hidden': 'true' }),
-      ...draws.columnHeadings.map((c) => element('span', { className: 'draws-heading', 'aria-hidden': 'true', text: c })));
-    const rest = calculator.results.slice(tableFrom);
+      ...headings.map((c) => element('span', { className: 'draws-heading', 'aria-hidden': 'true', text: c })));
     for (let i = 0; i < rest.length; i += 1) {
       if (i % columns === 0) {
         table.append(element('span', {
@@ -94,7 +110,10 @@ export function layOutScreen(calculator) {
       }
       results.push(field(rest[i], tableFrom + i, 'result', table));
     }
-    fields.append(table);
+    // A wide table (the process card's draws) takes the screen's whole width under
+    // the fields and the diagram, scrolling inside itself where the window is narrower.
+    if (table.classList.contains('wide')) wideTable = table;
+    else fields.append(table);
   }
   // The results of each Recalculate, said politely once written.
   const announcer = element('p', { className: 'announcer', role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
@@ -125,7 +144,8 @@ export function layOutScreen(calculator) {
   // under the results.
   const root = element('section', {
     id: 'screen-' + prefix, className: 'window screen', 'aria-labelledby': title.id, hidden: true,
-  }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram]), buttons]),
+  }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram]), buttons]
+    .concat(wideTable ? [wideTable] : [])),
     announcer]);
   document.getElementById('app').append(root);
   return { root, inputs, results, announcer, exitButton, cardButton, sheetButton, diagramInfo };
