@@ -29,6 +29,8 @@ const card = {
   open: (from, screen) => (screen.calculator.screen.card === 'clearance' ? clearanceCard.open(from, screen)
     : flangingCard.open(from)),
   boxes: [flangingCard.box, clearanceCard.box],
+  // A card belongs to the screen that opened it: it closes as that screen goes.
+  closeAll: () => { flangingCard.dismiss(); clearanceCard.dismiss(); },
 };
 const sheet = createSheet(session, warning);
 const CalculatorScreen = calculatorScreens({

@@ -34,19 +34,48 @@ function cardBox({ id, title, table, notes, buttons, exitText, className, curren
     box.close();
     if (opener && focusable(opener)) opener.focus();
   };
-  // Beside the screen where there is room; where it would cover a field (a
-  // small window, a large zoom) it goes below the screen instead, in the page.
+  // Where it may stand: at the window's top right where that covers none of the
+  // screen's fields and buttons; else over the diagram, beside the fields and
+  // above the screen's buttons, its table scrolling inside it; where neither
+  // leaves room (a small window, a large zoom) below the screen, in the page.
   // A phone shows it over the whole screen, as a window of its own.
   const phone = window.matchMedia('(max-width: 600px)');
   const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-  const place = () => {
+  const MARGIN = 16;
+  const ROOM = { width: 300, height: 280 };
+  const unplace = () => {
     box.classList.remove('card-below');
+    for (const side of ['left', 'right', 'top', 'width', 'maxHeight']) box.style[side] = '';
+  };
+  const place = () => {
+    unplace();
     if (!box.open || phone.matches) return;
-    const area = box.getBoundingClientRect();
     const screen = currentScreen();
-    const fields = screen ? [...screen.root.querySelectorAll('.field, .screen-buttons')] : [];
-    const covers = fields.some((field) => overlaps(field.getBoundingClientRect(), area));
-    if (covers) box.classList.add('card-below');
+    if (!screen) return;
+    const keep = [...screen.root.querySelectorAll('.field, .screen-buttons, .draws')].map((part) => part.getBoundingClientRect());
+    const clear = () => {
+      const area = box.getBoundingClientRect();
+      return !keep.some((part) => overlaps(part, area));
+    };
+    if (clear()) return;
+    const part = (selector) => screen.root.querySelector(selector).getBoundingClientRect();
+    const fields = part('.fields');
+    const buttons = part('.screen-buttons');
+    const view = document.documentElement;
+    const left = fields.right + 12;
+    const right = view.clientWidth - MARGIN;
+    const top = Math.max(MARGIN, part('.diagram-box').top);
+    const under = buttons.left < right && buttons.right > left && buttons.top > top;
+    const bottom = Math.min(view.clientHeight - MARGIN, under ? buttons.top - 8 : Infinity);
+    if (right - left >= ROOM.width && bottom - top >= ROOM.height) {
+      const width = Math.min(box.getBoundingClientRect().width, right - left);
+      Object.assign(box.style, {
+        left: `${left}px`, right: 'auto', top: `${top}px`, width: `${width}px`, maxHeight: `${bottom - top}px`,
+      });
+      if (clear()) return;
+      unplace();
+    }
+    box.classList.add('card-below');
   };
   window.addEventListener('resize', place);
   exit.addEventListener('click', close);
@@ -55,6 +84,11 @@ function cardBox({ id, title, table, notes, buttons, exitText, className, curren
   });
   return {
     box,
+    // Closed with its screen: the focus stays where the next view puts it.
+    dismiss() {
+      if (box.open) box.close();
+      opener = null;
+    },
     // Opening it again brings it forward.
     open(from) {
       opener = from;
@@ -176,6 +210,10 @@ export function createClearanceCard(currentScreen) {
   fill.addEventListener('click', fillChosen);
   return {
     box: card.box,
+    dismiss() {
+      card.dismiss();
+      screen = null;
+    },
     open(from, opener) {
       screen = opener;
       card.open(from);

@@ -12,7 +12,8 @@ const ENDED = '已退出。重新载入本页即可再次使用。';
 
 // Puts the menu on the page and follows the browser's history from then on.
 // `makeScreen(calculator)` makes a calculator's screen the first time it is
-// shown; `card.boxes` (the cards) and `sheet.box` are closed as the session ends.
+// shown; `card.closeAll()` closes the cards as their screen goes, `card.boxes`
+// and `sheet.box` are closed as the session ends.
 export function startNavigation({ makeScreen, card, sheet }) {
   const screens = new Map();
   let current = null; // the calculator screen shown, or null for the menu
@@ -28,7 +29,10 @@ export function startNavigation({ makeScreen, card, sheet }) {
   const titleFor = (calculator) => `${calculator.title} - ${PAGE_TITLE}`;
 
   function showMenu() {
-    if (current) current.root.hidden = true;
+    if (current) {
+      card.closeAll();
+      current.root.hidden = true;
+    }
     current = null;
     document.title = PAGE_TITLE;
     menu.root.hidden = false;
@@ -39,7 +43,10 @@ export function startNavigation({ makeScreen, card, sheet }) {
     const screen = screenFor(id);
     menu.lastButton = menu.buttons.find((b) => b.dataset.calculator === id) || menu.lastButton;
     menu.root.hidden = true;
-    if (current && current !== screen) current.root.hidden = true;
+    if (current && current !== screen) {
+      card.closeAll();
+      current.root.hidden = true;
+    }
     current = screen;
     document.title = titleFor(screen.calculator);
     screen.show();

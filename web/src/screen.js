@@ -182,7 +182,9 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
 
     // Texts chosen on a card (Zmin and Zmax from the clearance card) into the
     // inputs of those symbols; the results follow at once, a warning included.
+    // A screen no longer shown takes nothing in: what a user cannot see is not changed.
     fill(texts) {
+      if (this.root.hidden || !isShown(this)) return;
       this.calculator.inputs.forEach(({ symbol }, i) => {
         if (Object.hasOwn(texts, symbol)) this.inputs[i].value = texts[symbol];
       });
