@@ -66,16 +66,43 @@ export function startNavigation({ makeScreen, card, sheet }) {
 
   let ended = false;
 
-  // Back (or Forward) is a screen's way out, like its exit button: the screen
-  // shown is left first, while it is still shown, then the entry's view appears.
-  window.addEventListener('popstate', (event) => {
+  // The screen the address names (tavrisk.html#cup), or '' for anything else,
+  // malformed escapes included.
+  function screenInAddress() {
+    let named = '';
+    try {
+      named = decodeURIComponent(location.hash.slice(1));
+    } catch (error) {
+      named = '';
+    }
+    return calculators.has(named) ? named : '';
+  }
+
+  // The view the history entry names: its screen, or one typed into the address
+  // while the page is open (the entry then remembers it), or else the menu.
+  function entryScreen() {
+    const id = history.state && history.state.screen;
+    if (typeof id === 'string' && calculators.has(id)) return id;
+    const named = screenInAddress();
+    if (named) history.replaceState({ screen: named }, '', '#' + named);
+    return named || null;
+  }
+
+  // Back (or Forward, or a screen's name typed into the address) is a screen's
+  // way out, like its exit button: the screen shown is left first, while it is
+  // still shown, then the entry's view appears. A browser tells of a typed name
+  // twice (popstate, hashchange); the second finds its view shown already.
+  function followHistory() {
     if (ended) return;
-    const id = event.state && event.state.screen;
-    const next = id && calculators.has(id) ? () => showScreen(id) : showMenu;
+    const id = entryScreen();
+    if (id ? current !== null && screens.get(id) === current : current === null) return;
+    const next = id ? () => showScreen(id) : showMenu;
     if (sheet.box.open) sheet.box.close();
-    if (current && !(id && screens.get(id) === current)) current.leave(next);
+    if (current) current.leave(next);
     else next();
-  });
+  }
+  window.addEventListener('popstate', followHistory);
+  window.addEventListener('hashchange', followHistory);
 
   // A page cannot end the browser; it ends what it can: the window where the
   // browser allows it, otherwise the session's screens.
@@ -108,15 +135,10 @@ export function startNavigation({ makeScreen, card, sheet }) {
         showMenu();
         showScreen(restored);
       } else {
-        let start = '';
-        try {
-          start = decodeURIComponent(location.hash.slice(1));
-        } catch (error) {
-          start = '';
-        }
+        const start = screenInAddress();
         history.replaceState(null, '', location.pathname + location.search);
         showMenu();
-        if (calculators.has(start)) openScreen(start, true);
+        if (start) openScreen(start, true);
       }
     },
   };

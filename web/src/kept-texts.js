@@ -7,9 +7,14 @@
 // and length, put into the fields through .value, their results computed
 // anew by the engine; nothing stored is ever shown as a result or as markup.
 
-import { INPUT_LIMIT, calculators } from './page-data.js';
+import { calculators } from './page-data.js';
 
 const KEPT_PREFIX = 'tavrisk.inputs.';
+// The longest text kept: a number's text is short (a few dozen characters; the
+// smallest double written out in full takes about 1,100). A longer one is no
+// number a field could use: it comes back empty rather than slowing every
+// reload with megabytes.
+export const KEPT_LIMIT = 4096;
 
 // The tab's storage, or null where the browser has it switched off (reading
 // it then throws).
@@ -39,15 +44,18 @@ export function keptTexts(calculator) {
     return null;
   }
   const texts = (list) => Array.isArray(list) && list.length === calculator.inputs.length &&
-    list.every((text) => typeof text === 'string' && text.length <= INPUT_LIMIT);
+    list.every((text) => typeof text === 'string' && text.length <= KEPT_LIMIT);
   if (!kept || typeof kept !== 'object' || !texts(kept.typed)) return null;
   if (kept.computed !== null && !texts(kept.computed)) return null;
   return { typed: kept.typed.slice(), computed: (kept.computed || kept.typed).slice() };
 }
 
-function keepTexts(calculator, typed, computed) {
+function keepTexts(calculator, typedTexts, computedTexts) {
   const store = sessionStore();
   if (!store) return;
+  const keepable = (text) => (text.length <= KEPT_LIMIT ? text : '');
+  const typed = typedTexts.map(keepable);
+  const computed = computedTexts.map(keepable);
   const key = KEPT_PREFIX + calculator.id;
   const same = typed.every((text, i) => text === computed[i]);
   try {

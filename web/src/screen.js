@@ -22,15 +22,29 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       this.lastFocused = null;
       Object.assign(this, layOutScreen(calculator));
       if (this.cardButton) this.cardButton.addEventListener('click', () => card.open(this.cardButton, this));
-      this.sheetButton.addEventListener('click', () => { this.sheetPressed = false; this.openSheet(this.sheetButton); });
-      // Pressing the button leaves the field being edited; a warning then takes
-      // the click away, so the sheet opens once the warning is answered.
-      this.sheetPressed = false;
-      this.sheetButton.addEventListener('pointerdown', () => { this.sheetPressed = true; });
-      this.sheetButton.addEventListener('blur', () => { this.sheetPressed = false; });
+      this.sheetButton.addEventListener('click', () => this.openSheet(this.sheetButton));
+      // Pressing a button of the screen leaves the field being edited; a warning
+      // then takes the click away, so the button acts once the warning is
+      // answered: one click on 退出 leaves, one on the card or the sheet opens it.
+      this.pressed = null;
+      for (const button of [this.exitButton, this.cardButton, this.sheetButton]) {
+        if (!button) continue;
+        button.addEventListener('pointerdown', () => { this.pressed = button; });
+        button.addEventListener('blur', () => { if (this.pressed === button) this.pressed = null; });
+      }
+      // The warning last shown and the texts it was about: leaving a field again
+      // with nothing changed does not bring it back; a Tab out of a field asks
+      // for the results, and so does everything else that needs them.
+      this.answered = null;
+      this.tabbing = false;
 
       this.inputs.forEach((input, k) => {
         input.addEventListener('blur', (event) => this.leftInput(k, event));
+        input.addEventListener('focus', () => { this.tabbing = false; });
+        input.addEventListener('keydown', (event) => {
+          this.tabbing = event.key === 'Tab' && !event.isComposing && !event.altKey && !event.ctrlKey && !event.metaKey;
+        });
+        input.addEventListener('input', () => { this.answered = null; });
       });
       this.exitButton.addEventListener('blur', () => this.selectInput(0));
       this.exitButton.addEventListener('click', () => exit(this));
@@ -57,8 +71,21 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       this.material = null;
       addMaterialChoice(this, session, () => {
         this.keep();
-        this.recalculate((message) => warning.show(message));
+        this.recalculate((message) => this.warn(message));
       });
+    }
+
+    // Shows a warning about the texts on screen; `then` runs once it is answered.
+    warn(message, then) {
+      this.answered = { message, texts: this.inputTexts() };
+      warning.show(message, then);
+    }
+
+    // Is `message` the warning last shown, about the very texts now on screen?
+    wasAnswered(message) {
+      const answered = this.answered;
+      return answered !== null && answered.message === message &&
+        this.inputs.every((input, i) => input.value === answered.texts[i]);
     }
 
     // The texts of the fields and of the results on screen, for a reload.
@@ -130,11 +157,17 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       // from the field; that is not leaving it.
       if (warning.isOpen() || sheet.box.open) return;
       const target = event.relatedTarget;
-      const toSheet = this.sheetPressed && target === this.sheetButton;
+      const pressed = this.pressed !== null && target === this.pressed ? this.pressed : null;
+      const asked = this.tabbing;
+      this.tabbing = false;
       const next = () => { if (k + 1 < this.inputs.length) this.selectInput(k + 1); };
       const run = () => {
-        const warned = this.recalculate((message) => {
-          warning.show(message, () => {
+        let warned = false;
+        this.recalculate((message, failed) => {
+          // Answered already, and nothing changed since: leaving by a click does not ask again.
+          if (!asked && !failed && this.wasAnswered(message)) return;
+          warned = true;
+          this.warn(message, () => {
             // The focus goes where the user sent it, as without the warning.
             if (target && focusable(target)) target.focus();
             next();
@@ -143,7 +176,8 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
             // adding to the text the warning was about.
             const landed = this.inputs.indexOf(target);
             if (landed >= 0 && document.activeElement === target) this.selectInput(landed);
-            if (toSheet) this.openSheet(this.sheetButton);
+            // The click the warning took: the button acts on a screen still shown.
+            if (pressed && !this.root.hidden && isShown(this)) pressed.click();
           });
         });
         if (!warned) next();
@@ -171,7 +205,13 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       // Without an engine there is nothing to take in: the screen is left as it is.
       this.whenEngine(() => {
         if (warning.isOpen()) { warning.whenAnswered(then); return; }
-        const warned = this.recalculate((message) => warning.show(message, then));
+        // Leaving asks for no result: a warning answered for these texts is not shown again.
+        let warned = false;
+        this.recalculate((message, failed) => {
+          if (!failed && this.wasAnswered(message)) return;
+          warned = true;
+          this.warn(message, then);
+        });
         if (!warned) then();
       }, then);
     }
@@ -188,7 +228,7 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       this.calculator.inputs.forEach(({ symbol }, i) => {
         if (Object.hasOwn(texts, symbol)) this.inputs[i].value = texts[symbol];
       });
-      this.whenEngine(() => this.recalculate((message) => warning.show(message)));
+      this.whenEngine(() => this.recalculate((message) => this.warn(message)));
     }
 
     // Reads every input afresh, writes every result (empty where the engine wrote
@@ -239,7 +279,7 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
         if (texts.some((text, i) => text !== this.recalculatedTexts[i])) {
           // After a failed calculation there is no sheet to show.
           const warned = this.recalculate((message, failed) =>
-            warning.show(message, failed ? null : () => this.openSheet(from)));
+            this.warn(message, failed ? null : () => this.openSheet(from)));
           if (warned) return;
         }
         sheet.open(this, from);

@@ -61,12 +61,16 @@ export function createSheet(session, warning) {
   const operations = (table) => {
     if (!table) return [];
     const [headings, ...body] = table.rows;
+    // In a box of its own that scrolls sideways where a phone is narrower than
+    // the table; the box takes the focus so that the keyboard can scroll it.
     const parts = [
-      element('h3', { text: table.heading }),
-      element('table', { className: 'sheet-operations' }, [
+      element('h3', { id: 'sheet-operations-heading', text: table.heading }),
+      element('div', {
+        className: 'sheet-operations-box', tabIndex: 0, role: 'region', 'aria-labelledby': 'sheet-operations-heading',
+      }, [element('table', { className: 'sheet-operations' }, [
         element('thead', {}, [element('tr', {}, headings.map((c) => element('th', { scope: 'col', text: c })))]),
         element('tbody', {}, body.map((cells) => element('tr', {}, cells.map((c, i) => element(i === 0 ? 'th' : 'td', i === 0 ? { scope: 'row', text: c } : { text: c }))))),
-      ]),
+      ])]),
     ];
     if (table.closing !== '') parts.push(element('p', { text: table.closing }));
     return parts;
