@@ -53,15 +53,27 @@ export function startNavigation({ makeScreen, card, sheet }) {
   }
 
   // A screen is an entry in the browser's history, so that its Back gesture
-  // returns to the menu as the exit button does.
+  // returns to the menu as the exit button does. The entry knows that the
+  // menu's is the one below it.
   function openScreen(id, push) {
-    if (push) history.pushState({ screen: id }, '', '#' + id);
+    if (push) history.pushState({ screen: id, overMenu: true }, '', '#' + id);
     showScreen(id);
   }
 
+  // The exit button: back to the menu's entry where it lies below, else (a
+  // screen named in the address over another screen) the menu as a new entry.
   function closeScreen() {
-    if (history.state && history.state.screen) history.back();
-    else showMenu();
+    const state = history.state;
+    if (state && state.screen && state.overMenu) {
+      history.back();
+    } else if (current) {
+      current.leave(() => {
+        history.pushState(null, '', location.pathname + location.search);
+        showMenu();
+      });
+    } else {
+      showMenu();
+    }
   }
 
   let ended = false;
@@ -84,7 +96,7 @@ export function startNavigation({ makeScreen, card, sheet }) {
     const id = history.state && history.state.screen;
     if (typeof id === 'string' && calculators.has(id)) return id;
     const named = screenInAddress();
-    if (named) history.replaceState({ screen: named }, '', '#' + named);
+    if (named) history.replaceState({ screen: named, overMenu: current === null }, '', '#' + named);
     return named || null;
   }
 

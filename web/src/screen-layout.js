@@ -87,7 +87,7 @@ export function layOutScreen(calculator) {
   gap.style.setProperty('--gap', `${texts.resultsGap / 15}px`);
   fields.append(gap);
   const draws = texts.resultTable;
-  let wideTable = null;
+  let drawsTable = null;
   const tableFrom = draws ? draws.firstResult : calculator.results.length;
   const results = calculator.results.slice(0, tableFrom).map((definition, i) => field(definition, i, 'result'));
   if (draws) {
@@ -110,10 +110,10 @@ export function layOutScreen(calculator) {
       }
       results.push(field(rest[i], tableFrom + i, 'result', table));
     }
-    // A wide table (the process card's draws) takes the screen's whole width under
-    // the fields and the diagram, scrolling inside itself where the window is narrower.
-    if (table.classList.contains('wide')) wideTable = table;
-    else fields.append(table);
+    // The table stands under the fields and the diagram, across the screen: the
+    // diagram keeps its room beside the fields, and a wide table (the process
+    // card's draws) scrolls inside itself where the window is narrower.
+    drawsTable = table;
   }
   // The results of each Recalculate, said politely once written.
   const announcer = element('p', { className: 'announcer', role: 'status', 'aria-live': 'polite', 'aria-atomic': 'true' });
@@ -145,7 +145,7 @@ export function layOutScreen(calculator) {
   const root = element('section', {
     id: 'screen-' + prefix, className: 'window screen', 'aria-labelledby': title.id, hidden: true,
   }, [title, element('div', { className: 'screen-body' }, [fields, element('div', { className: 'diagram-box' }, [diagram]), buttons]
-    .concat(wideTable ? [wideTable] : [])),
+    .concat(drawsTable ? [drawsTable] : [])),
     announcer]);
   document.getElementById('app').append(root);
   return { root, inputs, results, announcer, exitButton, cardButton, sheetButton, diagramInfo };

@@ -777,8 +777,8 @@ describe('menu and screens', () => {
         });
         const label = `${width} px, ${texts ? 'D = 1200, d = 290' : 'worked example'}`;
         if (n === 1) assert.ok(table.cells.some((c) => c.value.length === 9), `${label}: a nine-character value`);
-        // The desktop's texts, from the engine's catalogue.
-        assert.deepEqual(table.headings, ["系数 mi'", '直径 di', '高度 hi']);
+        // The desktop's texts, from the engine's catalogue, with each column's unit.
+        assert.deepEqual(table.headings, ["系数 mi'", '直径 di（mm）', '高度 hi（mm）']);
         assert.deepEqual(table.rows, ['第1次', '第2次', '第3次', '第4次', '第5次']);
         assert.deepEqual(table.cells.map((c) => c.name), [1, 2, 3, 4, 5].flatMap((i) => [`m${i}'`, `d${i}`, `h${i}`]));
         assert.ok(table.scrollWidth <= width, `${label}: no horizontal scrolling`);
