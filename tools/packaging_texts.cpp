@@ -112,7 +112,7 @@ std::string CalculatorList()
                     family = candidate.english;
         list += list.empty() ? ".TP 20\n" : ".TP\n";
         list += ".B " + calculator->id + "\n";
-        list += Roff(calculator->title + (family.empty() ? "" : ": " + family) + ".") + "\n";
+        list += Roff(calculator->title) + (family.empty() ? "" : " \\(em " + Roff(family)) + ".\n";
         list += Roff("Inputs " + Symbols(calculator->inputs) + "; results " +
                      Symbols(calculator->results) + ".") +
                 "\n";
