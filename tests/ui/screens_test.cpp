@@ -698,11 +698,13 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples_data()
 {
     QTest::addColumn<int>("menu");
     QTest::addColumn<QString>("form");
-    QTest::newRow("blanking-force") << MenuIndex("blanking-force") << "Form10";
-    QTest::newRow("die-clearance") << MenuIndex("die-clearance") << "Form16";
-    QTest::newRow("bending-force") << MenuIndex("bending-force") << "Form11";
-    QTest::newRow("drawing-force") << MenuIndex("drawing-force") << "Form12";
-    QTest::newRow("drawing-stages") << MenuIndex("drawing-stages") << "Form13";
+    // Every calculator of the menu's further groups (the press planning), each
+    // under the window name of its layout.
+    for (std::size_t g = 1; g < MainMenuTexts().groups.size(); ++g)
+        for (const MenuEntry& entry : MainMenuTexts().groups[g].entries)
+            QTest::addRow("%s", entry.calculator->id.c_str())
+                << MenuIndex(entry.calculator->id)
+                << ScreenLayoutOf(entry.calculator->id)->objectName;
 }
 
 void ScreensTest::newScreensOpenWithTheirWorkedExamples()
