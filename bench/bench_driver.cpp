@@ -286,12 +286,12 @@ void StartUp(int runs)
         "\nStart-up: process start to the first paint of the main menu (%d alternating runs "
         "each)\n",
         runs);
-    std::printf("  %-34s %9s %9s %9s %9s %9s\n", "", "median", "p25", "p75", "min", "max");
-    std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "tavrisk (Form1, the whole menu)",
+    std::printf("  %-37s %9s %9s %9s %9s %9s\n", "", "median", "p25", "p75", "min", "max");
+    std::printf("  %-37s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "tavrisk (Form1, the whole menu)",
                 pt.median, pt.p25, pt.p75, pt.min, pt.max);
-    std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "baseline: minimal window, 1 button",
+    std::printf("  %-37s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "baseline: minimal window, 1 button",
                 mt.median, mt.p25, mt.p75, mt.min, mt.max);
-    std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n",
+    std::printf("  %-37s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n",
                 "baseline: bare window, menu captions", ct.median, ct.p25, ct.p75, ct.min, ct.max);
     const double startRatio = pt.median / mt.median;
     const double captionsRatio = pt.median / ct.median;
@@ -335,11 +335,11 @@ void StartUp(int runs)
     std::printf(
         "\nPeak resident memory at the first paint (VmHWM; getrusage maxrss of the child in "
         "brackets)\n");
-    std::printf("  %-34s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n", "tavrisk",
+    std::printf("  %-37s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n", "tavrisk",
                 pm.median, pm.min, pm.max, pr.median);
-    std::printf("  %-34s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n",
+    std::printf("  %-37s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n",
                 "baseline: minimal window", mm.median, mm.min, mm.max, mr.median);
-    std::printf("  %-34s %9.0f KiB  (min %.0f, max %.0f)\n", "baseline: bare window, menu captions",
+    std::printf("  %-37s %9.0f KiB  (min %.0f, max %.0f)\n", "baseline: bare window, menu captions",
                 cm.median, cm.min, cm.max);
     const double memoryRatio = pm.median / mm.median;
     std::printf("  ratio of medians to the minimal window %.3f   target <= 1.10: %s\n", memoryRatio,
@@ -547,7 +547,7 @@ int main(int argc, char* argv[])
     std::printf("\nTargets\n");
     int met = 0;
     for (const Target& target : g_targets) {
-        std::printf("  %-52s %-7s (%s)\n", target.what.c_str(), Verdict(target.met),
+        std::printf("  %-62s %-7s (%s)\n", target.what.c_str(), Verdict(target.met),
                     target.figure.c_str());
         met += target.met ? 1 : 0;
     }
