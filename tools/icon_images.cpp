@@ -4,7 +4,6 @@
 // program sets its window icon without reading SVG.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -12,7 +11,8 @@
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    // No application object: the drawing has no text, so neither a platform nor
+    // fonts are needed, only the raster painter.
     if (argc < 4) {
         std::fprintf(stderr, "usage: tavrisk_icon_images SVG FOLDER SIZE...\n");
         return 2;
