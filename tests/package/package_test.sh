@@ -101,7 +101,7 @@ awk '{print $NF}' "$work/listing" | grep -v '/$' | LC_ALL=C sort >"$work/files"
 cat >"$work/expected" <<EOF
 ./usr/bin/tavrisk
 ./usr/bin/tavrisk-calc
-./usr/lib/tavrisk/libtavrisk_print.so
+./usr/lib/tavrisk/modules/libtavrisk_print.so
 ./usr/share/applications/tavrisk.desktop
 ./usr/share/doc/tavrisk/changelog.gz
 ./usr/share/doc/tavrisk/copyright
@@ -237,14 +237,17 @@ HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8 QT_QPA_PLATFORM=off
   TAVRISK_OBSERVE=libraries timeout 20 env LD_PRELOAD="$observer" /usr/bin/tavrisk \
   >"$work/libraries.out" 2>"$work/run.err"
 cat "$work/libraries.out"
-grep -q '^libraries Form1 ' "$work/libraries.out" && ! grep '^libraries Form1 ' "$work/libraries.out" | grep -q 'libQt6Svg\|libQt6PrintSupport' ||
-  fail "the main menu started with the SVG library or printing support loaded"
-grep -v '^libraries Form1 ' "$work/libraries.out" | grep -q 'libQt6Svg\.so' ||
-  fail "the first screen did not load the SVG library for its diagram"
-ldd /usr/lib/tavrisk/libtavrisk_print.so | grep -q 'libQt6PrintSupport' ||
-  fail "the print module does not link Qt's printing support"
-! ldd /usr/lib/tavrisk/libtavrisk_print.so | grep -q 'not found' ||
-  fail "the print module lacks a library: $(ldd /usr/lib/tavrisk/libtavrisk_print.so)"
+at_menu=$(grep '^libraries Form1 ' "$work/libraries.out")
+at_screen=$(grep -v '^libraries Form1 ' "$work/libraries.out")
+[ -n "$at_menu" ] && ! grep -q 'libQt6Svg\|libQt6PrintSupport' <<<"$at_menu" ||
+  fail "the main menu started with the SVG library or printing support loaded: $at_menu"
+grep -q 'libQt6Svg\.so' <<<"$at_screen" && ! grep -q 'libQt6PrintSupport' <<<"$at_screen" ||
+  fail "the first screen did not load the SVG library for its diagram alone: $at_screen"
+module_libraries=$(ldd /usr/lib/tavrisk/modules/libtavrisk_print.so)
+grep -q 'libQt6PrintSupport' <<<"$module_libraries" ||
+  fail "the print module does not link Qt's printing support: $module_libraries"
+! grep -q 'not found' <<<"$module_libraries" ||
+  fail "the print module lacks a library: $module_libraries"
 
 # The command line program, from the installed package, as found on the PATH.
 version=$(dpkg-deb -f "$deb" Version)
