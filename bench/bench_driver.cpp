@@ -4,8 +4,10 @@
 // Every process runs on Qt's offscreen platform.
 //
 //   start-up        the program until its main menu's first paint, against the
-//                   least window the program could show (bench/minimal_window.cpp);
-//                   alternating runs, both watched by the same preloaded observer
+//                   least window the program could show and against a bare window
+//                   with the menu's own captions from the engine's catalogue
+//                   (bench/minimal_window.cpp); alternating runs, all watched by the
+//                   same preloaded observer
 //   peak memory     the same processes' peak resident set (VmHWM)
 //   first opening   each calculator screen and the card, from the click to the
 //                   first paint, against an empty window of the same size; a fresh
@@ -35,6 +37,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "catalogue.h"
 
 namespace {
 
@@ -214,10 +218,33 @@ const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 std::string g_program = TAVRISK_PROGRAM;
 std::string g_minimal = TAVRISK_MINIMAL_WINDOW;
 
+// The bare window with the main menu's captions, as the catalogue has them: the
+// first group's buttons and the exit under them, then each further group under its
+// heading.
+std::vector<std::string> MenuCaptionsWindow()
+{
+    const tavrisk::MainMenuCatalogue& menu = tavrisk::MainMenuTexts();
+    std::vector<std::string> argv{g_minimal, "--menu"};
+    for (std::size_t g = 0; g < menu.groups.size(); ++g) {
+        if (g > 0) {
+            argv.push_back("--column");
+            argv.push_back(menu.groups[g].caption);
+        }
+        for (const tavrisk::MenuEntry& entry : menu.groups[g].entries)
+            argv.push_back(entry.caption);
+        if (g == 0)
+            argv.push_back(menu.exitCaption);
+    }
+    return argv;
+}
+
+std::size_t MenuButtonCount() { return tavrisk::Calculators().size() + 1; }
+
 void StartUp(int runs)
 {
     const std::vector<std::string> program{g_program};
     const std::vector<std::string> minimal{g_minimal};
+    const std::vector<std::string> captions = MenuCaptionsWindow();
     std::vector<std::string> env = QtEnvironment();
     env.push_back("LD_PRELOAD=" TAVRISK_WINDOW_OBSERVER);
     env.push_back("TAVRISK_OBSERVE=startup");
@@ -226,9 +253,10 @@ void StartUp(int runs)
     for (int i = 0; i < 2; ++i) {
         Require(Run(program, env, true), "tavrisk");
         Require(Run(minimal, env, true), "tavrisk_minimal_window");
+        Require(Run(captions, env, true), "tavrisk_minimal_window --menu");
     }
     std::vector<double> programMs, minimalMs, programKb, minimalKb, programRusageKb,
-        minimalRusageKb, programCpu, minimalCpu;
+        minimalRusageKb, programCpu, minimalCpu, captionsMs, captionsKb, captionsCpu;
     for (int i = 0; i < runs; ++i) {
         const ChildResult p = Run(program, env, true);
         Require(p, "tavrisk");
@@ -239,6 +267,11 @@ void StartUp(int runs)
         }
         const ChildResult m = Run(minimal, env, true);
         Require(m, "tavrisk_minimal_window");
+        const ChildResult c = Run(captions, env, true);
+        Require(c, "tavrisk_minimal_window --menu");
+        captionsMs.push_back(Field(c.out, "ms"));
+        captionsKb.push_back(Field(c.out, "hwm_kb"));
+        captionsCpu.push_back(c.cpuMs);
         programMs.push_back(Field(p.out, "ms"));
         minimalMs.push_back(Field(m.out, "ms"));
         programKb.push_back(Field(p.out, "hwm_kb"));
@@ -248,45 +281,70 @@ void StartUp(int runs)
         programCpu.push_back(p.cpuMs);
         minimalCpu.push_back(m.cpuMs);
     }
-    const Spread pt = Summarize(programMs), mt = Summarize(minimalMs);
+    const Spread pt = Summarize(programMs), mt = Summarize(minimalMs), ct = Summarize(captionsMs);
     std::printf(
         "\nStart-up: process start to the first paint of the main menu (%d alternating runs "
         "each)\n",
         runs);
-    std::printf("  %-34s %9s %9s %9s %9s %9s\n", "", "median", "p25", "p75", "min", "max");
-    std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "tavrisk (Form1, the whole menu)",
+    std::printf("  %-37s %9s %9s %9s %9s %9s\n", "", "median", "p25", "p75", "min", "max");
+    std::printf("  %-37s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "tavrisk (Form1, the whole menu)",
                 pt.median, pt.p25, pt.p75, pt.min, pt.max);
-    std::printf("  %-34s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "baseline: minimal window, 1 button",
+    std::printf("  %-37s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n", "baseline: minimal window, 1 button",
                 mt.median, mt.p25, mt.p75, mt.min, mt.max);
+    std::printf("  %-37s %9.1f %9.1f %9.1f %9.1f %9.1f  ms\n",
+                "baseline: bare window, menu captions", ct.median, ct.p25, ct.p75, ct.min, ct.max);
     const double startRatio = pt.median / mt.median;
-    std::printf("  ratio of medians %.3f   target <= 1.10: %s\n", startRatio,
+    const double captionsRatio = pt.median / ct.median;
+    std::printf("  ratio of medians to the minimal window %.3f   target <= 1.10: %s\n", startRatio,
                 Verdict(startRatio <= 1.10));
+    std::printf(
+        "  ratio of medians to the window with the %zu captions %.3f   target <= 1.10: %s\n",
+        MenuButtonCount(), captionsRatio, Verdict(captionsRatio <= 1.10));
     g_targets.push_back(
         {"start-up <= 1.10x minimal window", startRatio <= 1.10, std::to_string(startRatio)});
-    const Spread pc = Summarize(programCpu), mc = Summarize(minimalCpu);
+    g_targets.push_back({"start-up <= 1.10x bare window with the menu's captions",
+                         captionsRatio <= 1.10, std::to_string(captionsRatio)});
+    const Spread pc = Summarize(programCpu), mc = Summarize(minimalCpu),
+                 cc = Summarize(captionsCpu);
     std::printf(
         "  CPU time (user+system) medians: tavrisk %.1f ms [%.1f-%.1f], minimal window %.1f ms "
-        "[%.1f-%.1f], ratio %.3f\n",
-        pc.median, pc.p25, pc.p75, mc.median, mc.p25, mc.p75, pc.median / mc.median);
-    const double programIr = Instructions(program, env), minimalIr = Instructions(minimal, env);
-    if (programIr > 0 && minimalIr > 0)
+        "[%.1f-%.1f], ratio %.3f; captions window %.1f ms [%.1f-%.1f], ratio %.3f\n",
+        pc.median, pc.p25, pc.p75, mc.median, mc.p25, mc.p75, pc.median / mc.median, cc.median,
+        cc.p25, cc.p75, pc.median / cc.median);
+    const double programIr = Instructions(program, env), minimalIr = Instructions(minimal, env),
+                 captionsIr = Instructions(captions, env);
+    if (programIr > 0 && minimalIr > 0 && captionsIr > 0) {
         std::printf(
             "  instructions (callgrind, the same on a busy machine): tavrisk %.1f M, "
-            "minimal window %.1f M, ratio %.3f\n",
-            programIr / 1e6, minimalIr / 1e6, programIr / minimalIr);
+            "minimal window %.1f M (ratio %.3f), captions window %.1f M (ratio %.3f)\n",
+            programIr / 1e6, minimalIr / 1e6, programIr / minimalIr, captionsIr / 1e6,
+            programIr / captionsIr);
+        // What the program does beyond showing the same captions in a bare window:
+        // its own work before the first paint.
+        const double own = (programIr - captionsIr) / programIr;
+        std::printf(
+            "  the program's own work before the first paint: %.1f M instructions, "
+            "%.1f %% of its start-up   target < 3 %%: %s\n",
+            (programIr - captionsIr) / 1e6, own * 100, Verdict(own < 0.03));
+        g_targets.push_back({"own work before the first paint < 3% of start-up instructions",
+                             own < 0.03, std::to_string(own * 100) + " %"});
+    }
 
-    const Spread pm = Summarize(programKb), mm = Summarize(minimalKb);
+    const Spread pm = Summarize(programKb), mm = Summarize(minimalKb), cm = Summarize(captionsKb);
     const Spread pr = Summarize(programRusageKb), mr = Summarize(minimalRusageKb);
     std::printf(
         "\nPeak resident memory at the first paint (VmHWM; getrusage maxrss of the child in "
         "brackets)\n");
-    std::printf("  %-34s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n", "tavrisk",
+    std::printf("  %-37s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n", "tavrisk",
                 pm.median, pm.min, pm.max, pr.median);
-    std::printf("  %-34s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n",
+    std::printf("  %-37s %9.0f KiB  (min %.0f, max %.0f)  [maxrss %.0f KiB]\n",
                 "baseline: minimal window", mm.median, mm.min, mm.max, mr.median);
+    std::printf("  %-37s %9.0f KiB  (min %.0f, max %.0f)\n", "baseline: bare window, menu captions",
+                cm.median, cm.min, cm.max);
     const double memoryRatio = pm.median / mm.median;
-    std::printf("  ratio of medians %.3f   target <= 1.10: %s\n", memoryRatio,
+    std::printf("  ratio of medians to the minimal window %.3f   target <= 1.10: %s\n", memoryRatio,
                 Verdict(memoryRatio <= 1.10));
+    std::printf("  ratio of medians to the captions window %.3f\n", pm.median / cm.median);
     g_targets.push_back(
         {"peak memory <= 1.10x minimal window", memoryRatio <= 1.10, std::to_string(memoryRatio)});
 }
@@ -315,7 +373,7 @@ void FirstOpenings(int samples)
         // The screen opened before, for "fonts warm": any other calculator screen.
         const std::string before = form == "Form2" ? "Form3" : "Form2";
         std::vector<double> opening, warm, empty;
-        std::string size;
+        std::string size, shown = form;
         int width = 0, height = 0;
         for (int i = 0; i < samples; ++i) {
             const ChildResult o = Run({TAVRISK_SCREEN_PROBE, "open", form}, env);
@@ -325,6 +383,12 @@ void FirstOpenings(int samples)
                 const std::size_t at = o.out.find("size=");
                 std::sscanf(o.out.c_str() + at, "size=%dx%d", &width, &height);
                 size = std::to_string(width) + "x" + std::to_string(height);
+                // A card is named by the screen it opens from; shown by its own name.
+                char window[64] = {};
+                const std::size_t named = o.out.find("window=");
+                if (named != std::string::npos &&
+                    std::sscanf(o.out.c_str() + named, "window=%63s", window) == 1)
+                    shown = window;
             }
             const ChildResult e = Run({TAVRISK_SCREEN_PROBE, "empty", std::to_string(width),
                                        std::to_string(height), form},
@@ -341,7 +405,7 @@ void FirstOpenings(int samples)
         allMet = allMet && ratio <= 2.0;
         std::printf(
             "  %-6s %-8s %6.2f [%5.2f-%5.2f] %6.2f [%5.2f-%5.2f] %9.2fx %6.2f ms %5.2fx  %s\n",
-            form.c_str(), size.c_str(), o.median, o.p25, o.p75, e.median, e.p25, e.p75, ratio,
+            shown.c_str(), size.c_str(), o.median, o.p25, o.p75, e.median, e.p25, e.p75, ratio,
             w.median, w.median / e.median, Verdict(ratio <= 2.0));
         const double openingIr =
             Instructions({TAVRISK_SCREEN_PROBE, "open", form}, env, "*MeasuredPaint*");
@@ -350,7 +414,7 @@ void FirstOpenings(int samples)
             env, "*MeasuredPaint*");
         if (openingIr > 0 && emptyIr > 0) {
             char line[128];
-            std::snprintf(line, sizeof line, "%s %6.2f M   (empty window %.2f M)", form.c_str(),
+            std::snprintf(line, sizeof line, "%s %6.2f M   (empty window %.2f M)", shown.c_str(),
                           openingIr / 1e6, emptyIr / 1e6);
             instructionLines.push_back(line);
         }
@@ -483,7 +547,7 @@ int main(int argc, char* argv[])
     std::printf("\nTargets\n");
     int met = 0;
     for (const Target& target : g_targets) {
-        std::printf("  %-52s %-7s (%s)\n", target.what.c_str(), Verdict(target.met),
+        std::printf("  %-62s %-7s (%s)\n", target.what.c_str(), Verdict(target.met),
                     target.figure.c_str());
         met += target.met ? 1 : 0;
     }

@@ -3,16 +3,22 @@
 // a "first opening" really is the first. Run on the offscreen platform by
 // tavrisk_bench; prints one line per figure.
 //
-//   tavrisk_screen_probe open FORM       the menu is up (and for Form9 the flanging
-//                                        screen Form6 too); time from the button
+//   tavrisk_screen_probe open FORM       the menu is up; time from the button
 //                                        click to FORM's first paint:
 //                                          "ms=1.234 size=WxH"
+//   tavrisk_screen_probe open card:FORM  the same for the reference card that the
+//                                        screen FORM's card button opens, with FORM
+//                                        up: "ms=1.234 size=WxH window=Form9"
 //   tavrisk_screen_probe open FORM BEFORE  the same after the screen BEFORE was
 //                                        opened and left: the screens' fonts are
 //                                        loaded already
 //   tavrisk_screen_probe empty W H FORM  the same preparation; time to create and
 //                                        show an empty W × H window until painted:
 //                                          "ms=0.456"
+//   tavrisk_screen_probe forms           every window the first openings are timed
+//                                        for, one a line: each calculator screen,
+//                                        then "card:FORM" for each reference card of
+//                                        the catalogue, FORM the first screen with it
 //   tavrisk_screen_probe tabs COUNT      on every calculator screen, COUNT Tabs
 //                                        from the focused field, taking turns with
 //                                        the same on a window of plain line edits
@@ -24,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -36,6 +43,7 @@
 #include "application_setup.h"
 #include "application_shell.h"
 #include "calculator_screen.h"
+#include "catalogue.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "screens/calculator_screens.h"
@@ -55,27 +63,40 @@ double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
 // paint of the window and all its children, and the flush, happen within the
 // processing of one event, so once processEvents() returns after the note, the
 // window is on the screen.
+// An empty name watches for the first paint of a top-level window that was not
+// there when it was armed.
 class PaintWatch : public QObject {
 public:
     void Arm(const QString& windowName)
     {
         target_ = windowName;
         painted_ = false;
+        before_.clear();
+        if (target_.isEmpty())
+            for (QWidget* window : QApplication::topLevelWidgets())
+                before_.insert(window);
     }
     bool painted() const { return painted_; }
+    QString paintedName() const { return paintedName_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->isWindow() && watched->objectName() == target_)
+            static_cast<QWidget*>(watched)->isWindow() &&
+            (target_.isEmpty() ? !before_.contains(static_cast<QWidget*>(watched))
+                               : watched->objectName() == target_)) {
             painted_ = true;
+            paintedName_ = watched->objectName();
+        }
         return false;
     }
 
 private:
     QString target_;
+    QSet<QWidget*> before_;
     bool painted_ = false;
+    QString paintedName_;
 };
 
 PaintWatch* g_watch = nullptr;
@@ -103,6 +124,9 @@ __attribute__((noinline)) void MeasuredPaint(const QString& windowName,
     WaitForPaint(windowName, show);
 }
 
+// "card:Form6": the reference card that the screen Form6 opens.
+const QString kCard = QStringLiteral("card:");
+
 int MenuIndex(const QString& form)
 {
     const auto screens = tavrisk::MenuCalculatorScreens();
@@ -127,10 +151,10 @@ void Prepare(tavrisk::ApplicationShell& shell, const QString& form,
         WaitForPaint(openedBefore, [&] { shell.mainMenu()->calculatorButton(before)->click(); });
         WaitForPaint(QStringLiteral("Form1"), [&] { shell.screen(before)->close(); });
     }
-    if (form == QLatin1String("Form9")) {
-        const int flanging = MenuIndex(QStringLiteral("Form6"));
-        WaitForPaint(QStringLiteral("Form6"),
-                     [&] { shell.mainMenu()->calculatorButton(flanging)->click(); });
+    if (form.startsWith(kCard)) {
+        const QString screen = form.mid(kCard.size());
+        const int index = MenuIndex(screen);
+        WaitForPaint(screen, [&] { shell.mainMenu()->calculatorButton(index)->click(); });
     }
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -150,20 +174,34 @@ int OpenFirstTime(const QString& form, const QString& openedBefore)
 {
     tavrisk::ApplicationShell shell;
     Prepare(shell, form, openedBefore);
-    const bool card = form == QLatin1String("Form9");
-    const int index = card ? MenuIndex(QStringLiteral("Form6")) : MenuIndex(form);
+    const bool card = form.startsWith(kCard);
+    const int index = MenuIndex(card ? form.mid(kCard.size()) : form);
     if (index < 0) {
         std::fprintf(stderr, "no such window: %s\n", qPrintable(form));
         return 2;
     }
-    QPushButton* button = card ? shell.screen(index)->findChild<QPushButton*>("Command2")
-                               : shell.mainMenu()->calculatorButton(index);
+    QPushButton* button = nullptr;
+    if (card) {
+        // The screen's button with the caption the catalogue gives its card button.
+        const QString caption = QString::fromStdString(
+            tavrisk::ScreenTextsOf(*tavrisk::Calculators()[static_cast<std::size_t>(index)])
+                .cardButton);
+        for (QPushButton* candidate : shell.screen(index)->findChildren<QPushButton*>())
+            if (candidate->text() == caption)
+                button = candidate;
+    } else {
+        button = shell.mainMenu()->calculatorButton(index);
+    }
+    if (!button) {
+        std::fprintf(stderr, "no button opens %s\n", qPrintable(form));
+        return 2;
+    }
     const auto start = Clock::now();
-    MeasuredPaint(form, [&] { button->click(); });
+    MeasuredPaint(card ? QString() : form, [&] { button->click(); });
     const auto end = Clock::now();
-    const QWidget* window = TopLevel(form);
-    std::printf("ms=%.4f size=%dx%d\n", MillisecondsBetween(start, end), window->width(),
-                window->height());
+    const QWidget* window = TopLevel(g_watch->paintedName());
+    std::printf("ms=%.4f size=%dx%d window=%s\n", MillisecondsBetween(start, end), window->width(),
+                window->height(), qPrintable(window->objectName()));
     return 0;
 }
 
@@ -171,7 +209,7 @@ int OpenEmpty(int width, int height, const QString& form)
 {
     tavrisk::ApplicationShell shell;
     Prepare(shell, form);
-    const bool card = form == QLatin1String("Form9");
+    const bool card = form.startsWith(kCard);
     std::unique_ptr<QWidget> empty;
     const auto start = Clock::now();
     MeasuredPaint(QStringLiteral("EmptyWindow"), [&] {
@@ -344,10 +382,21 @@ int main(int argc, char* argv[])
         return Tabs(args[2].toInt());
     if (mode == QLatin1String("forms") && args.size() == 2) {
         // Every window the first openings are timed for: each calculator screen of
-        // the catalogue in menu order, then the flanging card.
-        for (const tavrisk::ScreenDefinition* screen : tavrisk::MenuCalculatorScreens())
+        // the catalogue in menu order, then each reference card, opened from the
+        // first screen whose card button opens it.
+        std::vector<tavrisk::ReferenceCard> cards;
+        std::vector<QString> cardForms;
+        for (const tavrisk::ScreenDefinition* screen : tavrisk::MenuCalculatorScreens()) {
             std::printf("%s\n", qPrintable(screen->objectName));
-        std::printf("Form9\n");
+            const tavrisk::ScreenTexts& texts = tavrisk::ScreenTextsOf(*screen->calculator);
+            if (!texts.cardButton.empty() &&
+                std::find(cards.begin(), cards.end(), texts.card) == cards.end()) {
+                cards.push_back(texts.card);
+                cardForms.push_back(kCard + screen->objectName);
+            }
+        }
+        for (const QString& card : cardForms)
+            std::printf("%s\n", qPrintable(card));
         return 0;
     }
     std::fprintf(

@@ -74,7 +74,6 @@ std::size_t StringSource::Read(char* buffer, std::size_t capacity)
     const std::size_t count = std::min({capacity, largestPiece_, text_.size() - offset_});
     std::memcpy(buffer, text_.data() + offset_, count);
     offset_ += count;
-    handedOut_ += count;
     return count;
 }
 
@@ -84,7 +83,6 @@ std::size_t StringSource::ReadAgain(std::uint64_t offset, char* buffer, std::siz
         return ByteSource::ReadAgain(offset, buffer, capacity);
     const std::size_t count = std::min({capacity, largestPiece_, text_.size() - offset});
     std::memcpy(buffer, text_.data() + offset, count);
-    handedOut_ += count;
     return count;
 }
 

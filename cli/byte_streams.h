@@ -76,15 +76,12 @@ public:
     std::size_t Read(char* buffer, std::size_t capacity) override;
     bool CanReadAgain() const override { return readAgain_; }
     std::size_t ReadAgain(std::uint64_t offset, char* buffer, std::size_t capacity) override;
-    // The bytes handed out, read again included: a measure of the work done.
-    std::size_t BytesHandedOut() const { return handedOut_; }
 
 private:
     std::string_view text_;
     std::size_t offset_ = 0;
     std::size_t largestPiece_;
     bool readAgain_;
-    std::size_t handedOut_ = 0;
 };
 
 class StringSink : public ByteSink {

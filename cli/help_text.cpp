@@ -2,6 +2,7 @@
 #include "help_text.h"
 
 #include <string_view>
+#include <vector>
 
 #include "calculator.h"
 
@@ -21,20 +22,19 @@ one case from the arguments, or a CSV file of cases.
   tavrisk-calc l-bend L1=12 T=0.5        one case; inputs not given keep their
                                          worked-example defaults
   tavrisk-calc l-bend R=1 --explain      the same, then the working step by step
-  tavrisk-calc batch l-bend parts.csv    every row of parts.csv, as CSV on stdout
-  tavrisk-calc list                      the calculators, their inputs and results
+  tavrisk-calc batch l-bend parts.csv    every row of parts.csv, CSV on stdout
+  tavrisk-calc list                      the calculators, inputs and results
   tavrisk-calc materials                 the material table with its sources
   tavrisk-calc --material Q235 blanking-force L=100 t=1
                                          τ from the material table
 
-@CALCULATORS@ Inputs and results are named by their symbols exactly
-as the screens label them (L1, T, σs, Kmin, K0 ...; case matters).
+@CALCULATORS@
 
 One case prints one result a line ("K = 0.41"; "K =" where there is none), then
 "警告：<text>" when the case gets a warning, the same texts as on the screen.
 
 Batch: FILE (- for standard input) is CSV (RFC 4180, UTF-8 with or without a
-byte-order mark, LF or CRLF line ends) whose header names inputs by their symbols
+byte-order mark, LF or CRLF line ends) whose header names inputs by symbol
 in any order; inputs without a column keep their defaults. A file that is not
 UTF-8 but GBK, as Chinese spreadsheet programs save CSV (逗号分隔), is read as
 GBK, and standard error says so. The output has the input columns as read, one
@@ -89,15 +89,35 @@ Exit status:
      be written; nothing or only part was written
 )";
 
+// The columns a line takes in a terminal: one per character (the paragraph below
+// has no wide ones).
+std::size_t Columns(std::string_view line)
+{
+    std::size_t columns = 0;
+    for (const char byte : line)
+        columns += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return columns;
+}
+
 // "CALCULATOR is one of l-bend, u-bend, …", from the engine's own list in menu
-// order, wrapped at 80 columns like the rest of the text.
+// order, and how inputs and results are named, wrapped at 80 columns like the
+// rest of the text.
 std::string CalculatorSentence()
 {
-    std::string text, line = "CALCULATOR is one of";
+    std::vector<std::string> words{"CALCULATOR", "is", "one", "of"};
     const auto& all = Calculators();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const std::string word = all[i]->id + (i + 1 < all.size() ? "," : ".");
-        if (line.size() + 1 + word.size() > 80) {
+    for (std::size_t i = 0; i < all.size(); ++i)
+        words.push_back(all[i]->id + (i + 1 < all.size() ? "," : "."));
+    for (const char* word :
+         {"Inputs",  "and",   "results", "are",     "named", "by",       "their", "symbols",
+          "exactly", "as",    "the",     "screens", "label", "them",     "(L1,",  "T,",
+          "σs,",     "Kmin,", "K0",      "...;",    "case",  "matters)."})
+        words.emplace_back(word);
+    std::string text, line;
+    for (const std::string& word : words) {
+        if (line.empty()) {
+            line = word;
+        } else if (Columns(line) + 1 + Columns(word) > 80) {
             text += line + '\n';
             line = word;
         } else {

@@ -50,5 +50,5 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${TAVRISK_CHANGELOG}
 # Everything the rules above and those of ui/ and cli/ install, so that a tree
 # built for the package alone (`make package`) holds every file CPack asks for.
 add_custom_target(tavrisk_installed_files
-  DEPENDS tavrisk tavrisk-calc tavrisk-calc-man tavrisk_man_page tavrisk_changelog
+  DEPENDS tavrisk tavrisk_print tavrisk-calc tavrisk-calc-man tavrisk_man_page tavrisk_changelog
           tavrisk_packaging_texts_filled)

@@ -35,7 +35,9 @@ springback. The user interface is in Simplified Chinese.\n\
 tavrisk-calc runs the same calculations from the command line, one case at a\n\
 time or a whole CSV parts list in batch.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n, fonts-dejavu-core")
+# libqt6svg6: the diagrams are read through its image plugin, which no binary
+# of the package links, so dpkg-shlibdeps cannot find it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n, fonts-dejavu-core, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

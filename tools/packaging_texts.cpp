@@ -8,8 +8,10 @@
 // @FAMILIES@ becomes the families in English as a sentence lists them
 // ("developed lengths of bends, … and stages of multi-stage drawing"), @Families@ the
 // same with a capital, @FAMILIES_ZH@ in Chinese ("弯曲展开长度、…和多次拉深工序"),
-// @FAMILY_ITEMS@ an AppStream list item per family in both languages. A
-// template that holds none of them is refused: it would name no family.
+// @FAMILY_ITEMS@ an AppStream list item per family in both languages,
+// @CALCULATOR_LIST@ a manual page's list of the calculators with their inputs and
+// results, @ASCII_NAMES@ the ASCII names of the inputs that have one. A template
+// that holds none of them is refused: it would name no family.
 
 #include <cctype>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "catalogue.h"
 
@@ -71,6 +74,76 @@ std::string FamilyItems()
     return items;
 }
 
+// Text for a manual page: a backslash written out, and a line that would start
+// with a control character kept as text.
+std::string Roff(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\')
+            escaped += "\\e";
+        else
+            escaped += c;
+    }
+    if (!escaped.empty() && (escaped[0] == '.' || escaped[0] == '\''))
+        escaped.insert(0, "\\&");
+    return escaped;
+}
+
+template <typename Field>
+std::string Symbols(const std::vector<Field>& fields)
+{
+    std::string list;
+    for (const Field& field : fields)
+        list += (list.empty() ? "" : ", ") + field.symbol;
+    return list;
+}
+
+// A tagged paragraph per calculator, in menu order: its id, title and family, its
+// inputs and its results by symbol.
+std::string CalculatorList()
+{
+    std::string list;
+    for (const tavrisk::Calculator* calculator : tavrisk::Calculators()) {
+        std::string family;
+        for (const tavrisk::CalculatorFamily& candidate : tavrisk::CalculatorFamilies())
+            for (const tavrisk::Calculator* member : candidate.members)
+                if (member == calculator)
+                    family = candidate.english;
+        list += list.empty() ? ".TP 20\n" : ".TP\n";
+        list += ".B " + calculator->id + "\n";
+        list += Roff(calculator->title) + (family.empty() ? "" : " \\(em " + Roff(family)) + ".\n";
+        list += Roff("Inputs " + Symbols(calculator->inputs) + "; results " +
+                     Symbols(calculator->results) + ".") +
+                "\n";
+    }
+    list.pop_back();  // the template's line break follows
+    return list;
+}
+
+// "tau (τ), sigma_b (σb), … and r_die (r凹).", one name a line, each once.
+std::string AsciiNames()
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const tavrisk::Calculator* calculator : tavrisk::Calculators())
+        for (const tavrisk::InputDefinition& input : calculator->inputs) {
+            const std::string alias(tavrisk::InputAsciiAlias(input.symbol));
+            bool known = alias.empty();
+            for (const auto& [name, symbol] : names)
+                known = known || name == alias;
+            if (!known)
+                names.emplace_back(alias, input.symbol);
+        }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0 && i + 1 == names.size())
+            text += "and\n";
+        text += ".BR " + Roff(names[i].first) + " \" (" + Roff(names[i].second) +
+                (i + 1 == names.size() ? ").\"" : "),\"") + (i + 1 == names.size() ? "" : "\n");
+    }
+    return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -93,7 +166,9 @@ int main(int argc, char** argv)
     for (const auto& [key, value] : {std::pair<std::string, std::string>{"@FAMILIES@", english},
                                      {"@Families@", capitalised},
                                      {"@FAMILIES_ZH@", tavrisk::FamiliesInChinese()},
-                                     {"@FAMILY_ITEMS@", FamilyItems()}})
+                                     {"@FAMILY_ITEMS@", FamilyItems()},
+                                     {"@CALCULATOR_LIST@", CalculatorList()},
+                                     {"@ASCII_NAMES@", AsciiNames()}})
         replaced += ReplaceAll(text, key, value);
     if (replaced == 0) {
         std::fprintf(stderr, "tavrisk_packaging_texts: %s names no family (@FAMILIES@ ...)\n",

@@ -14,11 +14,9 @@
 #include <QPageSize>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -33,7 +31,9 @@
 #include <memory>
 
 #include "catalogue.h"
+#include "diagram_view.h"
 #include "pdf_text_map.h"
+#include "sheet_printing.h"
 #include "warning.h"
 #include "working_text.h"
 
@@ -56,16 +56,9 @@ QString Fixed(std::string SheetTexts::*text)
 // screens; its natural size in pixels.
 QImage RenderDiagram(const QString& resource, QSize* natural, bool forPaper = false)
 {
-    QSvgRenderer renderer;
-    renderer.load(forPaper ? DiagramForPaper(resource) : resource);
-    *natural = renderer.defaultSize();
-    constexpr int kScale = 3;
-    QImage image(*natural * kScale, QImage::Format_RGB32);
-    image.fill(forPaper ? Qt::white : Qt::black);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    return image;
+    constexpr qreal kScale = 3;
+    return RenderSvg(forPaper ? DiagramForPaper(resource) : resource, kScale,
+                     forPaper ? Qt::white : Qt::black, natural);
 }
 
 QString StepHtml(const WorkingStep& step)
@@ -403,15 +396,20 @@ QString CalculationSheet::DefaultPdfFileName() const
 
 bool CalculationSheet::SavePdf(const QString& path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(windowTitle());
-    printer.setCreator(QStringLiteral("Tavrisk"));
     QFile::remove(path);  // the dialog has asked before a file is replaced
-    PrintOn(&printer);
-    return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0;
+    bool written = false;
+    {
+        // Qt's own PDF writer: saving needs no printing support loaded.
+        QPdfWriter pdf(path);
+        pdf.setResolution(1200);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setTitle(windowTitle());
+        pdf.setCreator(QStringLiteral("Tavrisk"));
+        written = PrintOn(&pdf, {});
+    }  // the file is complete once the writer is gone
+    if (written)
+        MendPdfText(path);
+    return written && QFileInfo(path).size() > 0;
 }
 
 void CalculationSheet::MendPdfText(const QString& path) const
@@ -434,15 +432,21 @@ void CalculationSheet::CopyTsv()
 void CalculationSheet::Print()
 {
     Refresh();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(windowTitle());
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(Fixed(&SheetTexts::printDialogTitle));
-    if (dialog.exec() == QDialog::Accepted)
-        PrintOn(&printer);
+    PrintJob job;
+    job.parent = this;
+    job.documentName = windowTitle();
+    job.dialogTitle = Fixed(&SheetTexts::printDialogTitle);
+    job.print = [this](QPagedPaintDevice* device, const PageRange& pages, const QString& pdfFile) {
+        // A PDF (printed to a file) gets its text layer put right.
+        if (PrintOn(device, pages) && !pdfFile.isEmpty())
+            MendPdfText(pdfFile);
+    };
+    QString failure;
+    if (!PrintThroughDialog(job, &failure))
+        ShowWarning(failure, this);
 }
 
-void CalculationSheet::PrintOn(QPrinter* printer)
+bool CalculationSheet::PrintOn(QPagedPaintDevice* printer, const PageRange& range)
 {
     QTextDocument* document = view_->document();
     if (paperDiagram_.isNull()) {
@@ -457,7 +461,7 @@ void CalculationSheet::PrintOn(QPrinter* printer)
     paper->addResource(QTextDocument::ImageResource, kDiagramUrl, paperDiagram_);
     QPainter painter(printer);
     if (!painter.isActive())
-        return;
+        return false;
     paper->documentLayout()->setPaintDevice(printer);
     // 2 cm all round; the layout takes the frame's margins in the units of the
     // screen the document was made for and scales them to the printer.
@@ -473,8 +477,8 @@ void CalculationSheet::PrintOn(QPrinter* printer)
     KeepTogetherOnPages(paper.get());
 
     const int pages = paper->pageCount();
-    const int first = std::max(1, printer->fromPage());
-    const int last = printer->toPage() > 0 ? std::min(pages, printer->toPage()) : pages;
+    const int first = std::max(1, range.first);
+    const int last = range.last > 0 ? std::min(pages, range.last) : pages;
     const QFont footFont(paper->defaultFont(), printer);
     printedText_.clear();
     for (int number = first; number <= last; ++number) {
@@ -497,10 +501,7 @@ void CalculationSheet::PrintOn(QPrinter* printer)
         painter.drawText(QRectF(0, page.height() - margin * 0.7, page.width(), margin * 0.5),
                          Qt::AlignHCenter | Qt::AlignTop, foot);
     }
-    painter.end();
-    // A PDF (saved, or printed to a file) gets its text layer put right.
-    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
-        MendPdfText(printer->outputFileName());
+    return painter.end();
 }
 
 void CalculationSheet::SaveAsPdf()

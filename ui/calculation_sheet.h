@@ -21,8 +21,9 @@
 #include <vector>
 
 #include "calculator.h"
+#include "sheet_printing.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 class QTextBrowser;
 class QTextDocument;
 
@@ -70,7 +71,9 @@ public slots:
 private:
     void Build(SheetContent content);
     QString Html() const;
-    void PrintOn(QPrinter* printer);  // on paper, the diagram drawn on white
+    // On paper, the diagram drawn on white; the pages of `range` (all where it
+    // names none). False when the device could not be painted on.
+    bool PrintOn(QPagedPaintDevice* printer, const PageRange& range);
     // The text layer of the PDF written at `path` made the characters shown.
     void MendPdfText(const QString& path) const;
 

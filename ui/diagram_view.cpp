@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "diagram_view.h"
 
+#include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace tavrisk {
+
+QImage RenderSvg(const QString& resource, qreal scale, const QColor& background, QSize* natural)
+{
+    QImageReader reader(resource, QByteArrayLiteral("svg"));
+    *natural = reader.size();
+    if (!natural->isValid())
+        return {};
+    // The plugin draws antialiased, on the background colour it is given.
+    reader.setScaledSize((QSizeF(*natural) * scale).toSize());
+    reader.setBackgroundColor(background);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
 
 DiagramView::DiagramView(const QString& svgResource, QWidget* parent)
     : QWidget(parent), resource_(svgResource)
@@ -17,14 +29,9 @@ void DiagramView::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     if (rendered_.isNull() || rendered_.devicePixelRatio() != ratio) {
-        QSvgRenderer renderer(resource_);
-        const QSize natural = renderer.defaultSize();
-        rendered_ = QPixmap(natural * ratio);
+        QSize natural;
+        rendered_ = QPixmap::fromImage(RenderSvg(resource_, ratio, Qt::black, &natural));
         rendered_.setDevicePixelRatio(ratio);
-        rendered_.fill(Qt::black);
-        QPainter painter(&rendered_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(natural)));
     }
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);

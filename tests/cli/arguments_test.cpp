@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "calculator.h"
+
 namespace tavrisk::cli {
 namespace {
 
@@ -115,6 +117,19 @@ TEST(Arguments, OneCaseTakesTheDefaultsWhereNoValueIsGiven)
     }
 }
 
+TEST(Arguments, AnUnknownCalculatorIsAnsweredWithEveryCalculator)
+{
+    // The engine's list, in menu order.
+    std::string ids;
+    for (const tavrisk::Calculator* calculator : tavrisk::Calculators())
+        ids += (ids.empty() ? "" : ", ") + calculator->id;
+    const auto parsed = Parse({"l-bnd"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    EXPECT_EQ(std::get<UsageError>(parsed).message,
+              "unknown calculator \"l-bnd\"; the calculators are " + ids +
+                  " (tavrisk-calc list describes them)");
+}
+
 TEST(Arguments, UsageErrorsNameTheOffendingWord)
 {
     struct Case {
@@ -124,9 +139,7 @@ TEST(Arguments, UsageErrorsNameTheOffendingWord)
     const std::vector<Case> cases = {
         {{}, "no calculator given"},
         {{"--json"}, "no calculator given"},
-        {{"l-bnd"},
-         "unknown calculator \"l-bnd\"; the calculators are l-bend, u-bend, cup, "
-         "flanged-cup, pre-hole-flanging, drawn-flange, springback"},
+        {{"l-bnd"}, "unknown calculator \"l-bnd\"; the calculators are "},
         {{"L-BEND"}, "unknown calculator \"L-BEND\""},
         {{"l-bend", "t=0.5"}, "l-bend has no input \"t\"; its inputs are L1, L2, T, R, a"},
         // Symbols match exactly: no blanks, no other case, no look-alike letters.

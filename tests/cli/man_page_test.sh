@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The manual page of tavrisk-calc: groff formats it without a warning, it names
-# the project's version, and it documents every option that --help lists.
+# the project's version, it documents every option that --help lists and every
+# calculator that `list` names.
 #
 #   man_page_test.sh MAN_PAGE TAVRISK_CALC VERSION
 set -uo pipefail
@@ -22,8 +23,15 @@ for option in $("$calc" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
   grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" "$page" || fail "the manual page does not document $option"
 done
 [ "$checked" -ge 4 ] || fail "--help lists only $checked options"
+# Every calculator with each of its inputs and results, as `list` names them.
+listed=0
+while read -r id; do
+  listed=$((listed + 1))
+  grep -qx "\.B $id" "$page" || fail "the manual page does not list the calculator $id"
+done < <("$calc" list | grep -o '^[a-z][a-z-]*')
+[ "$listed" -ge 2 ] || fail "tavrisk-calc list names only $listed calculators"
 for status in 0 1 2; do
   grep -qx "\.B $status" "$page" || fail "the manual page does not explain exit status $status"
 done
-echo "$((checked + 5 - failures)) passed, $failures failed"
+echo "$((checked + listed + 5 - failures)) passed, $failures failed"
 [ "$failures" = 0 ]

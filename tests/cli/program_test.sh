@@ -174,7 +174,8 @@ checks=$((checks + 1))
   "$calc" --json drawing-stages
   "$calc" list --json
 } >"$work/json-lines"
-"$python" - "$work/json-lines" <<'PY' || fail "the JSON output is not as expected: $(cat "$work/json-lines")"
+"$calc" list >"$work/list-plain" || fail "list failed"
+"$python" - "$work/json-lines" "$work/list-plain" <<'PY' || fail "the JSON output is not as expected: $(cat "$work/json-lines")"
 import json, sys
 lines = open(sys.argv[1], encoding="utf-8").read().splitlines()
 assert len(lines) == 8, lines
@@ -198,10 +199,11 @@ assert cases[6]["results"]["m5'"] == "" and cases[6]["warning"] is None, cases[6
 catalogue = json.loads(lines[7])
 assert catalogue["format"] == "tavrisk-1", list(catalogue)
 calculators = catalogue["calculators"]
-assert [c["id"] for c in calculators] == ["l-bend", "u-bend", "cup", "flanged-cup",
-                                          "pre-hole-flanging", "drawn-flange", "springback",
-                                          "blanking-force", "die-clearance", "bending-force",
-                                          "drawing-force", "drawing-stages", "cup-process"]
+# Every calculator once, in menu order, as the plain list names them.
+menu_order = [e["calculator"] for g in catalogue["menu"]["groups"] for e in g["entries"]]
+assert [c["id"] for c in calculators] == menu_order, menu_order
+assert menu_order == [line.split()[0] for line in open(sys.argv[2], encoding="utf-8")
+                      if line[:1].isalpha()], menu_order
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
@@ -557,6 +559,15 @@ wait "$CALC_PID" || fail "the streamed batch did not end with status 0"
 checks=$((checks + 1))
 "$calc" --help >"$work/help" || fail "--help failed"
 grep -q '^Exit status:' "$work/help" && grep -q '^  1  some case' "$work/help" && grep -q '^  2  usage' "$work/help" || fail "--help lacks the exit statuses"
+# Within 80 columns, as a terminal shows it (a Chinese character takes two).
+checks=$((checks + 1))
+"$python" -c '
+import sys, unicodedata
+wide = [(n, line) for n, line in enumerate(open(sys.argv[1], encoding="utf-8").read().split("\n"), 1)
+        if sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line) > 80]
+for n, line in wide:
+    print("line %d is wider than 80 columns: %s" % (n, line))
+sys.exit(1 if wide else 0)' "$work/help" || fail "--help has lines wider than 80 columns"
 expect 0 "tavrisk-calc $version" -- --version
 
 echo "$((checks - failures)) passed, $failures failed"

@@ -87,8 +87,8 @@ echo "$control" | sed 's/^/  /'
   fail "architecture is not $(dpkg --print-architecture)"
 depends=$(dpkg-deb -f "$deb" Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-noto-cjk \
-                  qt6-translations-l10n; do
+for dependency in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
+                  libqt6printsupport6 fonts-noto-cjk qt6-translations-l10n; do
   grep -qxF "$dependency" <<<"$depends_names" || fail "Depends lacks $dependency: $depends"
 done
 
@@ -101,6 +101,7 @@ awk '{print $NF}' "$work/listing" | grep -v '/$' | LC_ALL=C sort >"$work/files"
 cat >"$work/expected" <<EOF
 ./usr/bin/tavrisk
 ./usr/bin/tavrisk-calc
+./usr/lib/tavrisk/modules/libtavrisk_print.so
 ./usr/share/applications/tavrisk.desktop
 ./usr/share/doc/tavrisk/changelog.gz
 ./usr/share/doc/tavrisk/copyright
@@ -215,10 +216,38 @@ HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8 QT_QPA_PLATFORM=off
 rc=$?
 cat "$work/run.out"
 [ "$rc" = 124 ] || { cat "$work/run.err" >&2; fail "tavrisk ended by itself (exit status $rc) before the timeout"; }
-expected_menu='window Form1 title=Tavrisk size=345x324 icon=yes buttons=L型打弯展开计算|U型打弯展开计算|圆筒型无凸缘引伸展开计算|圆筒型带凸缘引伸展开计算|预孔翻边展开计算|引伸翻边展开计算|弯曲回弹展开计算|退          出|冲裁力计算|冲裁间隙与刃口尺寸|弯曲力计算|拉深力与压边力计算|多次拉深工序计算|圆筒件拉深工艺卡'
+# The buttons as the engine's catalogue has them (the installed tavrisk-calc writes
+# it): the first group's calculators, the exit under them, then the further groups'.
+buttons=$(tavrisk-calc list --json | python3 -c '
+import json, sys
+menu = json.load(sys.stdin)["menu"]
+groups = menu["groups"]
+captions = [e["caption"] for e in groups[0]["entries"]] + [menu["exit"]]
+captions += [e["caption"] for g in groups[1:] for e in g["entries"]]
+print("|".join(captions))') || fail "the installed tavrisk-calc list --json gave no menu"
+expected_menu="window Form1 title=Tavrisk size=345x324 icon=yes buttons=$buttons"
 grep -qxF "$expected_menu" "$work/run.out" ||
   { cat "$work/run.err" >&2; fail "the main menu was not painted as expected"; }
 echo "the installed tavrisk painted its main menu and ran until the timeout"
+
+# Qt's SVG library comes in with the first screen's diagram (through the image
+# plugin of the libqt6svg6 the package depends on), printing support not before a
+# sheet is printed; the print module is where the program looks for it.
+HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+  TAVRISK_OBSERVE=libraries timeout 20 env LD_PRELOAD="$observer" /usr/bin/tavrisk \
+  >"$work/libraries.out" 2>"$work/run.err"
+cat "$work/libraries.out"
+at_menu=$(grep '^libraries Form1 ' "$work/libraries.out")
+at_screen=$(grep -v '^libraries Form1 ' "$work/libraries.out")
+[ -n "$at_menu" ] && ! grep -q 'libQt6Svg\|libQt6PrintSupport' <<<"$at_menu" ||
+  fail "the main menu started with the SVG library or printing support loaded: $at_menu"
+grep -q 'libQt6Svg\.so' <<<"$at_screen" && ! grep -q 'libQt6PrintSupport' <<<"$at_screen" ||
+  fail "the first screen did not load the SVG library for its diagram alone: $at_screen"
+module_libraries=$(ldd /usr/lib/tavrisk/modules/libtavrisk_print.so)
+grep -q 'libQt6PrintSupport' <<<"$module_libraries" ||
+  fail "the print module does not link Qt's printing support: $module_libraries"
+! grep -q 'not found' <<<"$module_libraries" ||
+  fail "the print module lacks a library: $module_libraries"
 
 # The command line program, from the installed package, as found on the PATH.
 version=$(dpkg-deb -f "$deb" Version)

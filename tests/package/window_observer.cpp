@@ -12,6 +12,13 @@
 //                                     before exec) and the peak resident set, and
 //                                     ends the process at once:
 //     painted Form1 ms=123.456 hwm_kb=45678
+//   TAVRISK_OBSERVE=libraries         prints the Qt libraries mapped into the process
+//                                     at that paint, clicks the window's Command1
+//                                     (the menu's first calculator), prints them again
+//                                     at the first paint of the window that opens,
+//                                     and ends the process:
+//     libraries Form1 libQt6Core.so.6 libQt6DBus.so.6 ...
+//     libraries Form2 libQt6Core.so.6 ... libQt6Svg.so.6 ...
 //
 // Nothing in the program is changed; the program does not know it is watched.
 
@@ -27,6 +34,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -56,6 +66,23 @@ long PeakResidentKb()
     return kb;
 }
 
+// The file names of the Qt libraries mapped into the process, from /proc/self/maps.
+void ReportLibraries(QWidget* window)
+{
+    std::set<std::string> names;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t slash = line.rfind('/');
+        if (slash != std::string::npos && line.compare(slash + 1, 6, "libQt6") == 0)
+            names.insert(line.substr(slash + 1));
+    }
+    std::string text = "libraries " + window->objectName().toStdString();
+    for (const std::string& name : names)
+        text += " " + name;
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+}
+
 void Report(QWidget* window)
 {
     QStringList captions;
@@ -82,21 +109,39 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow()) {
-            seen_ = true;
             auto* window = static_cast<QWidget*>(watched);
             // The whole window (children included) is painted and flushed within
             // this event's delivery; the zero timer fires right after it.
-            QTimer::singleShot(0, this, [window] { Finish(window); });
+            if (!seen_) {
+                seen_ = true;
+                QTimer::singleShot(0, this, [this, window] { Finish(window); });
+            } else if (opening_ && window != first_) {
+                opening_ = false;
+                QTimer::singleShot(0, this, [window] {
+                    ReportLibraries(window);
+                    std::_Exit(0);
+                });
+            }
         }
         return false;
     }
 
 private:
-    static void Finish(QWidget* window)
+    void Finish(QWidget* window)
     {
         const char* mode = std::getenv("TAVRISK_OBSERVE");
+        if (mode && std::strcmp(mode, "libraries") == 0) {
+            ReportLibraries(window);
+            auto* button = window->findChild<QAbstractButton*>(QStringLiteral("Command1"));
+            if (!button)
+                std::_Exit(1);
+            first_ = window;
+            opening_ = true;
+            button->click();
+            return;
+        }
         if (mode && std::strcmp(mode, "startup") == 0) {
             const double ms = MillisecondsSinceLaunch();
             std::printf("painted %s ms=%.3f hwm_kb=%ld\n", qPrintable(window->objectName()), ms,
@@ -108,6 +153,8 @@ private:
     }
 
     bool seen_ = false;
+    bool opening_ = false;  // waiting for the window the click opens
+    QWidget* first_ = nullptr;
 };
 
 void InstallObserver()

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,21 +45,6 @@ using namespace tavrisk;
 using namespace tavrisk::testing;
 
 namespace {
-
-enum Menu {
-    LBend,
-    UBend,
-    CupWithout,
-    CupWith,
-    PreHole,
-    DrawnFlange,
-    Springback,
-    BlankingForce,
-    DieClearance,
-    BendingForce,
-    DrawingForce,
-    DrawingStages
-};
 
 // Runs a poppler tool; its standard output, or a null string when it is missing
 // or fails.
@@ -129,6 +115,7 @@ private slots:
     void paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn();
     void saveDialogProposesTitleDateAndTimeAndWritesThere();
     void printOpensThePrintDialog();
+    void printingToAFileWritesTheSheetAsPdf();
     void endingTheProgramClosesTheSheets();
     void eachActionRunsTheEngineOnce();
 
@@ -140,7 +127,11 @@ private:
     CalculationSheet* WaitForSheet(CalculatorScreen* screen);
 };
 
-void CalculationSheetTest::initTestCase() { PrepareApplication(); }
+void CalculationSheetTest::initTestCase()
+{
+    PrepareApplication();
+    AddPrintModuleFolder(QStringLiteral(TAVRISK_PRINT_MODULE_DIR));
+}
 
 void CalculationSheetTest::init() { QVERIFY(StartShell()); }
 
@@ -158,18 +149,10 @@ void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet_data()
 {
     QTest::addColumn<int>("menu");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Form2") << int(LBend) << "L型打弯展开计算";
-    QTest::newRow("Form3") << int(UBend) << "U型打弯展开计算";
-    QTest::newRow("Form4") << int(CupWithout) << "圆筒型无凸缘引伸展开";
-    QTest::newRow("Form5") << int(CupWith) << "圆筒型带凸缘引伸展开计算";
-    QTest::newRow("Form6") << int(PreHole) << "预孔翻边展开计算";
-    QTest::newRow("Form7") << int(DrawnFlange) << "引伸翻边展开计算";
-    QTest::newRow("Form8") << int(Springback) << "弯曲回弹展开计算";
-    QTest::newRow("Form10") << int(BlankingForce) << "冲裁力计算";
-    QTest::newRow("Form16") << int(DieClearance) << "冲裁间隙与刃口尺寸";
-    QTest::newRow("Form11") << int(BendingForce) << "弯曲力计算";
-    QTest::newRow("Form12") << int(DrawingForce) << "拉深力与压边力计算";
-    QTest::newRow("Form13") << int(DrawingStages) << "多次拉深工序计算";
+    // Every calculator of the catalogue, under its own title.
+    for (std::size_t i = 0; i < Calculators().size(); ++i)
+        QTest::addRow("%s", Calculators()[i]->id.c_str())
+            << static_cast<int>(i) << QString::fromStdString(Calculators()[i]->title);
 }
 
 void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet()
@@ -212,7 +195,7 @@ void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet()
 
 void CalculationSheetTest::ctrlPOpensTheSheetOfAnEditNotYetLeft()
 {
-    CalculatorScreen* screen = Open(LBend);
+    CalculatorScreen* screen = Open("l-bend");
     QVERIFY(screen);
     QTest::mouseClick(Field(screen, 4), Qt::LeftButton);
     QCOMPARE(FocusWidget(), Field(screen, 4));
@@ -233,7 +216,7 @@ void CalculationSheetTest::ctrlPOpensTheSheetOfAnEditNotYetLeft()
 
 void CalculationSheetTest::ctrlPShowsTheWarningOfThatEditFirst()
 {
-    CalculatorScreen* screen = Open(Springback);
+    CalculatorScreen* screen = Open("springback");
     QVERIFY(screen);
     QCOMPARE(FocusWidget(), Field(screen, 1));
     bool sheetOpenAtWarning = true;
@@ -257,7 +240,7 @@ void CalculationSheetTest::ctrlPShowsTheWarningOfThatEditFirst()
 
 void CalculationSheetTest::buttonClickLeavesTheFieldFirst()
 {
-    CalculatorScreen* screen = Open(CupWithout);
+    CalculatorScreen* screen = Open("cup");
     QVERIFY(screen);
     TypeInto(Field(screen, 1), QStringLiteral("50"));
     QTest::mouseClick(screen->sheetButton(), Qt::LeftButton);
@@ -281,7 +264,7 @@ void CalculationSheetTest::buttonClickLeavesTheFieldFirst()
 
 void CalculationSheetTest::contextMenuOfTheDiagramOpensTheSheet()
 {
-    CalculatorScreen* screen = Open(Springback);
+    CalculatorScreen* screen = Open("springback");
     QVERIFY(screen);
     QWidget* diagram = screen->findChild<QWidget*>(QStringLiteral("Image1"));
     QVERIFY(diagram);
@@ -305,7 +288,7 @@ void CalculationSheetTest::contextMenuOfTheDiagramOpensTheSheet()
 
 void CalculationSheetTest::openSheetFollowsTheScreen()
 {
-    CalculatorScreen* screen = Open(DrawnFlange);
+    CalculatorScreen* screen = Open("drawn-flange");
     QVERIFY(screen);
     screen->OpenCalculationSheet();
     CalculationSheet* sheet = WaitForSheet(screen);
@@ -325,7 +308,7 @@ void CalculationSheetTest::openSheetFollowsTheScreen()
 
 void CalculationSheetTest::actionsTakeInAnEditMadeWhileTheSheetWasOpen()
 {
-    CalculatorScreen* screen = Open(LBend);
+    CalculatorScreen* screen = Open("l-bend");
     QVERIFY(screen);
     screen->OpenCalculationSheet();
     CalculationSheet* sheet = WaitForSheet(screen);
@@ -346,7 +329,7 @@ void CalculationSheetTest::actionsTakeInAnEditMadeWhileTheSheetWasOpen()
 
 void CalculationSheetTest::typedTextIsShownAsTextNeverAsMarkup()
 {
-    CalculatorScreen* screen = Open(CupWith);
+    CalculatorScreen* screen = Open("flanged-cup");
     QVERIFY(screen);
     const QString typed = QStringLiteral("<b>9</b>&amp;<img src=x>%1");
     TypeInto(Field(screen, 1), typed);
@@ -377,7 +360,7 @@ static void CommitInto(QWidget* field, const QString& text)
 // while a number typed beside it stays exactly as typed.
 void CalculationSheetTest::directionChangingCharactersAreQuotedAsTheWarningQuotesThem()
 {
-    CalculatorScreen* screen = Open(LBend);
+    CalculatorScreen* screen = Open("l-bend");
     QVERIFY(screen);
     QTest::mouseClick(Field(screen, 2), Qt::LeftButton);
     CommitInto(Field(screen, 2), QStringLiteral("\uFF11\uFF10"));  // full-width 10, read fine
@@ -412,7 +395,7 @@ void CalculationSheetTest::directionChangingCharactersAreQuotedAsTheWarningQuote
 
 void CalculationSheetTest::copyPutsTheExactTextsOnTheClipboard()
 {
-    CalculatorScreen* screen = Open(PreHole);
+    CalculatorScreen* screen = Open("pre-hole-flanging");
     QVERIFY(screen);
     QTest::keyClick(Field(screen, 1), Qt::Key_P, Qt::ControlModifier);
     CalculationSheet* sheet = WaitForSheet(screen);
@@ -442,7 +425,7 @@ void CalculationSheetTest::pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("poppler-utils is not installed (scripts/install-deps.sh installs it)");
-    CalculatorScreen* screen = Open(LBend);
+    CalculatorScreen* screen = Open("l-bend");
     QVERIFY(screen);
     screen->OpenCalculationSheet();
     CalculationSheet* sheet = WaitForSheet(screen);
@@ -505,12 +488,12 @@ void CalculationSheetTest::pdfTextIsTheCharactersShown_data()
     QTest::addColumn<int>("menu");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("blanking-force")
-        << int(BlankingForce)
+        << MenuIndex("blanking-force")
         << QStringList{"冲裁力计算计算书", "日期", "冲裁力", "板厚", "抗剪强度", "总冲压力"};
     QTest::newRow("drawing-stages")
-        << int(DrawingStages)
+        << MenuIndex("drawing-stages")
         << QStringList{"多次拉深工序计算计算书", "日期", "毛坯直径", "高度", "长度", "工序"};
-    QTest::newRow("cup") << int(CupWithout) << QStringList{"毛坯", "日期", "高", "第1页/共1页"};
+    QTest::newRow("cup") << MenuIndex("cup") << QStringList{"毛坯", "日期", "高", "第1页/共1页"};
 }
 
 void CalculationSheetTest::pdfTextIsTheCharactersShown()
@@ -551,9 +534,9 @@ void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered_data()
 {
     // The sheets that run over several pages.
     QTest::addColumn<int>("menu");
-    QTest::newRow("blanking-force") << int(BlankingForce);
-    QTest::newRow("drawing-stages") << int(DrawingStages);
-    QTest::newRow("u-bend") << int(UBend);
+    QTest::newRow("blanking-force") << MenuIndex("blanking-force");
+    QTest::newRow("drawing-stages") << MenuIndex("drawing-stages");
+    QTest::newRow("u-bend") << MenuIndex("u-bend");
 }
 
 void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered()
@@ -734,7 +717,7 @@ void CalculationSheetTest::paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn()
         }
     }
     // The PDF written, the window shows the screen's diagram still: black.
-    CalculatorScreen* screen = Open(LBend);
+    CalculatorScreen* screen = Open("l-bend");
     QVERIFY(screen);
     screen->OpenCalculationSheet();
     CalculationSheet* sheet = WaitForSheet(screen);
@@ -751,7 +734,7 @@ void CalculationSheetTest::paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn()
 
 void CalculationSheetTest::saveDialogProposesTitleDateAndTimeAndWritesThere()
 {
-    CalculatorScreen* screen = Open(CupWithout);
+    CalculatorScreen* screen = Open("cup");
     QVERIFY(screen);
     screen->OpenCalculationSheet();
     CalculationSheet* sheet = WaitForSheet(screen);
@@ -791,7 +774,7 @@ void CalculationSheetTest::saveDialogProposesTitleDateAndTimeAndWritesThere()
 
 void CalculationSheetTest::printOpensThePrintDialog()
 {
-    CalculatorScreen* screen = Open(UBend);
+    CalculatorScreen* screen = Open("u-bend");
     QVERIFY(screen);
     screen->OpenCalculationSheet();
     CalculationSheet* sheet = WaitForSheet(screen);
@@ -807,9 +790,40 @@ void CalculationSheetTest::printOpensThePrintDialog()
     QVERIFY(sheet->isVisible());
 }
 
+// The print dialog's "print to file": the printer the module's dialog set up
+// writes the sheet as PDF, every page numbered, its text layer mended as a saved
+// sheet's is.
+void CalculationSheetTest::printingToAFileWritesTheSheetAsPdf()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed (scripts/install-deps.sh installs it)");
+    CalculatorScreen* screen = Open("blanking-force");
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("printed.pdf"));
+    DialogWatcher<QPrintDialog> watcher([&](QPrintDialog* dialog) {
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(path);
+        dialog->done(QDialog::Accepted);  // as 打印 does, with the printer as set here
+    });
+    QTest::keyClick(sheet, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(watcher.seen());
+    QTRY_VERIFY(QFileInfo(path).size() > 0);
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                             .simplified()
+                             .remove(QLatin1Char(' '));
+    for (const QString& word :
+         {QStringLiteral("冲裁力计算计算书"), QStringLiteral("日期"), QStringLiteral("第1页/共")})
+        QVERIFY2(text.contains(word), qPrintable(word + QStringLiteral(" not in: ") + text));
+    QCOMPARE(warnings_->count(), 0);
+}
+
 void CalculationSheetTest::endingTheProgramClosesTheSheets()
 {
-    CalculatorScreen* screen = Open(Springback);
+    CalculatorScreen* screen = Open("springback");
     QVERIFY(screen);
     screen->OpenCalculationSheet();
     QVERIFY(WaitForSheet(screen));
@@ -825,7 +839,7 @@ void CalculationSheetTest::endingTheProgramClosesTheSheets()
 // without an edit not yet left (that edit's results come from the same run).
 void CalculationSheetTest::eachActionRunsTheEngineOnce()
 {
-    CalculatorScreen* screen = Open(LBend);
+    CalculatorScreen* screen = Open("l-bend");
     QVERIFY(screen);
     std::uint64_t before = DesktopEngineRuns();
     const auto runsSince = [&before] {

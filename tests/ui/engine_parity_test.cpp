@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "catalogue.h"
 #include "number_io.h"
 #include "random_cases.h"
 #include "screen_run.h"
@@ -54,8 +55,9 @@ void EngineParityTest::desktopGivesTheEnginesTexts()
         CompareCases(*screen, locale, kCasesPerCalculator, cases);
 }
 
-// The press-planning calculators are the newest: many more cases, 100,000 per
-// calculator in each locale (about 2.5 s of CPU per locale for the first four).
+// The calculators of the menu's further groups (press planning) are the newest:
+// many more cases, 100,000 per calculator in each locale (about 2.5 s of CPU per
+// locale for the first four).
 void EngineParityTest::newCalculatorsAtLength_data()
 {
     QTest::addColumn<QString>("id");
@@ -64,10 +66,11 @@ void EngineParityTest::newCalculatorsAtLength_data()
         {"zh_CN", QLocale(QLocale::Chinese, QLocale::China)},
         {"de_DE", QLocale(QLocale::German, QLocale::Germany)},
         {"sv_SE", QLocale(QLocale::Swedish, QLocale::Sweden)}};
-    for (const char* id :
-         {"blanking-force", "die-clearance", "bending-force", "drawing-force", "drawing-stages"})
-        for (const auto& [name, locale] : locales)
-            QTest::addRow("%s %s", id, name) << QString(id) << locale;
+    for (std::size_t g = 1; g < MainMenuTexts().groups.size(); ++g)
+        for (const MenuEntry& entry : MainMenuTexts().groups[g].entries)
+            for (const auto& [name, locale] : locales)
+                QTest::addRow("%s %s", entry.calculator->id.c_str(), name)
+                    << QString::fromStdString(entry.calculator->id) << locale;
 }
 
 void EngineParityTest::newCalculatorsAtLength()

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,7 @@ private slots:
     void withoutDisplaySaysWhatItNeeds();
     void withAPlatformOfItsOwnItStarts_data();
     void withAPlatformOfItsOwnItStarts();
+    void loadsSvgAndPrintingOnlyWhenAWindowNeedsThem();
     void answersHelpAndVersionWithoutADisplay_data();
     void answersHelpAndVersionWithoutADisplay();
     void refusesWhatItDoesNotKnow_data();
@@ -97,6 +99,40 @@ void ProgramStartTest::withAPlatformOfItsOwnItStarts()
     QVERIFY2(!program.waitForFinished(1500), program.readAllStandardError().constData());
     program.kill();
     program.waitForFinished(5000);
+}
+
+// The menu shows no diagram and prints nothing: the program starts without Qt's SVG
+// library and its printing support. A screen reads its diagram through the SVG
+// image plugin, which brings the SVG library in; printing stays unloaded until a
+// sheet is printed. Seen from inside the process by the preloaded window observer,
+// at the menu's first paint and at the first paint of the screen its first button
+// opens.
+void ProgramStartTest::loadsSvgAndPrintingOnlyWhenAWindowNeedsThem()
+{
+    QProcess program;
+    program.setProcessEnvironment(
+        Session({"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" TAVRISK_WINDOW_OBSERVER,
+                 "TAVRISK_OBSERVE=libraries"}));
+    program.start(TAVRISK_PROGRAM, {});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines =
+        QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList menu = lines[0].split(' ');
+    const QStringList screen = lines[1].split(' ');
+    // "libQt6Svg.so.6.4.2": a library by its name, whatever its version.
+    const auto has = [](const QStringList& mapped, const char* library) {
+        return !mapped.filter(QRegularExpression(QStringLiteral("^%1\\.so\\.6").arg(library)))
+                    .isEmpty();
+    };
+    QCOMPARE(menu.value(1), QStringLiteral("Form1"));
+    QVERIFY2(has(menu, "libQt6Widgets"), qPrintable(lines[0]));
+    QVERIFY2(!has(menu, "libQt6Svg"), qPrintable(lines[0]));
+    QVERIFY2(!has(menu, "libQt6PrintSupport"), qPrintable(lines[0]));
+    QVERIFY2(screen.value(1) != QStringLiteral("Form1"), qPrintable(lines[1]));  // a screen
+    QVERIFY2(has(screen, "libQt6Svg"), qPrintable(lines[1]));
+    QVERIFY2(!has(screen, "libQt6PrintSupport"), qPrintable(lines[1]));
 }
 
 void ProgramStartTest::answersHelpAndVersionWithoutADisplay_data()

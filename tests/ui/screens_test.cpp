@@ -38,25 +38,6 @@
 using namespace tavrisk;
 using namespace tavrisk::testing;
 
-namespace {
-
-enum Menu {
-    LBend,
-    UBend,
-    CupWithout,
-    CupWith,
-    PreHole,
-    DrawnFlange,
-    Springback,
-    BlankingForce,
-    DieClearance,
-    BendingForce,
-    DrawingForce,
-    DrawingStages
-};
-
-}  // namespace
-
 class ScreensTest : public QObject, private ShellFixture {
     Q_OBJECT
 
@@ -142,25 +123,26 @@ void ScreensTest::screenLooksAsDefined_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QString>("exitCaption");
-    QTest::newRow("Form2") << int(LBend) << "L型打弯展开计算" << QSize(421, 238)
+    QTest::newRow("Form2") << MenuIndex("l-bend") << "L型打弯展开计算" << QSize(421, 238)
                            << QStringList{"L1 =", "L2 =", "T  =", "R  =", "a  =", "K  =", "L  ="}
                            << "退     出";
-    QTest::newRow("Form3") << int(UBend) << "U型打弯展开计算" << QSize(527, 304)
+    QTest::newRow("Form3") << MenuIndex("u-bend") << "U型打弯展开计算" << QSize(527, 304)
                            << QStringList{"L1 =", "L2 =", "L3 =", "T  =", "R1 =", "R2 =",
                                           "a1 =", "a2 =", "K1 =", "K2 =", "L  ="}
                            << "退    出";
-    QTest::newRow("Form5") << int(CupWith) << "圆筒型带凸缘引伸展开计算" << QSize(486, 292)
+    QTest::newRow("Form5") << MenuIndex("flanged-cup") << "圆筒型带凸缘引伸展开计算"
+                           << QSize(486, 292)
                            << QStringList{"D1 =", "D2 =", "R1 =", "R2 =", "H  =", "D  ="}
                            << "退     出";
-    QTest::newRow("Form6") << int(PreHole) << "预孔翻边展开计算" << QSize(541, 299)
-                           << QStringList{"D   =", "H   =", "R   =", "T   =",
-                                          "Kmin=", "d0  =", "Hmax="}
+    QTest::newRow("Form6") << MenuIndex("pre-hole-flanging") << "预孔翻边展开计算"
+                           << QSize(541, 299) << QStringList{"D   =", "H   =", "R   =", "T   =",
+                                                             "Kmin=", "d0  =", "Hmax="}
                            << "退     出";
-    QTest::newRow("Form7") << int(DrawnFlange) << "引伸翻边展开计算" << QSize(521, 296)
+    QTest::newRow("Form7") << MenuIndex("drawn-flange") << "引伸翻边展开计算" << QSize(521, 296)
                            << QStringList{"H  =", "R  =", "T  =", "D  =",
                                           "K0 =", "h  =", "h1 =", "d0 ="}
                            << "退     出";
-    QTest::newRow("Form8") << int(Springback) << "弯曲回弹展开计算" << QSize(496, 288)
+    QTest::newRow("Form8") << MenuIndex("springback") << "弯曲回弹展开计算" << QSize(496, 288)
                            << QStringList{"R  =", "a  =", "t  =", "E  =", "σs=", "Rp =", "ap ="}
                            << "退     出";
 }
@@ -224,7 +206,7 @@ void ScreensTest::tabbingThroughTheDefaultsChangesNothing()
 
 void ScreensTest::lBendGuardEmptiesBothResultsBeforeWarning()
 {
-    CalculatorScreen* screen = Open(LBend);
+    CalculatorScreen* screen = Open("l-bend");
     QStringList resultsAtWarning;
     bool nextSelectedAtWarning = true;
     warnings_->setAtOpen([&] {
@@ -276,7 +258,7 @@ void ScreensTest::uBendShowsOneWarningTheRightOne()
     QFETCH(QString, r1);
     QFETCH(QString, r2);
     QFETCH(QString, message);
-    CalculatorScreen* screen = Open(UBend);
+    CalculatorScreen* screen = Open("u-bend");
     // A low R2 warns about itself on each of the three leaves before R1 is typed.
     const int boxesBefore = r2 == QLatin1String("0.04") ? 3 : 0;
     warnings_->expect(boxesBefore);
@@ -303,7 +285,7 @@ void ScreensTest::uBendShowsOneWarningTheRightOne()
 
 void ScreensTest::springbackWarnsAfterBothResultsAreWritten()
 {
-    CalculatorScreen* screen = Open(Springback);
+    CalculatorScreen* screen = Open("springback");
     QStringList resultsAtWarning;
     warnings_->setAtOpen([&] {
         resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text()};
@@ -331,7 +313,7 @@ void ScreensTest::springbackWarnsAfterBothResultsAreWritten()
 
 void ScreensTest::springbackZeroThicknessNeverShowsInfinity()
 {
-    CalculatorScreen* screen = Open(Springback);
+    CalculatorScreen* screen = Open("springback");
     warnings_->expect();
     Enter(screen, 3, "0");
     QTRY_COMPARE(warnings_->count(), 1);
@@ -342,7 +324,7 @@ void ScreensTest::springbackZeroThicknessNeverShowsInfinity()
 
 void ScreensTest::preHoleGuardAndCheck()
 {
-    CalculatorScreen* screen = Open(PreHole);
+    CalculatorScreen* screen = Open("pre-hole-flanging");
     warnings_->expect();
     Enter(screen, 3, "0.02");  // R/T = 0.05: refused
     QTRY_COMPARE(warnings_->count(), 1);
@@ -374,7 +356,7 @@ void ScreensTest::preHoleGuardAndCheck()
 
 void ScreensTest::drawnFlangeCheckComesAfterTheResults()
 {
-    CalculatorScreen* screen = Open(DrawnFlange);
+    CalculatorScreen* screen = Open("drawn-flange");
     QStringList resultsAtWarning;
     warnings_->setAtOpen([&] {
         resultsAtWarning = {Field(screen, 6)->text(), Field(screen, 7)->text(),
@@ -411,10 +393,10 @@ void ScreensTest::everyFieldSaysWhatItMeans()
     }
     QVERIFY(!Field(screen, fields + 1));
     const std::map<std::pair<int, int>, QString> exact{
-        {{LBend, 5}, "a：弯曲角度（度）"},
-        {{LBend, 3}, "T：板厚（长度，与其它长度同一单位，如 mm）"},
-        {{Springback, 4}, "E：弹性模量（与 σs 同一单位，如 MPa）"},
-        {{Springback, 5}, "σs：屈服强度（与 E 同一单位，如 MPa）"},
+        {{MenuIndex("l-bend"), 5}, "a：弯曲角度（度）"},
+        {{MenuIndex("l-bend"), 3}, "T：板厚（长度，与其它长度同一单位，如 mm）"},
+        {{MenuIndex("springback"), 4}, "E：弹性模量（与 σs 同一单位，如 MPa）"},
+        {{MenuIndex("springback"), 5}, "σs：屈服强度（与 E 同一单位，如 MPa）"},
     };
     for (const auto& [where, meaning] : exact) {
         if (where.first == menu)
@@ -433,7 +415,7 @@ void ScreensTest::everyFieldSaysWhatItMeans()
 
 void ScreensTest::cardIsSharedAndStaysOpen()
 {
-    CalculatorScreen* preHole = Open(PreHole);
+    CalculatorScreen* preHole = Open("pre-hole-flanging");
     auto* kmin = preHole->findChild<QPushButton*>("Command2");
     QCOMPARE(kmin->text(), QString("Kmin"));
     QVERIFY(!(kmin->focusPolicy() & Qt::TabFocus));
@@ -462,7 +444,7 @@ void ScreensTest::cardIsSharedAndStaysOpen()
     QVERIFY(card->isVisible());
 
     // The drawn-flange screen's "K0" shows the same card.
-    CalculatorScreen* drawn = Open(DrawnFlange);
+    CalculatorScreen* drawn = Open("drawn-flange");
     card->close();  // its close box hides it
     QVERIFY(!card->isVisible());
     QTest::mouseClick(drawn->findChild<QPushButton*>("Command2"), Qt::LeftButton);
@@ -487,7 +469,7 @@ void ScreensTest::cardButtonBringsTheCardBack()
     // Whatever became of the card, "Kmin" brings it back visible, restored and
     // active.
     QFETCH(QString, state);
-    CalculatorScreen* preHole = Open(PreHole);
+    CalculatorScreen* preHole = Open("pre-hole-flanging");
     auto* kmin = preHole->findChild<QPushButton*>("Command2");
     QTest::mouseClick(kmin, Qt::LeftButton);
     CoefficientCard* card = shell_->coefficientCard();
@@ -512,8 +494,10 @@ void ScreensTest::cardButtonBringsTheCardBack()
 
 void ScreensTest::cardCellsAreLockedAndInTabOrder()
 {
-    Open(PreHole);
-    QTest::mouseClick(shell_->screen(PreHole)->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    Open("pre-hole-flanging");
+    QTest::mouseClick(
+        shell_->screen(MenuIndex("pre-hole-flanging"))->findChild<QPushButton*>("Command2"),
+        Qt::LeftButton);
     CoefficientCard* card = shell_->coefficientCard();
     QVERIFY(QTest::qWaitForWindowActive(card));
     auto* first = card->findChild<QLineEdit*>("Text1");
@@ -714,11 +698,13 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples_data()
 {
     QTest::addColumn<int>("menu");
     QTest::addColumn<QString>("form");
-    QTest::newRow("blanking-force") << int(BlankingForce) << "Form10";
-    QTest::newRow("die-clearance") << int(DieClearance) << "Form16";
-    QTest::newRow("bending-force") << int(BendingForce) << "Form11";
-    QTest::newRow("drawing-force") << int(DrawingForce) << "Form12";
-    QTest::newRow("drawing-stages") << int(DrawingStages) << "Form13";
+    // Every calculator of the menu's further groups (the press planning), each
+    // under the window name of its layout.
+    for (std::size_t g = 1; g < MainMenuTexts().groups.size(); ++g)
+        for (const MenuEntry& entry : MainMenuTexts().groups[g].entries)
+            QTest::addRow("%s", entry.calculator->id.c_str())
+                << MenuIndex(entry.calculator->id)
+                << ScreenLayoutOf(entry.calculator->id)->objectName;
 }
 
 void ScreensTest::newScreensOpenWithTheirWorkedExamples()
@@ -787,7 +773,7 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
 // row labelled; every field keeps its symbol, and the focus chain runs row by row.
 void ScreensTest::drawingStagesShowsTheDrawsAsAGrid()
 {
-    CalculatorScreen* screen = Open(DrawingStages);
+    CalculatorScreen* screen = Open("drawing-stages");
     QVERIFY(screen);
     const auto field = [screen](const QString& symbol) -> QLineEdit* {
         for (QLineEdit* edit : screen->findChildren<QLineEdit*>())
@@ -851,7 +837,7 @@ void ScreensTest::drawingStagesShowsTheDrawsAsAGrid()
 // a cup that needs the fifth draw fills it.
 void ScreensTest::drawingStagesLeavesTheDrawsNotNeededEmpty()
 {
-    CalculatorScreen* screen = Open(DrawingStages);
+    CalculatorScreen* screen = Open("drawing-stages");
     QVERIFY(screen);
     const int n = 1;                         // result index of n; the draws follow, three each
     Enter(screen, 2, QStringLiteral("60"));  // d = 60: D·m1 = 55 already reaches it
@@ -882,21 +868,22 @@ void ScreensTest::pressScreensShowEachFieldsUnit_data()
     QTest::addColumn<int>("menu");
     QTest::addColumn<QStringList>("units");
     const QString kN = QStringLiteral("kN");
-    QTest::newRow("Form10") << int(BlankingForce)
+    QTest::newRow("Form10") << MenuIndex("blanking-force")
                             << QStringList{"mm", "mm", "MPa", "", "", "", "", "",
                                            kN,   kN,   kN,    kN, kN, kN, kN};
-    QTest::newRow("Form16") << int(DieClearance)
+    QTest::newRow("Form16") << MenuIndex("die-clearance")
                             << QStringList{"mm", "mm", "mm", "mm", "",   "mm", "mm",
                                            "mm", "mm", "mm", "mm", "mm", "mm", ""};
-    QTest::newRow("Form11") << int(BendingForce)
+    QTest::newRow("Form11") << MenuIndex("bending-force")
                             << QStringList{"mm", "mm", "mm", "MPa", "", kN, kN};
-    QTest::newRow("Form12") << int(DrawingForce)
+    QTest::newRow("Form12") << MenuIndex("drawing-force")
                             << QStringList{"mm", "mm", "mm", "MPa", "", "mm", "MPa", kN, kN, kN};
-    QTest::newRow("Form13") << int(DrawingStages)
+    QTest::newRow("Form13") << MenuIndex("drawing-stages")
                             << QStringList{"mm", "mm", "mm", "mm", "", "", "", "", "", "", ""};
-    // The first seven screens keep their look: no unit anywhere.
-    for (int menu = LBend; menu <= Springback; ++menu)
-        QTest::addRow("Form%d", menu + 2) << menu << QStringList{};
+    // The first group's screens keep their look: no unit anywhere.
+    for (const MenuEntry& entry : MainMenuTexts().groups.front().entries)
+        QTest::addRow("%s", entry.calculator->id.c_str())
+            << MenuIndex(entry.calculator->id) << QStringList{};
 }
 
 void ScreensTest::pressScreensShowEachFieldsUnit()
@@ -983,7 +970,7 @@ QTEST_MAIN(ScreensTest)
 // and 填入 (or a double click) goes into Zmin and Zmax, and the screen recalculates.
 void ScreensTest::clearanceCardShowsItsSourceAndFillsTheScreen()
 {
-    CalculatorScreen* screen = Open(DieClearance);
+    CalculatorScreen* screen = Open("die-clearance");
     auto* button = screen->findChild<QPushButton*>("Command2");
     QVERIFY(button);
     QCOMPARE(button->text(), QString("间隙表"));

@@ -10,8 +10,10 @@
 #include <QLocale>
 #include <QTest>
 #include <memory>
+#include <string_view>
 
 #include "application_shell.h"
+#include "calculator.h"
 #include "calculator_screen.h"
 #include "fonts.h"
 #include "main_menu.h"
@@ -49,6 +51,18 @@ protected:
         shell_.reset();
         warnings_.reset();
     }
+
+    // The menu button of the calculator `id`, by the engine's catalogue (the order
+    // of Calculators()); the test fails at once on an id the engine lacks.
+    static int MenuIndex(std::string_view id)
+    {
+        for (std::size_t i = 0; i < Calculators().size(); ++i)
+            if (Calculators()[i]->id == id)
+                return static_cast<int>(i);
+        qFatal("no calculator \"%.*s\" in the catalogue", static_cast<int>(id.size()), id.data());
+    }
+
+    CalculatorScreen* Open(std::string_view id) { return Open(MenuIndex(id)); }
 
     // Clicks menu button `menuIndex`; its screen once active, else null.
     CalculatorScreen* Open(int menuIndex)

@@ -8,6 +8,7 @@
 
 #include "application_shell.h"
 #include "calculator_screen.h"
+#include "catalogue.h"
 #include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
@@ -83,21 +84,47 @@ void ShellTest::menuLayout()
     QCOMPARE(menu->size(), QSize(345, 324));
     QCOMPARE(MenuButton(3)->text(), QString("圆筒型无凸缘引伸展开计算"));
     QCOMPARE(MenuButton(8)->text(), QString("退          出"));
-    for (int k = 1; k <= 8; ++k) {
-        QCOMPARE(MenuButton(k)->geometry(),
-                 QRect(7, qRound((100 + 600 * (k - 1)) / 15.0), 160, 33));
-        QCOMPARE(MenuButton(k)->font().pointSizeF(), 9.0);
+    // Every button and group caption where the catalogue's groups put them: the
+    // first group down the first column with 退出 under it, each further group in a
+    // column of its own under its caption; the buttons numbered in that order.
+    const MainMenuCatalogue& texts = MainMenuTexts();
+    const auto at = [](int column, int row) {
+        return QRect(qRound((100 + 2600 * column) / 15.0), qRound((100 + 600 * row) / 15.0), 160,
+                     33);
+    };
+    int number = 1;
+    for (std::size_t g = 0; g < texts.groups.size(); ++g) {
+        const int column = static_cast<int>(g);
+        int row = 0;
+        QLabel* caption = nullptr;
+        if (g > 0) {
+            caption = menu->findChild<QLabel*>(QStringLiteral("Label%1").arg(column));
+            QVERIFY(caption);
+            QCOMPARE(caption->text(), QString::fromStdString(texts.groups[g].caption));
+            QCOMPARE(caption->font().pointSizeF(), 9.0);
+            ++row;
+        }
+        for (const MenuEntry& entry : texts.groups[g].entries) {
+            QPushButton* button = MenuButton(number++);
+            QVERIFY2(button, qPrintable(QString::number(number - 1)));
+            QCOMPARE(button->text(), QString::fromStdString(entry.caption));
+            QCOMPARE(button->geometry(), at(column, row++));
+            QCOMPARE(button->font().pointSizeF(), 9.0);
+            if (caption)
+                QVERIFY(caption->geometry().bottom() < button->geometry().top());
+        }
+        if (g == 0) {
+            QPushButton* exit = MenuButton(number++);
+            QCOMPARE(exit->text(), QString::fromStdString(texts.exitCaption));
+            QCOMPARE(exit->geometry(), at(column, row));
+            QCOMPARE(exit->font().pointSizeF(), 9.0);
+        }
     }
+    QCOMPARE(number - 1, static_cast<int>(Calculators().size()) + 1);
+    QVERIFY(!MenuButton(number));
     QLabel* caption = menu->findChild<QLabel*>("Label1");
     QVERIFY(caption);
     QCOMPARE(caption->text(), QString("冲压力与拉深工序"));
-    QCOMPARE(caption->font().pointSizeF(), 9.0);
-    for (int k = 9; k <= 13; ++k) {
-        QCOMPARE(MenuButton(k)->geometry(),
-                 QRect(180, qRound((100 + 600 * (k - 8)) / 15.0), 160, 33));
-        QCOMPARE(MenuButton(k)->font().pointSizeF(), 9.0);
-        QVERIFY(caption->geometry().bottom() < MenuButton(k)->geometry().top());
-    }
     QCOMPARE(MenuButton(9)->text(), QString("冲裁力计算"));
     QCOMPARE(MenuButton(10)->text(), QString("冲裁间隙与刃口尺寸"));
     QCOMPARE(MenuButton(13)->text(), QString("多次拉深工序计算"));

@@ -79,7 +79,7 @@ std::vector<CaptionPlacement> Headings()
     for (int column = 0; column < kColumns; ++column)
         headings.push_back(
             {QStringLiteral("Label2_%1").arg(column),
-             {kGridLeft + column * kGridPitch, kGridCaptionTop, kGridPitch - 50, kCaptionHeight}});
+             {kGridLeft + column * kGridPitch, kGridCaptionTop, kGridPitch - 15, kCaptionHeight}});
     return headings;
 }
 
