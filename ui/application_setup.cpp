@@ -29,6 +29,7 @@ void InstallQtTranslation()
 void SetUpApplication()
 {
     SetApplicationIdentity();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavrisk"));
     // Every window carries the program's icon; on Wayland the desktop takes the
     // icon from the desktop entry this names (packaging/tavrisk.desktop.in).
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrisk.svg")));
