@@ -249,6 +249,26 @@ void AppendStep(std::string& json, const Calculator& calculator, const WorkingSt
     });
 }
 
+// The shop's tables' texts and files, for the pages that show them.
+void AppendShopTexts(std::string& json)
+{
+    const ShopDataTexts& texts = ShopTexts();
+    JsonObject named(json);
+    named.Text("title", texts.title);
+    named.Text("materialsTitle", texts.materialsTitle);
+    named.Text("pressesTitle", texts.pressesTitle);
+    named.Text("shopMark", texts.shopMark);
+    named.Text("unreadable", texts.unreadable);
+    named.Text("help", texts.help);
+    JsonObject files(named.Name("files"));
+    for (const ShopFile file : {ShopFile::Materials, ShopFile::Presses}) {
+        JsonObject one(files.Name(file == ShopFile::Materials ? "materials" : "presses"));
+        one.Text("name", ShopFileName(file));
+        AppendArray(one.Name("columns"), ShopFileColumns(file),
+                    [&](const std::string& column) { AppendJsonString(json, column); });
+    }
+}
+
 }  // namespace
 
 std::string CatalogueJson(const NumberFormat& format)
@@ -264,6 +284,7 @@ std::string CatalogueJson(const NumberFormat& format)
         AppendCard(object.Name("flangingCard"));
         AppendClearanceCard(object.Name("clearanceCard"));
         AppendSheetTexts(object.Name("sheet"));
+        AppendShopTexts(object.Name("shopData"));
     }
     return json;
 }
@@ -344,6 +365,7 @@ void AppendShopData(std::string& json, const ShopTable& table, const std::vector
     JsonObject object(json);
     object.Text("file", table.name);
     object.Bool("writable", table.writable);
+    AppendShopTexts(object.Name("texts"));
     AppendArray(object.Name("columns"), ShopFileColumns(table.file),
                 [&](const std::string& column) { AppendJsonString(json, column); });
     std::size_t index = 0;

@@ -77,6 +77,9 @@ struct ShopTable {
 ShopTable ParseShopTable(ShopFile file, std::string_view text, std::string name);
 // The file in `folder`; a file that does not exist is an empty table.
 ShopTable ReadShopTable(ShopFile file, const std::string& folder);
+// Adds the rows of `imported` (a file with the same header) after the table's
+// own; answers why not where either was not read whole.
+std::optional<std::string> ImportShopRows(ShopTable& table, const ShopTable& imported);
 // The CSV text of a table: the header, then every record (a broken one as it stood).
 std::string ShopTableText(const ShopTable& table);
 // Writes the table into `folder` (made where missing), atomically. Refuses a table

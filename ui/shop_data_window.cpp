@@ -297,16 +297,10 @@ bool ShopDataWindow::ImportFrom(ShopFile file, const QString& path)
     const ShopTable imported = ParseShopTable(
         file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
         path.toStdString());
-    if (!imported.writable) {
-        Warn(this, Text(imported.fileProblems.front().Text()) + QStringLiteral("\n没有导入。"));
-        return false;
-    }
     ShopTable table = Current(file);
-    if (!table.writable)
+    if (const auto refused = ImportShopRows(table, imported)) {
+        Warn(this, Text(*refused));
         return false;
-    for (ShopRecord record : imported.records) {
-        record.line = 0;
-        table.records.push_back(std::move(record));
     }
     Write(table);
     return true;
