@@ -164,12 +164,12 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_shop_presses(const char* text, std::siz
 // `stored`: {"csv": the table's text with the imported rows after its own, or
 // null, "problem": why not, or null}.
 EMSCRIPTEN_KEEPALIVE const char* tavrisk_shop_import(int file, const char* stored,
-                                                     std::size_t storedLength,
-                                                     const char* imported,
+                                                     std::size_t storedLength, const char* imported,
                                                      std::size_t importedLength)
 {
     tavrisk::ShopTable table = ShopTableOf(file, stored, storedLength);
-    const auto problem = tavrisk::ImportShopRows(table, ShopTableOf(file, imported, importedLength));
+    const auto problem =
+        tavrisk::ImportShopRows(table, ShopTableOf(file, imported, importedLength));
     Answer() = "{\"csv\":";
     if (problem)
         Answer() += "null,\"problem\":" + tavrisk::JsonString(*problem) + "}";
