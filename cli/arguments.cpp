@@ -80,12 +80,15 @@ NumberFormat Invocation::Format() const
     return decimalComma ? NumberFormat{",", "-"} : NumberFormat{};
 }
 
-std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
+std::variant<Invocation, UsageError> ParseArguments(const Words& arguments,
+                                                    const MaterialLookup& lookup)
 {
     Invocation invocation;
     Words words;  // the positional ones
     bool optionsEnded = false;
     bool materialGiven = false;
+    bool shopDataGiven = false;
+    std::string_view materialName;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
@@ -115,14 +118,33 @@ std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
             if (materialGiven)
                 return UsageError{"--material is given twice"};
             materialGiven = true;
-            invocation.material = FindMaterial(name);
-            if (!invocation.material)
-                return UsageError{UnknownMaterialMessage(name)};
+            materialName = name;
+        } else if (argument == "--shop-data" || argument.starts_with("--shop-data=")) {
+            std::string_view folder;
+            if (argument != "--shop-data")
+                folder = argument.substr(std::string_view("--shop-data=").size());
+            else if (i + 1 < arguments.size())
+                folder = arguments[++i];
+            else
+                return UsageError{"--shop-data needs a folder"};
+            if (shopDataGiven)
+                return UsageError{"--shop-data is given twice"};
+            if (folder.empty())
+                return UsageError{"the --shop-data folder is empty"};
+            shopDataGiven = true;
+            invocation.shopData = std::string(folder);
         } else {
             return UsageError{"unknown option " + Quoted(argument)};
         }
     }
 
+    // Resolved once every option is read: --shop-data may follow --material.
+    if (materialGiven) {
+        invocation.material =
+            lookup ? lookup(materialName, invocation.shopData) : FindMaterial(materialName);
+        if (!invocation.material)
+            return UsageError{UnknownMaterialMessage(materialName)};
+    }
     if (words.empty())
         return UsageError{"no calculator given: name one (tavrisk-calc list), or batch or list"};
     if (words[0] == "list") {
@@ -139,8 +161,16 @@ std::variant<Invocation, UsageError> ParseArguments(const Words& arguments)
         if (words.size() > 1)
             return UsageError{"unexpected argument " + Quoted(words[1]) + " after materials"};
         if (invocation.explain || invocation.decimalComma || invocation.material)
-            return UsageError{"materials takes only --json"};
+            return UsageError{"materials takes only --json and --shop-data"};
         invocation.command = Command::Materials;
+        return invocation;
+    }
+    if (words[0] == "presses") {
+        if (words.size() > 1)
+            return UsageError{"unexpected argument " + Quoted(words[1]) + " after presses"};
+        if (invocation.explain || invocation.decimalComma || invocation.material)
+            return UsageError{"presses takes only --json and --shop-data"};
+        invocation.command = Command::Presses;
         return invocation;
     }
     if (words[0] == "batch")

@@ -7,11 +7,12 @@
 //                [SYMBOL=VALUE]...
 //   tavrisk-calc [--decimal-comma] [--explain] batch CALCULATOR FILE|-
 //   tavrisk-calc [--json] [--decimal-comma] list
-//   tavrisk-calc [--json] materials
+//   tavrisk-calc [--json] [--shop-data DIR] materials | presses
 //   tavrisk-calc --help | --version
 //
 // Options may stand anywhere before "--"; after it every word is positional.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,7 +23,7 @@
 
 namespace tavrisk::cli {
 
-enum class Command { Help, Version, List, Materials, OneCase, Batch };
+enum class Command { Help, Version, List, Materials, Presses, OneCase, Batch };
 
 struct Invocation {
     Command command = Command::Help;
@@ -34,6 +35,8 @@ struct Invocation {
     // OneCase: the material whose values fill σb, τ, σs, E where they are not given.
     const MaterialRow* material = nullptr;
     std::string batchFile;  // Batch: a path, or "-" for standard input
+    // The folder of the shop's own tables (--shop-data); empty: the user's data folder.
+    std::string shopData;
 
     // How numbers are read and written: "0.5", or "0,5" with --decimal-comma.
     NumberFormat Format() const;
@@ -51,7 +54,14 @@ struct UsageError {
 // `unknown material "x"; the materials are Q235, …`: for the option and a batch's column.
 std::string UnknownMaterialMessage(std::string_view name);
 
+// Finds a material by name for --material: the built-in table, then the shop's
+// rows in the folder given (empty: the user's data folder). Without one, only the
+// built-in table is searched.
+using MaterialLookup =
+    std::function<const MaterialRow*(std::string_view name, const std::string& shopData)>;
+
 // `arguments` without the program name (argv[1] onwards).
-std::variant<Invocation, UsageError> ParseArguments(const std::vector<std::string_view>& arguments);
+std::variant<Invocation, UsageError> ParseArguments(const std::vector<std::string_view>& arguments,
+                                                    const MaterialLookup& lookup = {});
 
 }  // namespace tavrisk::cli

@@ -8,6 +8,7 @@
 #include "calculator_lookup.h"
 #include "field_text.h"
 #include "materials.h"
+#include "shop_data.h"
 #include "text_escaping.h"
 #include "working_text.h"
 
@@ -462,7 +463,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         const MaterialRow* material = nullptr;
         if (materialColumn) {
             const std::string_view name = TrimBlanks(row.fields[*materialColumn]);
-            if (!name.empty() && !(material = FindMaterial(name))) {
+            if (!name.empty() && !(material = FindMaterialWithShop(name, settings.shopMaterials))) {
                 rows.NotComputed(row, calculator.results.size(), UnknownMaterialMessage(name));
                 ++summary.warned;
                 return;

@@ -20,6 +20,7 @@
 #include "byte_streams.h"
 #include "calculator.h"
 #include "csv.h"
+#include "materials.h"
 
 namespace tavrisk::cli {
 
@@ -28,6 +29,8 @@ struct BatchSettings {
     NumberFormat format;  // how the numbers in the file are written, and the results
     char separator = ',';
     bool explain = false;  // a last column "working": each row's working as WorkingText
+    // The shop's material rows, found by a row's "material" after the built-in ones.
+    const std::vector<MaterialRow>* shopMaterials = nullptr;
 };
 
 struct BatchSummary {

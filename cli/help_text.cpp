@@ -14,7 +14,7 @@ constexpr std::string_view kHelpTemplate =
                     CALCULATOR [SYMBOL=VALUE]...
        tavrisk-calc [--decimal-comma] [--explain] batch CALCULATOR FILE
        tavrisk-calc [--json] [--decimal-comma] list
-       tavrisk-calc [--json] materials
+       tavrisk-calc [--json] [--shop-data DIR] materials | presses
 
 The calculators of Tavrisk (sheet-metal press-work design) on the command line:
 one case from the arguments, or a CSV file of cases.
@@ -24,7 +24,9 @@ one case from the arguments, or a CSV file of cases.
   tavrisk-calc l-bend R=1 --explain      the same, then the working step by step
   tavrisk-calc batch l-bend parts.csv    every row of parts.csv, CSV on stdout
   tavrisk-calc list                      the calculators, inputs and results
-  tavrisk-calc materials                 the material table with its sources
+  tavrisk-calc materials                 the material table with its sources,
+                                         then the shop's own materials
+  tavrisk-calc presses                   the shop's press list
   tavrisk-calc --material Q235 blanking-force L=100 t=1
                                          τ from the material table
 
@@ -75,6 +77,19 @@ Options:
                    minimum is not filled. --explain names the material, the
                    values taken, why, and their sources. An unknown name is a
                    usage error that lists the known ones
+  --shop-data DIR  the shop's own tables (车间数据) from DIR instead of the
+                   user's data folder $XDG_DATA_HOME/tavrisk (default
+                   ~/.local/share/tavrisk), which the desktop edits: UTF-8 CSV
+                   files materials.csv (名称,牌号,标准,状态,σb,σs,τ,E,δ,来源;
+                   values as their source writes them: 375～500, ≥235, 310;
+                   来源 required) and presses.csv (型号,公称压力,公称压力行程,
+                   滑块行程,最大闭合高度,闭合高度调节量,工作台尺寸,备注; kN and
+                   mm; 型号, 公称压力, 滑块行程 required). The shop's materials
+                   follow the built-in ones, marked （车间）, and --material and
+                   a batch's "material" column find them; a name a built-in row
+                   has is not used. A line that cannot be used is named on
+                   standard error by file, line and column (exit status 1),
+                   listed as such and left in the file; nothing is written
   --decimal-comma  numbers are written with a decimal comma ("0,5"), read and
                    printed; batch fields are then separated by ';'
   -h, --help       this text

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -18,8 +19,10 @@
 #include "byte_streams.h"
 #include "case_output.h"
 #include "csv.h"
+#include "engine_json.h"
 #include "help_text.h"
 #include "materials.h"
+#include "shop_data.h"
 #include "text_escaping.h"
 #include "version.h"
 
@@ -44,6 +47,43 @@ void Complain(const std::string& message)
 {
     const std::string line = "tavrisk-calc: " + message + '\n';
     std::fputs(line.c_str(), stderr);
+}
+
+// The shop's own tables, read once: from --shop-data, else the user's data folder.
+std::string ShopFolder(const std::string& given)
+{
+    return given.empty() ? DefaultShopDataFolder() : given;
+}
+
+// What is wrong in a shop file goes to standard error, a line each, whatever the
+// output is; the rows it names are not used.
+void ReportShopProblems(const std::vector<ShopProblem>& problems)
+{
+    for (const ShopProblem& problem : problems)
+        Complain(problem.Text());
+}
+
+const ShopMaterials& ShopMaterialsIn(const std::string& given)
+{
+    static std::optional<ShopMaterials> shop;
+    if (!shop) {
+        const std::string folder = ShopFolder(given);
+        shop = folder.empty() ? ShopMaterials{}
+                              : ReadShopMaterials(ReadShopTable(ShopFile::Materials, folder));
+    }
+    return *shop;
+}
+
+// --material and a batch's "material" column: the built-in rows, then the shop's.
+const MaterialRow* LookUpMaterial(std::string_view name, const std::string& shopData)
+{
+    if (const MaterialRow* row = FindMaterial(name))
+        return row;
+    const ShopMaterials& shop = ShopMaterialsIn(shopData);
+    const MaterialRow* row = FindMaterialWithShop(name, &shop.rows);
+    if (!row)
+        ReportShopProblems(shop.problems);  // the row asked for may be among those not used
+    return row;
 }
 
 int Print(std::string_view text)
@@ -95,7 +135,8 @@ int RunBatchFile(const Invocation& invocation)
         CsvReader reader(source, invocation.Separator());
         reader.OnNotice([&name](const std::string& notice) { Complain(name + ": " + notice); });
         const BatchSettings settings{invocation.calculator, invocation.Format(),
-                                     invocation.Separator(), invocation.explain};
+                                     invocation.Separator(), invocation.explain,
+                                     &ShopMaterialsIn(invocation.shopData).rows};
         const BatchSummary summary = RunBatch(settings, reader, out, reportMalformed);
         out.Flush();
         status = summary.warned > 0 ? kSomeWarned : kAllComputed;
@@ -122,8 +163,22 @@ int Run(const Invocation& invocation)
     case Command::List:
         return Print(invocation.json ? ListJson(invocation.Format())
                                      : ListText(invocation.Format()));
-    case Command::Materials:
-        return Print(invocation.json ? MaterialsJson() + '\n' : MaterialsText());
+    case Command::Materials: {
+        const ShopMaterials& shop = ShopMaterialsIn(invocation.shopData);
+        ReportShopProblems(shop.problems);
+        Print(invocation.json ? ShopMaterialsJson(shop) + '\n'
+                              : MaterialsText() + '\n' + ShopMaterialsText(shop));
+        return shop.problems.empty() ? kAllComputed : kSomeWarned;
+    }
+    case Command::Presses: {
+        const std::string folder = ShopFolder(invocation.shopData);
+        const ShopPresses presses =
+            ReadShopPresses(folder.empty() ? ShopTable{ShopFile::Presses}
+                                           : ReadShopTable(ShopFile::Presses, folder));
+        ReportShopProblems(presses.problems);
+        Print(invocation.json ? ShopPressesJson(presses) + '\n' : ShopPressesText(presses));
+        return presses.problems.empty() ? kAllComputed : kSomeWarned;
+    }
     case Command::OneCase:
         return RunOneCase(invocation);
     case Command::Batch:
@@ -156,7 +211,7 @@ int main(int argc, char* argv[])
 {
     OpenClosedStandardStreams();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const auto parsed = ParseArguments(arguments);
+    const auto parsed = ParseArguments(arguments, LookUpMaterial);
     if (const UsageError* error = std::get_if<UsageError>(&parsed)) {
         Complain(error->message);
         std::fputs("Try 'tavrisk-calc --help' for more information.\n", stderr);

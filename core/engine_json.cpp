@@ -251,6 +251,26 @@ void AppendStep(std::string& json, const Calculator& calculator, const WorkingSt
     });
 }
 
+// The shop's tables' texts and files, for the pages that show them.
+void AppendShopTexts(std::string& json)
+{
+    const ShopDataTexts& texts = ShopTexts();
+    JsonObject named(json);
+    named.Text("title", texts.title);
+    named.Text("materialsTitle", texts.materialsTitle);
+    named.Text("pressesTitle", texts.pressesTitle);
+    named.Text("shopMark", texts.shopMark);
+    named.Text("unreadable", texts.unreadable);
+    named.Text("help", texts.help);
+    JsonObject files(named.Name("files"));
+    for (const ShopFile file : {ShopFile::Materials, ShopFile::Presses}) {
+        JsonObject one(files.Name(file == ShopFile::Materials ? "materials" : "presses"));
+        one.Text("name", ShopFileName(file));
+        AppendArray(one.Name("columns"), ShopFileColumns(file),
+                    [&](const std::string& column) { AppendJsonString(json, column); });
+    }
+}
+
 }  // namespace
 
 std::string CatalogueJson(const NumberFormat& format)
@@ -266,6 +286,7 @@ std::string CatalogueJson(const NumberFormat& format)
         AppendCard(object.Name("flangingCard"));
         AppendClearanceCard(object.Name("clearanceCard"));
         AppendSheetTexts(object.Name("sheet"));
+        AppendShopTexts(object.Name("shopData"));
     }
     return json;
 }
@@ -328,6 +349,85 @@ std::string OutcomeJson(const Calculator& calculator, const std::vector<std::str
                 object.Raw("operations", "null");
             }
         }
+    }
+    return json;
+}
+
+namespace {
+
+void AppendOptionalNumber(JsonObject& object, std::string_view name, std::optional<double> value)
+{
+    object.Raw(name, value ? WorkingNumber(*value) : "null");
+}
+
+// What the shop's file holds as read: every record, usable or not, and the problems.
+void AppendShopData(std::string& json, const ShopTable& table, const std::vector<bool>& usable,
+                    const std::vector<ShopProblem>& problems)
+{
+    JsonObject object(json);
+    object.Text("file", table.name);
+    object.Bool("writable", table.writable);
+    AppendShopTexts(object.Name("texts"));
+    AppendArray(object.Name("columns"), ShopFileColumns(table.file),
+                [&](const std::string& column) { AppendJsonString(json, column); });
+    std::size_t index = 0;
+    AppendArray(object.Name("records"), table.records, [&](const ShopRecord& record) {
+        JsonObject row(json);
+        row.Raw("line", std::to_string(record.line));
+        AppendArray(row.Name("cells"), record.fields,
+                    [&](const std::string& cell) { AppendJsonString(json, cell); });
+        row.Bool("usable", usable[index++]);
+        if (record.verbatim)
+            row.Text("verbatim", *record.verbatim);
+        else
+            row.Raw("verbatim", "null");
+    });
+    AppendArray(object.Name("problems"), problems, [&](const ShopProblem& problem) {
+        JsonObject item(json);
+        item.Text("file", problem.file);
+        item.Raw("line", std::to_string(problem.line));
+        item.Text("column", problem.column);
+        item.Text("message", problem.message);
+        item.Text("text", problem.Text());
+    });
+}
+
+}  // namespace
+
+std::string ShopMaterialsJson(const ShopMaterials& shop)
+{
+    std::string json = MaterialsJson(shop.rows);
+    json.pop_back();  // the document's closing brace: one more member follows
+    json += ",\"shopData\":";
+    AppendShopData(json, shop.table, shop.usable, shop.problems);
+    return json + '}';
+}
+
+std::string ShopPressesJson(const ShopPresses& list)
+{
+    std::string json;
+    {
+        JsonObject document(json);
+        document.Text("format", JsonFormatVersion);
+        AppendArray(document.Name("presses"), list.presses, [&](const Press& press) {
+            JsonObject object(json);
+            object.Raw("line", std::to_string(press.line));
+            object.Text("model", press.model);
+            object.Raw("nominalForce", WorkingNumber(press.nominalForce));
+            AppendOptionalNumber(object, "nominalForceStroke", press.nominalForceStroke);
+            object.Raw("slideStroke", WorkingNumber(press.slideStroke));
+            AppendOptionalNumber(object, "maxShutHeight", press.maxShutHeight);
+            AppendOptionalNumber(object, "shutHeightAdjustment", press.shutHeightAdjustment);
+            if (press.bed) {
+                JsonObject bed(object.Name("bed"));
+                bed.Raw("width", WorkingNumber(press.bed->first));
+                bed.Raw("depth", WorkingNumber(press.bed->second));
+            } else {
+                object.Raw("bed", "null");
+            }
+            object.Text("remark", press.texts.back());
+        });
+        AppendShopData(document.Name("shopData"), list.table, list.usable, list.problems);
     }
     return json;
 }

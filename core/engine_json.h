@@ -14,6 +14,7 @@
 
 #include "calculator.h"
 #include "materials.h"
+#include "shop_data.h"
 
 namespace tavrisk {
 
@@ -47,5 +48,15 @@ struct OutcomeJsonParts {
 std::string OutcomeJson(const Calculator& calculator, const std::vector<std::string>& inputTexts,
                         const RecalculationOutcome& outcome, const NumberFormat& format = {},
                         const OutcomeJsonParts& parts = {});
+
+// The material table with the shop's rows after the built-in ones (each with
+// "shop":true), and "shopData": the file, whether it may be written, its records
+// as read ({"line":2,"cells":[…],"usable":true}) and its problems
+// ({"file":…,"line":3,"column":"τ","message":…,"text":…}). One line.
+std::string ShopMaterialsJson(const ShopMaterials& shop);
+// The press list: {"format":"tavrisk-1","presses":[{"line":2,"model":"J23-63",
+// "nominalForce":630,"slideStroke":100,…},…],"shopData":{…}}; kN and mm, null where
+// the nameplate gives none. One line.
+std::string ShopPressesJson(const ShopPresses& presses);
 
 }  // namespace tavrisk

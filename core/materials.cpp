@@ -416,7 +416,9 @@ RecalculationOutcome RunRecalculateWithMaterial(const Calculator& calculator,
     return outcome;
 }
 
-std::string MaterialsJson()
+MaterialValue ShearFromTensile(const MaterialValue& tensile) { return DerivedShear(tensile); }
+
+std::string MaterialsJson(const std::vector<MaterialRow>& shopRows)
 {
     std::string json = "{\"format\":";
     AppendJsonString(json, JsonFormatVersion);
@@ -440,7 +442,13 @@ std::string MaterialsJson()
     AppendJsonString(json, MaterialTableTexts().derivedRuleSource);
     json += "},\"materials\":[";
     bool firstRow = true;
-    for (const MaterialRow& row : MaterialTable()) {
+    std::vector<const MaterialRow*> rows;
+    for (const MaterialRow& row : MaterialTable())
+        rows.push_back(&row);
+    for (const MaterialRow& row : shopRows)
+        rows.push_back(&row);
+    for (const MaterialRow* listed : rows) {
+        const MaterialRow& row = *listed;
         json += firstRow ? "{" : ",{";
         firstRow = false;
         const std::pair<const char*, const std::string*> members[] = {
@@ -464,7 +472,7 @@ std::string MaterialsJson()
             json += ':';
             AppendValueJson(json, property.value, row.source);
         }
-        json += "}}";
+        json += row.shop ? "},\"shop\":true}" : "}}";
     }
     return json + "]}";
 }

@@ -45,6 +45,7 @@ struct MaterialRow {
     std::string condition;  // temper, thickness range, product form
     std::string source;     // the table, handbook or page the values are read from
     std::vector<MaterialProperty> properties;  // in the order of MaterialProperties
+    bool shop = false;  // a row of the shop's own table (车间数据), not of the built-in one
 
     const MaterialValue* Find(std::string_view symbol) const;
 };
@@ -68,6 +69,9 @@ const std::vector<MaterialRow>& MaterialTable();
 const MaterialRow* FindMaterial(std::string_view name);
 // "Q235, 65Mn, …": for a message that lists the names a user may give.
 std::string MaterialNames();
+
+// τ ≈ 0.8·σb, marked as derived, for a row that gives σb and no τ.
+MaterialValue ShearFromTensile(const MaterialValue& tensile);
 
 std::string_view MaterialValueKindName(MaterialValueKind kind);  // "range", "minimum", "typical"
 // "375～500（范围）", "≥235（最小值）", "310（典型值）"; derived: "（由 σb 推得）" added.
@@ -105,8 +109,8 @@ void ApplyMaterial(const Calculator& calculator, const MaterialRow& material,
                    std::vector<std::string>& inputTexts, const NumberFormat& format = {});
 
 // The table as JSON: {"format":"tavrisk-1","texts":{…},"derivedRule":…,"materials":[…]}.
-// One line.
-std::string MaterialsJson();
+// One line. The shop's rows follow the built-in ones, each with "shop":true.
+std::string MaterialsJson(const std::vector<MaterialRow>& shopRows = {});
 // The fills of a calculator's inputs from a material, in `format`, as JSON:
 // [{"input":2,"symbol":"τ","text":"400","reason":"…"},…]; "text" is null where the
 // field is left to the user.

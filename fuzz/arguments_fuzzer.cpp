@@ -87,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case Command::Version:
     case Command::List:
     case Command::Materials:
+    case Command::Presses:
         TAVRISK_FUZZ_CHECK(invocation.calculator == nullptr, described);
         break;
     }

@@ -76,6 +76,7 @@ private:
 void SetUpApplication()
 {
     SetApplicationIdentity();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tavrisk"));
     // Every window carries the program's icon; on Wayland the desktop takes the
     // icon from the desktop entry this names (packaging/tavrisk.desktop.in).
     QApplication::setWindowIcon(QIcon(new ProgramIconEngine));

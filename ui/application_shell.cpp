@@ -12,6 +12,8 @@
 #include "coefficient_card.h"
 #include "input_field.h"
 #include "screens/calculator_screens.h"
+#include "shop_data_store.h"
+#include "shop_data_window.h"
 #include "window_placement.h"
 
 namespace tavrisk {
@@ -63,7 +65,14 @@ ApplicationShell::ApplicationShell()
     aboutAction_->setObjectName(QStringLiteral("AboutAction"));
     connect(aboutAction_, &QAction::triggered, this,
             [this] { ShowHelp(HelpWindow::Section::About); });
+    // The shop's own tables, beside help and about: the menu's buttons are the
+    // calculators and stay as they are.
+    shopDataAction_ =
+        new QAction(QString::fromStdString(ShopTexts().title) + QStringLiteral("…"), this);
+    shopDataAction_->setObjectName(QStringLiteral("ShopDataAction"));
+    connect(shopDataAction_, &QAction::triggered, this, &ApplicationShell::ShowShopData);
     // The menu's right-click menu: its buttons stay as they are.
+    menu_->addAction(shopDataAction_);
     menu_->addAction(helpAction_);
     menu_->addAction(aboutAction_);
     menu_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -172,6 +181,17 @@ void ApplicationShell::ShowHelp(HelpWindow::Section section)
     help_->ShowSection(section);
 }
 
+void ApplicationShell::ShowShopData()
+{
+    if (!shopData_) {
+        shopData_ = std::make_unique<ShopDataWindow>();
+        shopData_->addAction(helpAction_);
+    } else if (!shopData_->isVisible()) {
+        ShopDataStore::Instance().Reload();  // a spreadsheet may have changed the files
+    }
+    ShowWindow(shopData_.get(), menu_.get());
+}
+
 void ApplicationShell::EndProgram()
 {
     for (auto& screen : screens_) {
@@ -187,6 +207,8 @@ void ApplicationShell::EndProgram()
         clearanceCard_->hide();
     if (help_)
         help_->hide();
+    if (shopData_)
+        shopData_->hide();
     emit ended();
     QCoreApplication::quit();
 }

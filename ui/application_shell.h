@@ -21,6 +21,7 @@ namespace tavrisk {
 class CalculatorScreen;
 class CoefficientCard;
 class ClearanceCardWindow;
+class ShopDataWindow;
 struct ScreenDefinition;
 
 class ApplicationShell : public QObject {
@@ -42,6 +43,10 @@ public:
     ClearanceCardWindow* clearanceCard() const { return clearanceCard_.get(); }
     // The help window, or null while it has not been opened.
     HelpWindow* helpWindow() const { return help_.get(); }
+    // The shop's own tables, or null while they have not been opened.
+    ShopDataWindow* shopDataWindow() const { return shopData_.get(); }
+    // 车间数据 in the main menu's context menu.
+    QAction* shopDataAction() const { return shopDataAction_; }
 
 signals:
     // The main menu was closed: every window is gone and the event loop is told to end.
@@ -55,6 +60,7 @@ private:
     // Zmin and Zmax chosen on the clearance card, into the screen that opened it.
     void FillClearances(const QString& zMin, const QString& zMax);
     void ShowHelp(HelpWindow::Section section);
+    void ShowShopData();
     // The calculator whose screen, or sheet, `window` is; null for any other window.
     const Calculator* CalculatorOfWindow(const QWidget* window) const;
     void EndProgram();
@@ -65,9 +71,11 @@ private:
     std::unique_ptr<ClearanceCardWindow> clearanceCard_;
     QPointer<CalculatorScreen> clearanceScreen_;  // the screen the clearance card fills
     std::unique_ptr<HelpWindow> help_;
+    std::unique_ptr<ShopDataWindow> shopData_;
     // F1 on every window; the main menu's context menu offers both.
     QAction* helpAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* shopDataAction_ = nullptr;
 };
 
 // Makes a window visible, restored if minimised, and active: the first time centred on its screen

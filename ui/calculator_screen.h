@@ -83,6 +83,7 @@ class InputField;
 class ResultField;
 struct SheetContent;
 struct MaterialRow;
+struct ShopMaterials;
 
 class CalculatorScreen : public QWidget {
     Q_OBJECT
@@ -142,6 +143,9 @@ private:
     void BuildMaterialChoice();
     void OnMaterialChosen(int index);
     void UpdateMaterialStatus();
+    // The shop's rows after the built-in ones, marked, from the shop's table as
+    // it reads now; the chosen row stays chosen while the table has it.
+    void FillShopMaterialChoices();
     QStringList InputTexts() const;
     // One run of the engine on the input texts on screen.
     SheetContent RunNow(WorkingRecord record) const;
@@ -162,6 +166,10 @@ private:
     QComboBox* materialChoice_ = nullptr;
     QLabel* materialStatus_ = nullptr;
     const MaterialRow* material_ = nullptr;
+    // The shop's rows the choice lists, and those the chosen row is one of: kept
+    // alive while chosen, whatever the table reads later.
+    std::shared_ptr<const ShopMaterials> shopMaterials_;
+    std::shared_ptr<const ShopMaterials> chosenShop_;
     QStringList recalculatedTexts_;  // the input texts of the last Recalculate
     // Set when the mouse press that moved the focus away from an input led to a
     // warning: that press must not also act on the button it landed on.

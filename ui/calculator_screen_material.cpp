@@ -16,6 +16,7 @@
 #include "input_field.h"
 #include "materials.h"
 #include "number_io.h"
+#include "shop_data_store.h"
 
 namespace tavrisk {
 namespace {
@@ -71,7 +72,9 @@ void CalculatorScreen::BuildMaterialChoice()
             Text(row.grade + "，" + row.standard + "，" + row.condition + "\n来源：" + row.source),
             Qt::ToolTipRole);
     }
-    materialChoice_->view()->setMinimumWidth(materialChoice_->view()->sizeHintForColumn(0) + 24);
+    FillShopMaterialChoices();
+    connect(&ShopDataStore::Instance(), &ShopDataStore::changed, this,
+            &CalculatorScreen::FillShopMaterialChoices);
     label->setBuddy(materialChoice_);
     materialStatus_ = new QLabel(this);
     materialStatus_->setObjectName(QStringLiteral("MaterialStatus"));
@@ -126,12 +129,50 @@ void CalculatorScreen::BuildMaterialChoice()
         connect(input, &QLineEdit::textChanged, this, &CalculatorScreen::UpdateMaterialStatus);
 }
 
+void CalculatorScreen::FillShopMaterialChoices()
+{
+    const std::size_t builtIn = MaterialTable().size();
+    const int firstShop = static_cast<int>(builtIn) + 1;
+    while (materialChoice_->count() > firstShop)
+        materialChoice_->removeItem(materialChoice_->count() - 1);
+    shopMaterials_ = ShopDataStore::Instance().materials();
+    for (const MaterialRow& row : shopMaterials_->rows) {
+        materialChoice_->addItem(Text(row.name + ShopTexts().shopMark));
+        materialChoice_->setItemData(
+            materialChoice_->count() - 1,
+            Text(ShopTexts().title + "：" + row.grade + "，" + row.standard + "，" + row.condition +
+                 "\n来源：" + row.source),
+            Qt::ToolTipRole);
+    }
+    materialChoice_->view()->setMinimumWidth(materialChoice_->view()->sizeHintForColumn(0) + 24);
+    // A shop row chosen before stays chosen (and its values as filled) while the
+    // table still has a row of its name; the row itself is the one chosen then.
+    if (material_ && material_->shop) {
+        int found = 0;
+        for (std::size_t i = 0; i < shopMaterials_->rows.size() && found == 0; ++i)
+            if (shopMaterials_->rows[i].name == material_->name)
+                found = firstShop + static_cast<int>(i);
+        materialChoice_->setCurrentIndex(found);
+        if (found == 0) {
+            material_ = nullptr;
+            chosenShop_.reset();
+            UpdateMaterialStatus();
+        }
+    }
+}
+
 void CalculatorScreen::OnMaterialChosen(int index)
 {
     const std::vector<MaterialRow>& table = MaterialTable();
-    material_ = index > 0 && static_cast<std::size_t>(index) <= table.size()
-                    ? &table[static_cast<std::size_t>(index - 1)]
-                    : nullptr;
+    const auto position = static_cast<std::size_t>(index);
+    material_ = nullptr;
+    chosenShop_.reset();
+    if (index > 0 && position <= table.size()) {
+        material_ = &table[position - 1];
+    } else if (index > 0 && position - 1 - table.size() < shopMaterials_->rows.size()) {
+        chosenShop_ = shopMaterials_;
+        material_ = &chosenShop_->rows[position - 1 - table.size()];
+    }
     if (material_) {
         for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
             if (!fill.text)

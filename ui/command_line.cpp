@@ -71,7 +71,11 @@ void Print(const QString& text)
 
 void SetApplicationIdentity()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Tavrisk"));
+    // The name names the user's data folder (QStandardPaths::AppDataLocation,
+    // $XDG_DATA_HOME/tavrisk on Linux), the one tavrisk-calc reads the shop's
+    // tables from: lower case, as the command line and the package spell it. The
+    // program calls itself Tavrisk wherever it shows its name.
+    QCoreApplication::setApplicationName(QStringLiteral("tavrisk"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRISK_VERSION));
 }
 
@@ -91,8 +95,7 @@ std::optional<int> AnswerInformationOptions(int argc, char** argv)
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        Print(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                            QCoreApplication::applicationVersion()));
+        Print(QStringLiteral("Tavrisk %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     return std::nullopt;

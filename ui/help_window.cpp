@@ -9,6 +9,7 @@
 
 #include "catalogue.h"
 #include "command_button.h"
+#include "shop_data.h"
 
 namespace tavrisk {
 
@@ -43,11 +44,18 @@ QString CalculationsHtml()
 // The material table with every value's kind and source, as the engine lists it.
 QString MaterialsHtml()
 {
-    return QStringLiteral("<h3><a name=\"materials\"></a>材料表</h3><p>%1</p><p>%2</p>")
+    const auto lines = [](const std::string& text) {
+        return QString::fromStdString(text).toHtmlEscaped().replace(QStringLiteral("\n"),
+                                                                    QStringLiteral("<br>"));
+    };
+    return QStringLiteral(
+               "<h3><a name=\"materials\"></a>材料表</h3><p>%1</p><p>%2</p>"
+               "<h3><a name=\"shop-data\"></a>%3</h3><p>%4</p>")
         .arg(QString::fromStdString(MaterialTableTexts().help).toHtmlEscaped(),
-             QString::fromStdString(MaterialsText())
-                 .toHtmlEscaped()
-                 .replace(QStringLiteral("\n"), QStringLiteral("<br>")));
+             lines(MaterialsText()), QString::fromStdString(ShopTexts().title).toHtmlEscaped(),
+             lines(ShopTexts().help + "\n在主菜单上单击右键，选“" + ShopTexts().title +
+                   "…”打开车间数据窗口：可添加、删除行，双击或直接键入改写单元格，导入、导出 "
+                   "CSV；每次修改立即写入文件。"));
 }
 
 }  // namespace

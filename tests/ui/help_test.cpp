@@ -166,8 +166,8 @@ void HelpTest::menuContextMenuOffersHelpAndAbout_data()
 {
     QTest::addColumn<int>("downs");  // presses of Down in the context menu
     QTest::addColumn<bool>("atAbout");
-    QTest::newRow("帮助") << 1 << false;
-    QTest::newRow("关于 Tavrisk") << 2 << true;
+    QTest::newRow("帮助") << 2 << false;
+    QTest::newRow("关于 Tavrisk") << 3 << true;
 }
 
 void HelpTest::menuContextMenuOffersHelpAndAbout()
@@ -197,7 +197,7 @@ void HelpTest::menuContextMenuOffersHelpAndAbout()
     QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, button->mapToGlobal(at));
     QCoreApplication::sendEvent(button, &rightClick);
 
-    QCOMPARE(offered, (QStringList{"帮助", "关于 Tavrisk"}));
+    QCOMPARE(offered, (QStringList{"车间数据…", "帮助", "关于 Tavrisk"}));
     HelpWindow* help = shell_->helpWindow();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));

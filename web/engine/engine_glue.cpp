@@ -19,7 +19,9 @@
 
 #include "calculator.h"
 #include "engine_json.h"
+#include "json_text.h"
 #include "materials.h"
+#include "shop_data.h"
 
 namespace {
 
@@ -41,10 +43,33 @@ const tavrisk::Calculator* CalculatorAt(std::size_t index)
     return index < calculators.size() ? calculators[index] : nullptr;
 }
 
+// The shop's materials the page keeps in the browser's storage, as last given.
+tavrisk::ShopMaterials& ShopMaterials()
+{
+    static tavrisk::ShopMaterials shop;
+    return shop;
+}
+
+// The built-in rows, then the shop's: the places the page's choice lists.
 const tavrisk::MaterialRow* MaterialAt(std::size_t index)
 {
     const auto& table = tavrisk::MaterialTable();
-    return index < table.size() ? &table[index] : nullptr;
+    if (index < table.size())
+        return &table[index];
+    const auto& shop = ShopMaterials().rows;
+    return index - table.size() < shop.size() ? &shop[index - table.size()] : nullptr;
+}
+
+tavrisk::ShopFile ShopFileOf(int file)
+{
+    return file == 1 ? tavrisk::ShopFile::Presses : tavrisk::ShopFile::Materials;
+}
+
+tavrisk::ShopTable ShopTableOf(int file, const char* text, std::size_t length)
+{
+    const tavrisk::ShopFile which = ShopFileOf(file);
+    return tavrisk::ParseShopTable(which, std::string_view(text, length),
+                                   std::string(tavrisk::ShopFileName(which)));
 }
 
 std::vector<std::string> InputTexts(const char* const* texts, const std::size_t* lengths,
@@ -115,6 +140,41 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_calculation_sheet(std::size_t index,
 EMSCRIPTEN_KEEPALIVE const char* tavrisk_materials()
 {
     Answer() = tavrisk::MaterialsJson();
+    return Answer().c_str();
+}
+
+// The shop's materials.csv as the page keeps it (UTF-8, `length` bytes): from now
+// on the material places after the built-in rows are its usable rows. Answers the
+// material table with them (docs/json.md, "The shop's own tables").
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_shop_materials(const char* text, std::size_t length)
+{
+    ShopMaterials() = tavrisk::ReadShopMaterials(ShopTableOf(0, text, length));
+    Answer() = tavrisk::ShopMaterialsJson(ShopMaterials());
+    return Answer().c_str();
+}
+
+// The shop's presses.csv as the page keeps it: the press list document.
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_shop_presses(const char* text, std::size_t length)
+{
+    Answer() = tavrisk::ShopPressesJson(tavrisk::ReadShopPresses(ShopTableOf(1, text, length)));
+    return Answer().c_str();
+}
+
+// A file imported into the shop's table `file` (0 materials, 1 presses) kept as
+// `stored`: {"csv": the table's text with the imported rows after its own, or
+// null, "problem": why not, or null}.
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_shop_import(int file, const char* stored,
+                                                     std::size_t storedLength, const char* imported,
+                                                     std::size_t importedLength)
+{
+    tavrisk::ShopTable table = ShopTableOf(file, stored, storedLength);
+    const auto problem =
+        tavrisk::ImportShopRows(table, ShopTableOf(file, imported, importedLength));
+    Answer() = "{\"csv\":";
+    if (problem)
+        Answer() += "null,\"problem\":" + tavrisk::JsonString(*problem) + "}";
+    else
+        Answer() += tavrisk::JsonString(tavrisk::ShopTableText(table)) + ",\"problem\":null}";
     return Answer().c_str();
 }
 

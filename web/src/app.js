@@ -15,6 +15,7 @@ import { createCard, createClearanceCard } from './card.js';
 import { createSheet } from './sheet.js';
 import { calculatorScreens } from './screen.js';
 import { startNavigation } from './history.js';
+import { createShopData } from './shop-data.js';
 
 // Without an engine no result stands on any screen made so far.
 const session = startEngineSession(() => {
@@ -38,9 +39,10 @@ const CalculatorScreen = calculatorScreens({
   isShown: (screen) => navigation.current() === screen,
   exit: () => navigation.closeScreen(),
 });
+const shopData = createShopData(session, warning);
 const navigation = startNavigation({
   makeScreen: (calculator) => new CalculatorScreen(calculator),
-  card, sheet,
+  card, sheet, shopData,
 });
 navigation.start();
 

@@ -6,6 +6,7 @@
 
 import { element } from './dom.js';
 import { format, pageData } from './page-data.js';
+import { restoreShopData } from './shop-data.js';
 
 // Nothing on a screen may pretend to compute without the engine: when it cannot
 // be loaded, the page says so at once, and why, and every result stays empty.
@@ -109,6 +110,8 @@ export function startEngineSession(whenFailed) {
     return instantiate().then((loaded) => {
       // The session's number format, set in each new engine once.
       loaded.setNumberFormat(format);
+      // The shop's materials the browser keeps: in the module before any choice.
+      restoreShopData(loaded);
       engine = loaded;
       engineFailure = null;
       document.documentElement.dataset.engine = 'ready';

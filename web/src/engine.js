@@ -121,6 +121,15 @@
       }
     }
     const calculatorOf = (id) => catalogue.calculators[places.get(id)];
+    // One text in, one document out.
+    function callWithText(entry, text) {
+      const copied = copyIn(module, String(text), false);
+      try {
+        return readText(module, entry(copied.address, copied.length));
+      } finally {
+        module._free(copied.address);
+      }
+    }
     return {
       catalogue() {
         return catalogue;
@@ -159,6 +168,29 @@
       materials() {
         if (!materialTable) materialTable = JSON.parse(readText(module, module._tavrisk_materials()));
         return materialTable;
+      },
+      // The shop's materials.csv text kept by the page: its usable rows follow the
+      // built-in ones in materials() from now on, marked "shop": true.
+      setShopMaterials(text) {
+        materialTable = JSON.parse(callWithText(module._tavrisk_shop_materials, text));
+        return materialTable;
+      },
+      // The press list of the shop's presses.csv text (docs/json.md).
+      shopPresses(text) {
+        return JSON.parse(callWithText(module._tavrisk_shop_presses, text));
+      },
+      // `imported` added after the rows of `stored`, both the CSV text of the
+      // shop's `file` ('materials' or 'presses'): { csv, problem }.
+      importShopRows(file, stored, imported) {
+        const a = copyIn(module, String(stored), false);
+        const b = copyIn(module, String(imported), false);
+        try {
+          return JSON.parse(readText(module, module._tavrisk_shop_import(file === 'presses' ? 1 : 0,
+            a.address, a.length, b.address, b.length)));
+        } finally {
+          module._free(a.address);
+          module._free(b.address);
+        }
       },
       // What the table's row `material` (its place) fills in calculator `id`:
       // [{ input, symbol, text (null: left to the user), reason }].

@@ -13,11 +13,12 @@ const ENDED = '已退出。重新载入本页即可再次使用。';
 // Puts the menu on the page and follows the browser's history from then on.
 // `makeScreen(calculator)` makes a calculator's screen the first time it is
 // shown; `card.closeAll()` closes the cards as their screen goes, `card.boxes`
-// and `sheet.box` are closed as the session ends.
-export function startNavigation({ makeScreen, card, sheet }) {
+// and `sheet.box` are closed as the session ends. `shopData.open(from)` opens the
+// shop's own tables from the menu.
+export function startNavigation({ makeScreen, card, sheet, shopData }) {
   const screens = new Map();
   let current = null; // the calculator screen shown, or null for the menu
-  const menu = buildMenu(openScreen, endSession);
+  const menu = buildMenu(openScreen, endSession, shopData ? (from) => shopData.open(from) : null);
 
   function screenFor(id) {
     if (!screens.has(id)) screens.set(id, makeScreen(calculators.get(id)));
@@ -128,6 +129,7 @@ export function startNavigation({ makeScreen, card, sheet }) {
     ]));
     for (const box of card.boxes) if (box.open) box.close();
     if (sheet.box.open) sheet.box.close();
+    if (shopData && shopData.box.open) shopData.box.close();
     document.documentElement.dataset.ended = 'true';
   }
 

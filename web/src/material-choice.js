@@ -5,6 +5,8 @@
 // fields and recalculates; an overtyped field makes the status say "已修改".
 
 import { element } from './dom.js';
+import { pageData } from './page-data.js';
+import { SHOP_MATERIALS_CHANGED } from './shop-data.js';
 
 // Adds the choice under the buttons of `screen` once the engine is there, if its
 // calculator takes a material. `recalculate()` runs the screen's Recalculate.
@@ -15,9 +17,17 @@ export function addMaterialChoice(screen, session, recalculate) {
     if (table.materials.length === 0 || engine.materialFills(screen.calculator.id, 0).length === 0) return;
     const texts = table.texts;
     const id = screen.calculator.id + '-material';
-    const choice = element('select', { id, className: 'material-choice' },
-      [element('option', { value: '', text: texts.noChoice })].concat(table.materials.map((row, i) =>
-        element('option', { value: String(i), text: row.name, title: `${row.grade}，${row.standard}，${row.condition}\n来源：${row.source}` }))));
+    const choice = element('select', { id, className: 'material-choice' });
+    // The built-in rows, then the shop's, marked; a row's value is its place.
+    const listRows = (rows) => {
+      const mark = pageData.shopData.shopMark;
+      choice.replaceChildren(element('option', { value: '', text: texts.noChoice }), ...rows.map((row, i) =>
+        element('option', {
+          value: String(i), text: row.shop ? row.name + mark : row.name,
+          title: `${row.shop ? pageData.shopData.title + '：' : ''}${row.grade}，${row.standard}，${row.condition}\n来源：${row.source}`,
+        })));
+    };
+    listRows(table.materials);
     const status = element('span', { id: id + '-status', className: 'material-status', role: 'status', 'aria-live': 'polite' });
     choice.setAttribute('aria-describedby', status.id);
     // Named by the text before it; a caption with "=" is a field's label, this is none.
@@ -47,6 +57,18 @@ export function addMaterialChoice(screen, session, recalculate) {
       if (screen.material !== null) recalculate();
     });
     screen.inputs.forEach((input) => input.addEventListener('input', update));
+    // The shop's table changed: listed anew; a shop row chosen stays chosen while
+    // the table has a row of its name, and its values as they were filled.
+    document.addEventListener(SHOP_MATERIALS_CHANGED, () => {
+      const rows = session.engine().materials().materials;
+      const chosen = choice.value === '' ? null : choice.options[choice.selectedIndex].textContent;
+      listRows(rows);
+      const again = chosen === null ? -1 : [...choice.options].findIndex((o) => o.textContent === chosen);
+      choice.value = again > 0 ? choice.options[again].value : '';
+      screen.material = choice.value === '' ? null : Number(choice.value);
+      if (screen.material === null) fills = [];
+      update();
+    });
     screen.materialChoice = choice;
     screen.materialStatus = status;
   });

@@ -852,6 +852,7 @@ describe('menu and screens', () => {
       '冲裁力计算', '冲裁间隙与刃口尺寸', '弯曲力计算', '拉深力与压边力计算', '多次拉深工序计算',
       '圆筒件拉深工艺卡',
       '退          出',
+      '车间数据',
     ]);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'L型打弯展开计算');
     // Keyboard alone: down to the sixth button, open, back with the exit button.
