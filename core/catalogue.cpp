@@ -260,7 +260,9 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
               "倍）未找到可引用的公开来源，所以两个系数 c凹、k凹 都是输入。压力机系数 k压 的默认值 "
               "1.3 是落料常用的取值；拉深压力机手册常取 1.6～2.0 倍的工艺总力"
               "（https://www.peichencn.com/industrytrends/1025.html），所以 k压 也是输入。"
-              "K卸、K推、K顶 的默认值取自 https://m.qiqiwenku.com/doc/750258.html 的钢板一行。" +
+              "交给单项计算的输入（d、r、t、σb、τ、m1～m5、K1、K2、q、K、K卸、K推、K顶、n件）与"
+              "该单项计算的输入说明相同，系数的默认值也相同：K卸、K推、K顶 同冲裁力计算，取自"
+              "https://m.qiqiwenku.com/rar/157288.html 的钢板一行。" +
               sizeChecks,
           .inputGroups = {{"零件", 0}, {"材料", 5}, {"拉深", 7}, {"冲裁", 17}, {"压力机", 22}},
           .sheetTable = CupProcessOperations()}},
