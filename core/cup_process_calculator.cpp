@@ -224,9 +224,9 @@ const CardOperations& Operations()
     return operations;
 }
 
-// A warning of an operation ends the card with the operation's own message. The
-// plan's warning leaves what was shown before it (D, L, and 100t/D where the plan
-// showed it); any other empties the card.
+// A warning of an operation ends the card with the operation's own message: a
+// guard that empties the card, or (`keepShown`) a check that leaves what was
+// shown before it.
 bool EndsTheCard(Recalculation& run, const RecalculationOutcome& part, const std::string& operation,
                  const std::string& prefix, bool keepShown)
 {
@@ -367,16 +367,24 @@ bool ProcessCard::PlanDraws()
 {
     const BoundOperation& plan = operations_.plan;
     plan_ = plan.Run(run_);
-    if (!plan.Text(plan_, "100t/D").empty())
-        plan.Carry(run_, plan_, "100t/D");
     if (plan_.warning) {
-        // The blanking is not planned without its draws: only D, L and 100t/D stay.
+        // The plan keeps its results only beside its check that the part needs more
+        // draws than m1 … m5 allow: the part can be made, the plan cannot yet, and
+        // D, L and 100t/D stay. Any other warning of the plan is on the part itself
+        // (r against d, t against d, d against the blank, a height below r) or on
+        // the coefficients typed, and empties the card.
+        const bool partStands = !plan.Text(plan_, "100t/D").empty();
+        if (!partStands)
+            return !EndsTheCard(run_, plan_, "拉深工序的计算", "", false);
+        plan.Carry(run_, plan_, "100t/D");
+        // The blanking is not planned without its draws.
         for (const CarriedResult& blanking : operations_.blanking.Binding().results)
             run_.WriteText(Result(blanking.into), std::string());
         run_.WriteText(Result("P0"), std::string());
         EndsTheCard(run_, plan_, "拉深工序的计算", "", true);
         return false;
     }
+    plan.Carry(run_, plan_, "100t/D");
     plan.Carry(run_, plan_, "n");
     draws_ = static_cast<std::size_t>(ShownNumber("n"));
     return true;

@@ -269,7 +269,7 @@ TEST(CupProcessChain, HeightAndTrimAreSummedAsDecimalTexts)
         std::string height;
     };
     for (const Case& c : std::vector<Case>{{{{"H", "60.37"}, {"Δh", "4.21"}}, "64.58"},
-                                           {{{"H", "0.1"}, {"Δh", "0.2"}}, "0.3"},
+                                           {{{"H", "10.1"}, {"Δh", "0.2"}}, "10.3"},
                                            {{{"H", "59.5"}, {"Δh", "0.5"}}, "60"},
                                            {{{"H", "1e2"}, {"Δh", "0"}}, "100"},
                                            {{{"H", "２５"}, {"Δh", "2.125"}}, "27.125"}}) {
@@ -325,14 +325,29 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"die_factor_zero", {{"c凹", "0"}}, "凹模圆角系数 c凹 必须大于零", {}},
         GuardCase{"die_ratio_negative", {{"k凹", "-0.8"}}, "凹模圆角递减系数 k凹 必须大于零", {}},
         GuardCase{"press_factor_zero", {{"k压", "0"}}, "压力机系数 k压 必须大于零", {}},
-        GuardCase{"radius_over_half",
-                  {{"r", "20"}},
+        // A warning on the part itself, whichever operation finds it, empties the
+        // card: the blank of a part that cannot be drawn is no blank.
+        GuardCase{"radius_over_half", {{"r", "20"}}, "圆角半径 r 不能大于拉深件直径 d 的一半", {}},
+        GuardCase{"radius_over_half_of_a_small_cup",
+                  {{"d", "3"}},
                   "圆角半径 r 不能大于拉深件直径 d 的一半",
-                  {"D", "L"}},
-        GuardCase{"coefficient_out_of_range",
-                  {{"m3", "1.2"}},
-                  "拉深系数 m3 必须大于 0 且小于 1",
-                  {"D", "L"}},
+                  {}},
+        GuardCase{"radius_negative", {{"r", "-1"}}, "圆角半径 r 不能为负数", {}},
+        GuardCase{"wall_over_half",
+                  {{"t", "15"}},
+                  "板厚 t 不小于拉深件直径 d 的一半，拉不成圆筒：请检查 t 与 d",
+                  {}},
+        GuardCase{"cup_not_below_its_blank",
+                  {{"r", "15"}, {"H", "0.1"}, {"Δh", "0"}},
+                  "拉深件直径 d 不小于毛坯直径 D，无须拉深",
+                  {}},
+        GuardCase{"height_below_radius",
+                  {{"r", "10"}, {"H", "3"}},
+                  "h1 小于圆角半径 r，毛坯拉不出筒壁：请检查 D、d 与 r",
+                  {}},
+        GuardCase{
+            "coefficient_out_of_range", {{"m3", "1.2"}}, "拉深系数 m3 必须大于 0 且小于 1", {}},
+        GuardCase{"needed_coefficient_empty", {{"m4", ""}}, "m4 未输入数值", {}},
         GuardCase{"five_draws_not_enough",
                   {{"H", "200"}, {"m2", "0.95"}, {"m3", "0.95"}, {"m4", "0.95"}, {"m5", "0.95"}},
                   "按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，"
@@ -474,8 +489,10 @@ TEST(CupProcessSheet, OpensWithTheOperationsTable)
         "选压力机所按的公称压力 Pmax = 129.531 kN\n";
     EXPECT_EQ(sheet.substr(0, sheet.find("\n说明")),
               "圆筒件拉深工艺卡 计算书\n日期：2026-12-13 14:30\n\n" + table);
-    // The plan warns: only the blank's row, its empty figures said so, and no Pmax.
-    const std::vector<std::string> warned = CardTexts({{"r", "20"}});
+    // The plan needs more draws than m1 … m5 allow: only the blank's row, its empty
+    // figures said so, and no Pmax.
+    const std::vector<std::string> warned =
+        CardTexts({{"H", "200"}, {"m2", "0.95"}, {"m3", "0.95"}, {"m4", "0.95"}, {"m5", "0.95"}});
     const std::string partial =
         CalculationSheetText(card, warned, RunRecalculate(card, warned), "2026-12-13 14:30");
     const std::string rows = partial.substr(0, partial.find("\n说明"));
