@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "calculator.h"
 #include "choice_calculator.h"
 #include "engine_json.h"
+#include "random_cases.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -158,6 +160,35 @@ TEST(ChoiceInput, TheJsonListsTheChoicesWithTheirAsciiForms)
     const std::string document = OutcomeJson(ChoiceStripCalculator(), typed, outcome, {}, parts);
     EXPECT_NE(document.find(R"("inputs":{"L1":"10","形状":"u","L2":"20"})"), std::string::npos);
     EXPECT_NE(document.find(R"("sheetInputs":["10","U形","20"])"), std::string::npos) << document;
+}
+
+TEST(ChoiceInput, RandomCasesOfferItsTextsAndOthers)
+{
+    // The corpus generator gives a choice input its texts, its ASCII forms and
+    // texts that name none; each is read as the engine says.
+    testing::RandomCases cases(20261213);
+    std::set<std::string> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const std::vector<std::string> texts = cases.Next(ChoiceStripCalculator());
+        seen.insert(texts[1]);
+        const RecalculationOutcome outcome = RunRecalculate(ChoiceStripCalculator(), texts);
+        const std::optional<std::size_t> chosen =
+            MatchChoice(ChoiceStripCalculator().inputs[1], texts[1]);
+        // L1, read before it, may be the one named.
+        const bool aboutTheChoice = outcome.warning && outcome.warning->starts_with("形状");
+        if (!chosen) {
+            ASSERT_TRUE(outcome.warning);
+            if (aboutTheChoice)
+                EXPECT_EQ(outcome.warning,
+                          UnknownChoiceMessage(ChoiceStripCalculator().inputs[1], texts[1]));
+        } else {
+            EXPECT_FALSE(aboutTheChoice) << *outcome.warning;
+            if (!outcome.warning)
+                EXPECT_EQ(outcome.resultTexts[1], std::to_string(*chosen));
+        }
+    }
+    for (const char* text : {"L形", "U形", "straight", "L", "U", "1", "other"})
+        EXPECT_TRUE(seen.contains(text)) << text;
 }
 
 // What every choice input must be for every front end to offer it: a default
