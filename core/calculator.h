@@ -329,10 +329,10 @@ std::string_view InputAsciiAlias(const InputDefinition& input);
 // Chinese input method types (Ｕ形, ｆｉｒｓｔ) read as their ASCII twins, either
 // case. Empty for a text that names none, and for an input that is no choice.
 std::optional<std::size_t> MatchChoice(const InputDefinition& input, std::string_view text);
-// The choices as messages and listings name them: "L形 (L)、U形 (U)".
+// The choices as messages and listings name them: "L形（L）、U形（U）".
 std::string ChoiceList(const InputDefinition& input);
 // A text that names none of an input's choices, as every front end says it:
-// "形状 的输入“abc”不是可选的值，可选：L形 (L)、U形 (U)".
+// "形状 的输入“abc”不是可选的值，可选：L形（L）、U形（U）".
 std::string UnknownChoiceMessage(const InputDefinition& input, std::string_view text,
                                  const NumberFormat& format = {});
 // An input's text as the sheet shows it: a choice by its own text ("u" → "U形"),

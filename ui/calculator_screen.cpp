@@ -162,15 +162,7 @@ ChoiceField* CalculatorScreen::BuildChoice(const FieldDefinition& field)
     choice->addItems(field.choices);
     choice->setCurrentIndex(
         std::max(0, static_cast<int>(field.choices.indexOf(field.defaultText))));
-    if (!field.labelText.isEmpty()) {
-        auto* label = new QLabel(field.labelText, this);
-        label->setObjectName(field.labelObjectName);
-        label->setTextFormat(Qt::PlainText);
-        const int labelWidth = std::max(kLabelWidth, definition_.fieldLeft - definition_.labelLeft);
-        const int labelLeft = definition_.labelLeft + field.left - definition_.fieldLeft;
-        label->setGeometry(TwipsRect(labelLeft, field.top, labelWidth, kFieldHeight));
-        label->setBuddy(choice);
-    }
+    BuildLabel(field, choice);
     choice->setAccessibleName(field.symbol);
     const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
     choice->setToolTip(meaning);
@@ -182,7 +174,7 @@ ChoiceField* CalculatorScreen::BuildChoice(const FieldDefinition& field)
     return choice;
 }
 
-void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
+void CalculatorScreen::BuildLabel(const FieldDefinition& field, QWidget* box)
 {
     if (!field.labelText.isEmpty()) {
         auto* label = new QLabel(field.labelText, this);
@@ -198,6 +190,11 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
         label->setGeometry(TwipsRect(labelLeft, field.top, labelWidth, kFieldHeight));
         label->setBuddy(box);
     }
+}
+
+void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
+{
+    BuildLabel(field, box);
 
     auto* lineEdit = static_cast<QLineEdit*>(box);
     lineEdit->setText(LocalizeDefaultText(field.defaultText));
