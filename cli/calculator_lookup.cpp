@@ -9,7 +9,7 @@ std::optional<std::size_t> FindInput(const Calculator& calculator, std::string_v
 {
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
         if (calculator.inputs[i].symbol == symbol ||
-            (!symbol.empty() && InputAsciiAlias(calculator.inputs[i].symbol) == symbol))
+            (!symbol.empty() && InputAsciiAlias(calculator.inputs[i]) == symbol))
             return i;
     return std::nullopt;
 }
@@ -27,7 +27,7 @@ std::string InputSymbols(const Calculator& calculator)
 
 std::string InputNames(const InputDefinition& input)
 {
-    const std::string_view alias = InputAsciiAlias(input.symbol);
+    const std::string_view alias = InputAsciiAlias(input);
     return alias.empty() ? input.symbol : input.symbol + " (" + std::string(alias) + ")";
 }
 

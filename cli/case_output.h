@@ -30,6 +30,9 @@ std::string OneCaseJson(const Calculator& calculator, const std::vector<std::str
 
 // Every calculator: id, title, inputs with their defaults and meanings, results.
 std::string ListText(const NumberFormat& format);
+// One calculator as ListText lists it; a choice input adds a line "可选：L形（L）、…"
+// under its meaning.
+std::string CalculatorListText(const Calculator& calculator, const NumberFormat& format);
 // The engine's catalogue document (engine_json.h), defaults in `format`, on one line.
 std::string ListJson(const NumberFormat& format);
 

@@ -32,6 +32,12 @@ one case from the arguments, or a CSV file of cases.
 
 @CALCULATORS@
 
+An input that is a choice among fixed texts (list shows them under its meaning:
+"可选：L形（L）、U形（U）") takes one of its texts, as an argument or a batch
+cell: the text itself or the ASCII form in brackets, in either case, full-width
+letters read as ASCII ones (形状=U形, shape=u). Any other text is that case's
+warning, which lists the choices.
+
 One case prints one result a line ("K = 0.41"; "K =" where there is none), then
 "警告：<text>" when the case gets a warning, the same texts as on the screen.
 

@@ -81,6 +81,11 @@ std::optional<InputValues> Recalculation::ReadInputs()
     InputValues values;
     for (std::size_t i = 0; i < calculator_.inputs.size(); ++i) {
         const std::string_view text = i < inputTexts_.size() ? inputTexts_[i] : std::string_view();
+        if (calculator_.inputs[i].IsChoice()) {
+            if (!ReadChoice(i, text, reading, values))
+                return std::nullopt;
+            continue;
+        }
         const InputValue input = ReadInput(text, calculator_.precision, format_);
         if (input.status == NumberTextStatus::Empty && calculator_.inputs[i].mayStayEmpty) {
             if (Explaining()) {
@@ -115,6 +120,31 @@ std::optional<InputValues> Recalculation::ReadInputs()
     if (Explaining())
         Explain(std::move(reading));
     return values;
+}
+
+bool Recalculation::ReadChoice(std::size_t index, std::string_view text, WorkingStep& reading,
+                               InputValues& values)
+{
+    const InputDefinition& input = calculator_.inputs[index];
+    const std::optional<std::size_t> chosen = MatchChoice(input, text);
+    if (!chosen) {
+        std::string message = UnknownChoiceMessage(input, text, format_);
+        if (Explaining()) {
+            reading.kind = WorkingStepKind::Failure;
+            reading.title = "读入输入值";
+            reading.message = message;
+            Explain(std::move(reading));
+        }
+        Warn(std::move(message));
+        return false;
+    }
+    if (Explaining()) {
+        if (!reading.explanation.empty())
+            reading.explanation += "，";
+        reading.explanation += input.symbol + " = " + input.choices[*chosen].text;
+    }
+    values.Add(static_cast<double>(*chosen));
+    return true;
 }
 
 void Recalculation::Write(std::size_t resultIndex, double value)
@@ -385,7 +415,8 @@ std::vector<std::string> DefaultInputTexts(const Calculator& calculator, const N
     std::vector<std::string> texts;
     texts.reserve(calculator.inputs.size());
     for (const InputDefinition& input : calculator.inputs)
-        texts.push_back(LocalizeDefaultText(input.defaultText, format));
+        texts.push_back(input.IsChoice() ? input.defaultText
+                                         : LocalizeDefaultText(input.defaultText, format));
     return texts;
 }
 

@@ -22,6 +22,14 @@
 
 namespace tavrisk {
 
+// One of the fixed texts a choice input offers: "U形", with "U" to type where only
+// ASCII can be typed (a shell script, a spreadsheet without Chinese input). A text
+// that is ASCII already needs no second form.
+struct InputChoice {
+    std::string text;
+    std::string ascii{};
+};
+
 struct InputDefinition {
     std::string symbol;       // "L1", "σs": how a field is named in messages and files
     std::string caption;      // "L1 =", blanks included: the label beside the field
@@ -32,6 +40,17 @@ struct InputDefinition {
     // (a limiting coefficient of a draw the cup does not need). The calculation
     // finds it as NaN and warns only if it reaches it.
     bool mayStayEmpty = false;
+    // Where not empty, the input is a choice among these texts rather than a number
+    // (a part's shape, the first operation compound or separate): defaultText is one
+    // of them, the calculation gets the index of the one chosen (InputValues::Choice)
+    // and the working and the sheet show its text. A choice is always made: it never
+    // stays empty.
+    std::vector<InputChoice> choices{};
+    // The ASCII name of an input whose symbol is not ASCII, where the calculator
+    // gives it with the input ("shape" for 形状); else InputAsciiAlias's table.
+    std::string asciiAlias{};
+
+    bool IsChoice() const { return !choices.empty(); }
 };
 
 struct ResultDefinition {
@@ -79,6 +98,8 @@ public:
             throw std::out_of_range("no such input");
         return values_[index];
     }
+    // A choice input: the index of the text chosen, in the order of its choices.
+    std::size_t Choice(std::size_t index) const { return static_cast<std::size_t>(Double(index)); }
 
 private:
     std::array<double, kMostInputs> values_{};
@@ -233,6 +254,10 @@ public:
     RecalculationOutcome TakeOutcome();
 
 private:
+    // Reads a choice input into `values`, its text into the reading step; on a text
+    // that names no choice, warns and returns false.
+    bool ReadChoice(std::size_t index, std::string_view text, WorkingStep& reading,
+                    InputValues& values);
     // The step that formed a result, the last one naming it, learns the text shown.
     void MarkShown(std::size_t resultIndex);
     // A failing step and its message; the run stops and its results are emptied.
@@ -296,6 +321,24 @@ inline constexpr double LargestShownResult = 1e12;
 // symbol has a Greek or Chinese character ("tau" for τ, "K_strip" for K卸); empty
 // for a symbol that is ASCII already.
 std::string_view InputAsciiAlias(std::string_view symbol);
+// The same for an input: the alias its definition gives, else the table's.
+std::string_view InputAsciiAlias(const InputDefinition& input);
+
+// The choice a text names: the text itself or its ASCII form, blanks around it
+// ignored, and the ASCII letters and the full-width forms U+FF01–U+FF5E that a
+// Chinese input method types (Ｕ形, ｆｉｒｓｔ) read as their ASCII twins, either
+// case. Empty for a text that names none, and for an input that is no choice.
+std::optional<std::size_t> MatchChoice(const InputDefinition& input, std::string_view text);
+// The choices as messages and listings name them: "L形（L）、U形（U）".
+std::string ChoiceList(const InputDefinition& input);
+// A text that names none of an input's choices, as every front end says it:
+// "形状 的输入“abc”不是可选的值，可选：L形（L）、U形（U）".
+std::string UnknownChoiceMessage(const InputDefinition& input, std::string_view text,
+                                 const NumberFormat& format = {});
+// An input's text as the sheet shows it: a choice by its own text ("u" → "U形"),
+// any other text as QuoteTypedText writes it.
+std::string SheetInputText(const InputDefinition& input, std::string_view text,
+                           const NumberFormat& format = {});
 
 // Every calculator, in the main menu's order (its groups one after the other), from
 // the calculators' records (calculator_record.h): no list of them is kept by hand.

@@ -64,12 +64,21 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
         JsonObject item(json);
         item.Text("symbol", input.symbol);
         // The name to type where only ASCII can be typed: the symbol itself or its alias.
-        const std::string_view alias = InputAsciiAlias(input.symbol);
+        const std::string_view alias = InputAsciiAlias(input);
         item.Text("ascii", alias.empty() ? std::string_view(input.symbol) : alias);
         item.Text("caption", input.caption);
-        item.Text("default", LocalizeDefaultText(input.defaultText, format));
+        item.Text("default", input.IsChoice() ? input.defaultText
+                                              : LocalizeDefaultText(input.defaultText, format));
         item.Text("meaning", input.meaning);
         item.Text("unit", input.unit);
+        // A choice input: its texts, each with the form to type where only ASCII
+        // can be typed (the text itself where it is ASCII).
+        if (input.IsChoice())
+            AppendArray(item.Name("choices"), input.choices, [&](const InputChoice& choice) {
+                JsonObject entry(json);
+                entry.Text("text", choice.text);
+                entry.Text("ascii", choice.ascii.empty() ? choice.text : choice.ascii);
+            });
     });
     AppendArray(object.Name("results"), calculator.results, [&](const ResultDefinition& result) {
         JsonObject item(json);
@@ -288,6 +297,13 @@ std::string CatalogueJson(const NumberFormat& format)
         AppendSheetTexts(object.Name("sheet"));
         AppendShopTexts(object.Name("shopData"));
     }
+    return json;
+}
+
+std::string CalculatorJson(const Calculator& calculator, const NumberFormat& format)
+{
+    std::string json;
+    AppendCalculator(json, calculator, format);
     return json;
 }
 

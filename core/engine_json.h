@@ -28,6 +28,10 @@ inline constexpr std::string_view JsonFormatVersion = "tavrisk-1";
 // sheet's fixed texts. On one line, without a line break at the end.
 std::string CatalogueJson(const NumberFormat& format = {});
 
+// One calculator as the catalogue lists it: {"id":…,"inputs":[…],…}. A choice
+// input adds "choices": [{"text":"U形","ascii":"U"},…].
+std::string CalculatorJson(const Calculator& calculator, const NumberFormat& format = {});
+
 // What an outcome document carries beyond the case and its results.
 struct OutcomeJsonParts {
     // "working": every step with all its fields, and "workingText", the numbered

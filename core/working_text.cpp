@@ -273,8 +273,9 @@ std::vector<std::string> SheetInputTexts(const Calculator& calculator,
     std::vector<std::string> shown;
     shown.reserve(calculator.inputs.size());
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
-        shown.push_back(i < inputTexts.size() ? QuoteTypedText(inputTexts[i], format)
-                                              : std::string());
+        shown.push_back(i < inputTexts.size()
+                            ? SheetInputText(calculator.inputs[i], inputTexts[i], format)
+                            : std::string());
     return shown;
 }
 

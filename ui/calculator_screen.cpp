@@ -11,6 +11,7 @@
 
 #include "calculation_sheet.h"
 #include "calculator.h"
+#include "choice_field.h"
 #include "command_button.h"
 #include "diagram_view.h"
 #include "input_field.h"
@@ -61,14 +62,26 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
 
     int fieldNumber = 1;
     for (const FieldDefinition& field : definition.inputs) {
-        auto* input = new InputField(this);
-        input->setObjectName(QStringLiteral("Text%1").arg(fieldNumber++));
-        BuildField(field, input);
         const int index = static_cast<int>(inputs_.size());
+        const QString name = QStringLiteral("Text%1").arg(fieldNumber++);
+        if (!field.choices.isEmpty()) {
+            ChoiceField* choice = BuildChoice(field);
+            choice->setObjectName(name);
+            connect(choice, &ChoiceField::left, this,
+                    [this, index](Qt::FocusReason reason) { OnInputLeft(index, reason); });
+            choice->installEventFilter(this);
+            inputs_.push_back(nullptr);
+            choices_.push_back(choice);
+            continue;
+        }
+        auto* input = new InputField(this);
+        input->setObjectName(name);
+        BuildField(field, input);
         connect(input, &InputField::left, this,
                 [this, index](Qt::FocusReason reason) { OnInputLeft(index, reason); });
         input->installEventFilter(this);
         inputs_.push_back(input);
+        choices_.push_back(nullptr);
     }
     for (const FieldDefinition& field : definition.results) {
         auto* result = new ResultField(this);
@@ -108,7 +121,9 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     // field or the card button that the user clicked into keeps its place, and Tab
     // from there goes on to the next tab stop after it (Shift+Tab to the one
     // before), not back to the start.
-    QList<QWidget*> chain(inputs_.begin(), inputs_.end());
+    QList<QWidget*> chain;
+    for (int i = 0; i < inputCount(); ++i)
+        chain.append(inputControl(i));
     chain.append(QList<QWidget*>(results_.begin(), results_.end()));
     chain.append(exitButton_);
     if (tableButton_)
@@ -119,11 +134,47 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     BuildMaterialChoice();
 
     // Initialize: the worked example in Text1 is ready to be overtyped.
-    inputs_.front()->setFocus(Qt::OtherFocusReason);
-    inputs_.front()->SelectWholeText();
+    inputControl(0)->setFocus(Qt::OtherFocusReason);
+    SelectInput(0);
 }
 
-void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
+QWidget* CalculatorScreen::inputControl(int index) const
+{
+    const auto i = static_cast<std::size_t>(index);
+    return inputs_[i] ? static_cast<QWidget*>(inputs_[i]) : choices_[i];
+}
+
+QString CalculatorScreen::inputText(int index) const
+{
+    const auto i = static_cast<std::size_t>(index);
+    return inputs_[i] ? inputs_[i]->text() : choices_[i]->currentText();
+}
+
+void CalculatorScreen::SelectInput(int index)
+{
+    if (InputField* field = input(index))
+        field->SelectWholeText();
+}
+
+ChoiceField* CalculatorScreen::BuildChoice(const FieldDefinition& field)
+{
+    auto* choice = new ChoiceField(this);
+    choice->addItems(field.choices);
+    choice->setCurrentIndex(
+        std::max(0, static_cast<int>(field.choices.indexOf(field.defaultText))));
+    BuildLabel(field, choice);
+    choice->setAccessibleName(field.symbol);
+    const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
+    choice->setToolTip(meaning);
+    choice->setAccessibleDescription(meaning);
+    // Where a field would stand, as wide as a field; the list opens as wide as its
+    // longest text.
+    choice->setGeometry(TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight));
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    return choice;
+}
+
+void CalculatorScreen::BuildLabel(const FieldDefinition& field, QWidget* box)
 {
     if (!field.labelText.isEmpty()) {
         auto* label = new QLabel(field.labelText, this);
@@ -139,6 +190,11 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
         label->setGeometry(TwipsRect(labelLeft, field.top, labelWidth, kFieldHeight));
         label->setBuddy(box);
     }
+}
+
+void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
+{
+    BuildLabel(field, box);
 
     auto* lineEdit = static_cast<QLineEdit*>(box);
     lineEdit->setText(LocalizeDefaultText(field.defaultText));
@@ -206,7 +262,7 @@ void CalculatorScreen::OnInputLeft(int index, Qt::FocusReason reason)
     if (warned && reason == Qt::MouseFocusReason)
         pressRaisedWarning_ = true;
     if (index + 1 < inputCount())
-        input(index + 1)->SelectWholeText();
+        SelectInput(index + 1);
 }
 
 void CalculatorScreen::closeEvent(QCloseEvent* event)
@@ -225,10 +281,12 @@ void CalculatorScreen::closeEvent(QCloseEvent* event)
 
 void CalculatorScreen::LeaveEditedInput()
 {
-    const auto edited = std::find(inputs_.begin(), inputs_.end(), focusWidget());
-    if (edited == inputs_.end())
+    int edited = 0;
+    while (edited < inputCount() && inputControl(edited) != focusWidget())
+        ++edited;
+    if (edited == inputCount())
         return;
-    InputField* field = *edited;
+    QWidget* field = inputControl(edited);
     // The focus goes to the exit button, where a click on it would put it, before
     // the handler runs: a warning box then gives the keyboard back to the button,
     // not to the field. The field itself is not active when the user works in the
@@ -237,7 +295,10 @@ void CalculatorScreen::LeaveEditedInput()
         const QSignalBlocker quiet(field);
         exitButton_->setFocus(Qt::OtherFocusReason);
     }
-    field->Leave();
+    if (InputField* text = input(edited))
+        text->Leave();
+    else
+        choice(edited)->Leave();
 }
 
 void CalculatorScreen::hideEvent(QHideEvent* event)
@@ -269,7 +330,7 @@ bool CalculatorScreen::eventFilter(QObject* watched, QEvent* event)
             return true;
     } else if (event->type() == QEvent::FocusOut && watched == exitButton_) {
         if (!IsWindowDeactivation(static_cast<QFocusEvent*>(event)->reason()))
-            inputs_.front()->SelectWholeText();
+            SelectInput(0);
     }
     return QWidget::eventFilter(watched, event);
 }

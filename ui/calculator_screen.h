@@ -13,6 +13,9 @@
 //
 //   InputField::focusOutEvent      decides whether a focus-out is a leave, keeps
 //                                  the field's selection for later, emits left()
+//   ChoiceField::focusOutEvent     the same for a choice input's drop-down: the
+//                                  list it opens takes the focus as a popup, so
+//                                  opening it is no leave, and choosing is not either
 //   CalculatorScreen::OnInputLeft  Recalculate (results, recalculated(), then the
 //                                  modal warning via ShowWarning), then selects
 //                                  the next input's whole text
@@ -79,6 +82,7 @@ class QPushButton;
 namespace tavrisk {
 
 class CalculationSheet;
+class ChoiceField;
 class InputField;
 class ResultField;
 struct SheetContent;
@@ -93,7 +97,13 @@ public:
     ~CalculatorScreen() override;
 
     const ScreenDefinition& definition() const { return definition_; }
+    // The field of input `index`; null where the input is a choice (choice()).
     InputField* input(int index) const { return inputs_[static_cast<std::size_t>(index)]; }
+    // The drop-down of a choice input; null where the input is a number's field.
+    ChoiceField* choice(int index) const { return choices_[static_cast<std::size_t>(index)]; }
+    // The control of input `index`, a field or a drop-down, and its text.
+    QWidget* inputControl(int index) const;
+    QString inputText(int index) const;
     ResultField* result(int index) const { return results_[static_cast<std::size_t>(index)]; }
     int inputCount() const { return static_cast<int>(inputs_.size()); }
     int resultCount() const { return static_cast<int>(results_.size()); }
@@ -135,6 +145,12 @@ protected:
 
 private:
     void OnInputLeft(int index, Qt::FocusReason reason);
+    // The label of a field or a drop-down, beside it and its buddy.
+    void BuildLabel(const FieldDefinition& field, QWidget* box);
+    // Builds the drop-down of a choice input, placed and labelled as a field.
+    ChoiceField* BuildChoice(const FieldDefinition& field);
+    // Selects input `index`'s whole text for overtyping (a drop-down has none).
+    void SelectInput(int index);
     // Runs the leave handling of the input that holds the screen's focus, if any.
     void LeaveEditedInput();
     // `index` counts the fields in number order from 0 (Text1), results after inputs.
@@ -157,7 +173,8 @@ private:
     SheetContent SheetContentNow();
 
     const ScreenDefinition& definition_;
-    std::vector<InputField*> inputs_;
+    std::vector<InputField*> inputs_;    // one per input; null for a choice
+    std::vector<ChoiceField*> choices_;  // one per input; null for a number's field
     std::vector<ResultField*> results_;
     QPushButton* exitButton_ = nullptr;
     QPushButton* tableButton_ = nullptr;

@@ -85,9 +85,9 @@ void CalculatorScreen::BuildMaterialChoice()
     // grows by.
     QWidget* diagram = findChild<QWidget*>(definition_.diagramObjectName);
     const QLabel* firstLabel = findChild<QLabel*>(definition_.inputs.front().labelObjectName);
-    const int left = firstLabel ? firstLabel->x() : inputs_.front()->x();
+    const int left = firstLabel ? firstLabel->x() : inputControl(0)->x();
     const int columnRight = diagram ? diagram->x() - kGap / 2 : width() - kGap;
-    const int inputsBottom = inputs_.back()->geometry().bottom() + 1;
+    const int inputsBottom = inputControl(inputCount() - 1)->geometry().bottom() + 1;
     const int twoRows = 2 * kRowHeight + 3 * kGap;
     const int columnTop = FreeTop(this, left, columnRight, inputsBottom, height(), twoRows);
     if (columnTop >= 0) {
@@ -98,7 +98,7 @@ void CalculatorScreen::BuildMaterialChoice()
         // reaches left into the labels' column as far as its label allows.
         const int labelWidth = label->sizeHint().width();
         const int widest = columnRight - (left + labelWidth + 2);
-        const int width = std::max(columnRight - inputs_.front()->x(),
+        const int width = std::max(columnRight - inputControl(0)->x(),
                                    std::min(materialChoice_->sizeHint().width(), widest));
         label->setGeometry(left, top, labelWidth, kRowHeight);
         materialChoice_->setGeometry(columnRight - width, top, width, kRowHeight);
@@ -126,7 +126,8 @@ void CalculatorScreen::BuildMaterialChoice()
             [this] { materialChoice_->setFocus(Qt::ShortcutFocusReason); });
     connect(materialChoice_, &QComboBox::activated, this, &CalculatorScreen::OnMaterialChosen);
     for (InputField* input : inputs_)
-        connect(input, &QLineEdit::textChanged, this, &CalculatorScreen::UpdateMaterialStatus);
+        if (input)
+            connect(input, &QLineEdit::textChanged, this, &CalculatorScreen::UpdateMaterialStatus);
 }
 
 void CalculatorScreen::FillShopMaterialChoices()
@@ -178,6 +179,8 @@ void CalculatorScreen::OnMaterialChosen(int index)
             if (!fill.text)
                 continue;
             InputField* field = input(static_cast<int>(fill.input));
+            if (!field)  // the table fills numbers, never a choice
+                continue;
             field->setText(LocalizeDefaultText(Text(*fill.text)));
             field->setCursorPosition(0);
         }
@@ -197,8 +200,8 @@ void CalculatorScreen::UpdateMaterialStatus()
     if (material_) {
         const NumberFormat format = NumberFormatOf();
         std::vector<std::string> texts;
-        for (const InputField* field : inputs_)
-            texts.push_back(field->text().toStdString());
+        for (int i = 0; i < inputCount(); ++i)
+            texts.push_back(inputText(i).toStdString());
         QStringList modified, left, filled;
         for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
             const QString symbol = Text(definition_.calculator->inputs[fill.input].symbol);

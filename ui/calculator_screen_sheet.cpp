@@ -69,8 +69,8 @@ void CalculatorScreen::BuildSheetAccess()
 QStringList CalculatorScreen::InputTexts() const
 {
     QStringList texts;
-    for (const InputField* input : inputs_)
-        texts.append(input->text());
+    for (int i = 0; i < inputCount(); ++i)
+        texts.append(inputText(i));
     return texts;
 }
 

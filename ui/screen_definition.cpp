@@ -20,6 +20,10 @@ FieldDefinition Field(const EngineField& field, const FieldPlacement& placement,
     QString labelText;
     if (!placement.labelObjectName.isEmpty())
         labelText = rowCaption ? QString::fromStdString(*rowCaption) : caption;
+    QStringList choices;
+    if constexpr (requires { field.choices; })
+        for (const InputChoice& choice : field.choices)
+            choices.append(QString::fromStdString(choice.text));
     return {.labelObjectName = placement.labelObjectName,
             .symbol = QString::fromStdString(field.symbol),
             .caption = caption,
@@ -28,7 +32,8 @@ FieldDefinition Field(const EngineField& field, const FieldPlacement& placement,
             .top = placement.top,
             .left = placement.left < 0 ? fieldLeft : placement.left,
             .labelText = labelText,
-            .unit = QString::fromStdString(field.unit)};
+            .unit = QString::fromStdString(field.unit),
+            .choices = choices};
 }
 
 // A column heading of a result table with the unit of its column, as tables

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ struct FieldDefinition {
     // The unit shown beside the field ("mm", "MPa", "kN"); empty where the value is a
     // pure number, and in a result table, whose column heading carries it.
     QString unit{};
+    // A choice input's texts, in order: the screen shows a drop-down of them in
+    // place of a field. Empty for every other field.
+    QStringList choices{};
 };
 
 // A whole screen: the layout joined with its calculator's fields.

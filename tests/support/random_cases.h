@@ -32,19 +32,40 @@ public:
         // whole number whole, so that the corpus also holds cards that go through.
         if (calculator.inputs.size() > kFewInputs && Uniform(0, 1) == 0) {
             for (const InputDefinition& input : calculator.inputs)
-                texts.push_back(Uniform(0, 19) > 0 ? Close(input.defaultText)
-                                                   : Text(input.defaultText));
+                texts.push_back(input.IsChoice()     ? Choice(input)
+                                : Uniform(0, 19) > 0 ? Close(input.defaultText)
+                                                     : Text(input.defaultText));
             return texts;
         }
         const bool nearExample = Uniform(0, 99) < 30;
         for (const InputDefinition& input : calculator.inputs)
-            texts.push_back(nearExample && Uniform(0, 9) > 0 ? Near(input.defaultText)
-                                                             : Text(input.defaultText));
+            texts.push_back(input.IsChoice()                   ? Choice(input)
+                            : nearExample && Uniform(0, 9) > 0 ? Near(input.defaultText)
+                                                               : Text(input.defaultText));
         return texts;
     }
 
 private:
     static constexpr std::size_t kFewInputs = 16;
+
+    // A choice input: mostly one of its texts, now and then its ASCII form or a
+    // text that names none (a number, a word).
+    std::string Choice(const InputDefinition& input)
+    {
+        const InputChoice& choice = input.choices[static_cast<std::size_t>(
+            Uniform(0, static_cast<int>(input.choices.size()) - 1))];
+        switch (Uniform(0, 19)) {
+        case 0:
+            return "1";
+        case 1:
+            return "other";
+        case 2:
+        case 3:
+            return choice.ascii.empty() ? choice.text : choice.ascii;
+        default:
+            return choice.text;
+        }
+    }
 
     // Within a tenth of the example; a whole number stays whole.
     std::string Close(const std::string& example)

@@ -46,8 +46,24 @@ export function layOutScreen(calculator) {
   const withUnits = [...calculator.inputs, ...calculator.results].some((d) => d.unit);
   const fields = element('div', { className: withUnits ? 'fields with-units' : 'fields' });
 
+  // A choice input: a drop-down of its texts where a field would stand, chosen by
+  // the arrows, by typing a text's start or with the mouse, its value the text.
+  const choice = (definition, id) => {
+    const select = element('select', {
+      id, className: 'input-field choice-field', title: describe(definition), 'aria-describedby': id + '-meaning',
+    }, definition.choices.map((c) => element('option', { value: c.text, text: c.text })));
+    select.value = definition.default;
+    return select;
+  };
   const field = (definition, index, kind, parent) => {
     const id = `${prefix}-${kind}${index + 1}`;
+    if (kind === 'input' && definition.choices) {
+      const select = choice(definition, id);
+      const meaning = element('span', { id: id + '-meaning', hidden: true, text: describe(definition) });
+      const label = element('label', { htmlFor: id, className: 'caption' }, captionParts(definition.caption));
+      fields.append(element('div', { className: 'field' }, [label, select, meaning]));
+      return select;
+    }
     const input = element('input', {
       id, type: 'text', className: kind === 'input' ? 'input-field' : 'result-field',
       inputMode: 'decimal', autocomplete: 'off', spellcheck: false,

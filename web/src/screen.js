@@ -97,7 +97,10 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
     // from the texts they came from, without a warning: it was answered before
     // the reload. Until the engine has them, the results stay empty.
     restore(kept) {
-      this.inputs.forEach((input, i) => { input.value = kept.typed[i]; });
+      // A drop-down takes only one of its own texts back.
+      this.inputs.forEach((input, i) => {
+        if (!input.options || [...input.options].some((o) => o.value === kept.typed[i])) input.value = kept.typed[i];
+      });
       const computed = kept.computed;
       if (computed.every((text, i) => text === this.recalculatedTexts[i])) return;
       this.recalculatedTexts = computed;
@@ -140,7 +143,8 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
 
     selectInput(k) {
       const input = this.inputs[k];
-      if (!input) return;
+      // A drop-down has no text to select.
+      if (!input || !input.setSelectionRange) return;
       // Tab has usually selected it already; a selection set again costs a layout.
       if (input.selectionStart !== 0 || input.selectionEnd !== input.value.length) {
         input.setSelectionRange(0, input.value.length, 'forward');

@@ -152,7 +152,7 @@ export function createSheet(session, warning) {
     if (opener && focusable(opener)) {
       opener.focus();
       // Back in a field, its text is selected, ready to be overtyped.
-      if (opener.classList.contains('input-field')) opener.setSelectionRange(0, opener.value.length, 'forward');
+      if (opener.classList.contains('input-field') && opener.setSelectionRange) opener.setSelectionRange(0, opener.value.length, 'forward');
     }
     opener = null;
   });
