@@ -18,6 +18,7 @@
 #include "byte_streams.h"
 #include "case_output.h"
 #include "csv.h"
+#include "engine_json.h"
 #include "help_text.h"
 #include "materials.h"
 #include "text_escaping.h"
