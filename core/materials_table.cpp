@@ -131,22 +131,18 @@ struct RowData {
 #define TAVRISK_CR_CONDITION_SP \
     "冷轧薄钢板，退火后平整交货，厚度 ≤4 mm；拉延级别 S、P（δ10 为 P 级）"
 #define TAVRISK_CR_CONDITION_Z "冷轧薄钢板，退火后平整交货，厚度 ≤4 mm；拉延级别 Z（最深拉延级）"
-#define TAVRISK_CR_ROW(name, grade, condition, quote, sigmaB, delta, shear)       \
-    {                                                                             \
-        name, grade, "GB/T 13237-1991", condition, TAVRISK_GB13237_SOURCE, quote, \
-        {                                                                         \
-            sigmaB, None, shear, None, delta                                      \
-        }                                                                         \
-    }
+// clang-format off
+#define TAVRISK_CR_ROW(name, grade, condition, quote, sigmaB, delta, shear) \
+    {name, grade, "GB/T 13237-1991", condition, TAVRISK_GB13237_SOURCE, quote, \
+     {sigmaB, None, shear, None, delta}}
+// clang-format on
 // Grades of the handbook's shear table that no sheet standard at hand lists:
 // τ alone.
-#define TAVRISK_SHEAR_ONLY(name, grade, condition, shear)                           \
-    {                                                                               \
-        name, grade, "（手册抗剪强度表）", condition, TAVRISK_SHEAR_TABLE, nullptr, \
-        {                                                                           \
-            None, None, shear, None, None                                           \
-        }                                                                           \
-    }
+// clang-format off
+#define TAVRISK_SHEAR_ONLY(name, grade, condition, shear, ...) \
+    {name, grade, "（手册抗剪强度表）", condition, TAVRISK_SHEAR_TABLE, nullptr, \
+     {None, None, shear, None, None}, {__VA_ARGS__}}
+// clang-format on
 
 constexpr RowData TableData[] = {
     // ---- Carbon structural steel, hot-rolled (the handbook's τ: 未退火) ----
@@ -429,9 +425,10 @@ constexpr RowData TableData[] = {
       Minimum(40, "A11.3 ≥40")}},
 
     // ---- Aluminium ----
-    // The handbook's row names 1070A and 1050A together (old L2, L3).
+    // The handbook's row names 1070A and 1050A together (old L2, L3); 5A02 and 2A12
+    // with their old names LF2 and LY12, taken as aliases.
     TAVRISK_SHEAR_ONLY("1070A-O", "1070A、1050A", "退火（手册表：已退火）",
-                       Shear(80, "80", "铝1070A(L2),1050A (L3)已退火80")),
+                       Shear(80, "80", "铝1070A(L2),1050A (L3)已退火80"), "1050A-O"),
     // Aluminium-manganese sheet; the page does not name the standard's edition.
     {"3A21-O",
      "3A21",
@@ -451,7 +448,7 @@ constexpr RowData TableData[] = {
      "3003-O 95 - 130 35 18 20 23 25 23",
      {Range(95, 130, "95～130"), Minimum(35, "Rp0.2 ≥35"), None, None, Minimum(25, "≥25")}},
     TAVRISK_SHEAR_ONLY("5A02-O", "5A02", "退火（手册表：已退火）",
-                       Shear(130, 160, "130～160", "5A02(LF2)已退火130~160")),
+                       Shear(130, 160, "130～160", "5A02(LF2)已退火130~160"), "LF2-O"),
     {"5052-O",
      "5052",
      "GB/T 3880 式的供货表（页面未注标准版次）",
@@ -472,7 +469,7 @@ constexpr RowData TableData[] = {
      {Typical(228, "228"), Typical(193, "193"), Typical(138, "138"), Typical(70300, "70.3 GPa"),
       Typical(12, "12")}},
     TAVRISK_SHEAR_ONLY("2A12-O", "2A12", "退火（手册表：已退火）",
-                       Shear(105, 150, "105～150", "2A12(L Y12)已退火105~150")),
+                       Shear(105, 150, "105～150", "2A12(L Y12)已退火105~150"), "LY12-O"),
     {"6061-T6",
      "6061",
      TAVRISK_AA_NOTE,
