@@ -10,6 +10,8 @@
 import { INPUT_LIMIT, calculators } from './page-data.js';
 
 const KEPT_PREFIX = 'tavrisk.inputs.';
+// A material's name is short; anything longer was not written by the page.
+const MATERIAL_NAME_LIMIT = 64;
 
 // The tab's storage, or null where the browser has it switched off (reading
 // it then throws).
@@ -42,16 +44,19 @@ export function keptTexts(calculator) {
     list.every((text) => typeof text === 'string' && text.length <= INPUT_LIMIT);
   if (!kept || typeof kept !== 'object' || !texts(kept.typed)) return null;
   if (kept.computed !== null && !texts(kept.computed)) return null;
-  return { typed: kept.typed.slice(), computed: (kept.computed || kept.typed).slice() };
+  // The material chosen: a name, looked up in the table as any name.
+  const material = typeof kept.material === 'string' && kept.material.length <= MATERIAL_NAME_LIMIT
+    ? kept.material : null;
+  return { typed: kept.typed.slice(), computed: (kept.computed || kept.typed).slice(), material };
 }
 
-function keepTexts(calculator, typed, computed) {
+function keepTexts(calculator, typed, computed, material) {
   const store = sessionStore();
   if (!store) return;
   const key = KEPT_PREFIX + calculator.id;
   const same = typed.every((text, i) => text === computed[i]);
   try {
-    store.setItem(key, JSON.stringify({ typed, computed: same ? null : computed }));
+    store.setItem(key, JSON.stringify({ typed, computed: same ? null : computed, material: material || null }));
   } catch (error) {
     // Beyond the storage's room (texts of megabytes): nothing kept rather
     // than older texts.
@@ -68,7 +73,9 @@ export function keepSoon(screen) {
   keeping.add(screen);
 }
 function keepNow() {
-  for (const screen of keeping) keepTexts(screen.calculator, screen.inputTexts(), screen.recalculatedTexts);
+  for (const screen of keeping) {
+    keepTexts(screen.calculator, screen.inputTexts(), screen.recalculatedTexts, screen.materialName);
+  }
   keeping.clear();
 }
 window.addEventListener('pagehide', keepNow);

@@ -55,10 +55,11 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       // The material choice, where the calculator takes one: its fields filled,
       // the results follow as after leaving a field.
       this.material = null;
+      this.materialName = null;
       addMaterialChoice(this, session, () => {
         this.keep();
-        this.recalculate((message) => warning.show(message));
-      });
+        this.recalculate((message) => warning.show(message), -1);
+      }, kept ? kept.material : null);
     }
 
     // The texts of the fields and of the results on screen, for a reload.
@@ -145,7 +146,7 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
             if (landed >= 0 && document.activeElement === target) this.selectInput(landed);
             if (toSheet) this.openSheet(this.sheetButton);
           });
-        });
+        }, k);
         if (!warned) next();
       };
       this.whenEngine(run);
@@ -171,7 +172,8 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       // Without an engine there is nothing to take in: the screen is left as it is.
       this.whenEngine(() => {
         if (warning.isOpen()) { warning.whenAnswered(then); return; }
-        const warned = this.recalculate((message) => warning.show(message, then));
+        const warned = this.recalculate((message) => warning.show(message, then),
+          this.inputs.indexOf(document.activeElement));
         if (!warned) then();
       }, then);
     }
@@ -192,13 +194,17 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
     // Reads every input afresh, writes every result (empty where the engine wrote
     // none) and shows the warning, if any. Returns whether it warned.
     // A call into the engine that fails empties the results and warns that the
-    // calculation could not be done.
-    recalculate(warn) {
+    // calculation could not be done. With a material chosen, `left` (the index of
+    // the input being left, -1 for the choice) decides whether the warning of a
+    // field that waits for the user is shown (see material-choice.js).
+    recalculate(warn, left) {
       this.recalculatedTexts = this.inputTexts();
       this.keep();
       let outcome;
       try {
-        outcome = session.engine().recalculate(this.calculator.id, this.recalculatedTexts);
+        outcome = this.material === null
+          ? session.engine().recalculate(this.calculator.id, this.recalculatedTexts)
+          : session.engine().recalculateWithMaterial(this.calculator.id, this.recalculatedTexts, this.material);
       } catch (error) {
         session.broke();
         this.writeResults(null);
@@ -207,8 +213,10 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       }
       this.writeResults(outcome.results);
       session.keepSmall();
-      if (outcome.warning === null) return false;
-      warn(outcome.warning);
+      const shown = outcome.warning !== null && this.materialWarning
+        ? this.materialWarning(outcome.warning, left) : outcome.warning;
+      if (shown === null) return false;
+      warn(shown);
       return true;
     }
 
