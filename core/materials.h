@@ -71,12 +71,14 @@ struct MaterialTexts {
     std::string modified;     // shown when a filled field was overtyped: "已修改"
     std::string filled;       // before the symbols filled: "已填入 "
     std::string leftToUser;   // before the symbols the source leaves to the user: "需自填："
-    std::string help;         // how a choice fills the fields, for a help text
     std::string derivedRule;  // τ ≈ 0.8·σb, with its source
     std::string derivedRuleSource;
 };
 
 const MaterialTexts& MaterialTableTexts();
+// How a choice fills the fields, for the help: a text of its own, so that a front
+// end without a help (the Web page's module) does not carry it.
+const std::string& MaterialHelpText();
 
 // The table, in the order the choices list it.
 const std::vector<MaterialRow>& MaterialTable();

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "working_text.h"
 
@@ -57,7 +58,7 @@ using Kind = MaterialValueKind;
 // reads 315~450 in both columns; not verifiable, it is left out.
 #define TAVRISK_GB13237_SOURCE                                                                               \
     "GB/T 13237-1991 表5-25 优质碳素结构钢冷轧薄钢板和钢带的力学性能（文档网站的" \
-    "扁平文本副本，无页面地址；表头：牌号 | 抗拉强度 Z | S和P | 伸长率δ10 Z | S | P）"
+    "扁平文本副本，无页面地址）"
 
 // EN 10130 cold-rolled steel for forming, skin-passed, transverse test pieces.
 #define TAVRISK_EN10130_2006_SOURCE                                                  \
@@ -81,46 +82,59 @@ using Kind = MaterialValueKind;
 
 // ---- The table as data -------------------------------------------------------
 
+// The source's words kept beside a value for the test that holds the numbers
+// against them; the Web edition, whose file size counts, is built without them.
+#ifdef TAVRISK_WITHOUT_SOURCE_QUOTES
+struct Quote {
+    static constexpr const char* text = nullptr;
+    constexpr Quote() = default;
+    constexpr Quote(const char*) {}  // NOLINT: written as a plain literal in the table
+};
+#define TAVRISK_QUOTE_MEMBER [[no_unique_address]] Quote
+#else
+struct Quote {
+    const char* text = nullptr;
+    constexpr Quote() = default;
+    constexpr Quote(const char* quote) : text(quote) {}  // NOLINT: a plain literal in the table
+};
+#define TAVRISK_QUOTE_MEMBER Quote
+#endif
+
+// A value as its source writes it; its numbers are read from the text (the last
+// two of a range, the last one else; "GPa" in MPa), so that they are stated once.
 struct ValueData {
     Kind kind = Kind::Typical;
-    double low = 0.0, high = 0.0;
     const char* text = nullptr;    // null: the source gives no value
     const char* source = nullptr;  // where it differs from the row's
-    const char* quote = nullptr;   // where it differs from the row's
+    TAVRISK_QUOTE_MEMBER quote{};  // where it differs from the row's
 };
-constexpr ValueData Range(double low, double high, const char* text, const char* source = nullptr,
-                          const char* quote = nullptr)
+constexpr ValueData Range(const char* text, const char* source = nullptr, Quote quote = {})
 {
-    return {Kind::Range, low, high, text, source, quote};
+    return {Kind::Range, text, source, quote};
 }
-constexpr ValueData Minimum(double low, const char* text, const char* source = nullptr,
-                            const char* quote = nullptr)
+constexpr ValueData Minimum(const char* text, const char* source = nullptr, Quote quote = {})
 {
-    return {Kind::Minimum, low, low, text, source, quote};
+    return {Kind::Minimum, text, source, quote};
 }
-constexpr ValueData Maximum(double high, const char* text)
+constexpr ValueData Maximum(const char* text) { return {Kind::Maximum, text, nullptr, {}}; }
+constexpr ValueData Typical(const char* text, const char* source = nullptr, Quote quote = {})
 {
-    return {Kind::Maximum, high, high, text, nullptr, nullptr};
-}
-constexpr ValueData Typical(double value, const char* text, const char* source = nullptr,
-                            const char* quote = nullptr)
-{
-    return {Kind::Typical, value, value, text, source, quote};
+    return {Kind::Typical, text, source, quote};
 }
 // τ as the handbook's table prints it, a range or one figure.
-constexpr ValueData Shear(double low, double high, const char* text, const char* quote)
+constexpr ValueData Shear(const char* text, Quote quote)
 {
-    return Range(low, high, text, TAVRISK_SHEAR_TABLE, quote);
+    return Range(text, TAVRISK_SHEAR_TABLE, quote);
 }
-constexpr ValueData Shear(double value, const char* text, const char* quote)
+constexpr ValueData ShearFigure(const char* text, Quote quote)
 {
-    return Typical(value, text, TAVRISK_SHEAR_TABLE, quote);
+    return Typical(text, TAVRISK_SHEAR_TABLE, quote);
 }
 constexpr ValueData None{};
 
 struct RowData {
     const char *name, *grade, *standard, *condition, *source;
-    const char* quote;  // the source's line for the values without their own
+    TAVRISK_QUOTE_MEMBER quote;  // the source's line for the values without their own
     ValueData values[std::size(MaterialProperties)];  // σb, σs, τ, E, δ
     const char* aliases[3] = {};
 };
@@ -152,99 +166,85 @@ constexpr RowData TableData[] = {
      "热轧，厚度 ≤16 mm（σs 一栏为括号值，仅供参考，不列）",
      TAVRISK_GB700_SOURCE,
      "Q195 - (195) (185) 315-430 33 32 - -",
-     {Range(315, 430, "315～430"), None, Shear(260, 320, "260～320", "Q195 未退火260~320"), None,
-      Minimum(33, "δ5 ≥33")}},
+     {Range("315～430"), None, Shear("260～320", "Q195 未退火260~320"), None, Minimum("δ5 ≥33")}},
     {"Q215",
      "Q215",
      "GB 700-1988",
      "热轧，厚度 ≤16 mm（A、B 级）",
      TAVRISK_GB700_SOURCE,
      "Q215 A 215 205 335-450 31 30 - -",
-     {Range(335, 450, "335～450"), Minimum(215, "≥215"),
-      Shear(270, 340, "270～340", "Q215 270~340"), None, Minimum(31, "δ5 ≥31")}},
+     {Range("335～450"), Minimum("≥215"), Shear("270～340", "Q215 270~340"), None,
+      Minimum("δ5 ≥31")}},
     {"Q235",
      "Q235",
      "GB/T 700-1988",
      "热轧，厚度（直径）≤16 mm（A～D 级）",
      "GB/T 700-1988 碳素结构钢力学性能表：http://lh-gg.com/shownews.asp?id=4019",
      "厚度(直径)/mm≤16 … 235 … 375~500 | 26",
-     {Range(375, 500, "375～500"), Minimum(235, "≥235"),
-      Shear(310, 380, "310～380", "Q235 310~380"),
-      Range(200000, 210000, "200～210 GPa",
-            "https://czqahb.com/article/2053071178890600947.html（Q235 机械性能）",
+     {Range("375～500"), Minimum("≥235"), Shear("310～380", "Q235 310~380"),
+      Range("200～210 GPa", "https://czqahb.com/article/2053071178890600947.html（Q235 机械性能）",
             "弹性模量 E/GPa 200～210"),
-      Minimum(26, "δ5 ≥26")}},
+      Minimum("δ5 ≥26")}},
     {"Q275",
      "Q275",
      "GB 700-1988",
      "热轧，厚度 ≤16 mm",
      TAVRISK_GB700_SOURCE,
      "Q275 - 275 265 490-630 20 19 - -",
-     {Range(490, 630, "490～630"), Minimum(275, "≥275"),
-      Shear(400, 500, "400～500", "Q275 400~500"), None, Minimum(20, "δ5 ≥20")}},
+     {Range("490～630"), Minimum("≥275"), Shear("400～500", "Q275 400~500"), None,
+      Minimum("δ5 ≥20")}},
 
     // ---- Quality carbon steel sheet, cold-rolled (the handbook's τ: 已退火) ----
     TAVRISK_SHEAR_ONLY("05F", "05F", "退火（手册表：已退火）",
-                       Shear(210, 300, "210～300", "优质碳素结构钢05F 已退火210~300")),
+                       Shear("210～300", "优质碳素结构钢05F 已退火210~300")),
     TAVRISK_CR_ROW("08F", "08F", TAVRISK_CR_CONDITION_SP, "08F | 275~365 | 275~380 | 34 | 32 | 30",
-                   Range(275, 380, "275～380"), Minimum(30, "δ10 ≥30"),
-                   Shear(220, 310, "220～310", "08F 220~310")),
+                   Range("275～380"), Minimum("δ10 ≥30"), Shear("220～310", "08F 220~310")),
     TAVRISK_CR_ROW("08F-Z", "08F", TAVRISK_CR_CONDITION_Z, "08F | 275~365 | 275~380 | 34 | 32 | 30",
-                   Range(275, 365, "275～365"), Minimum(34, "δ10 ≥34"),
-                   Shear(220, 310, "220～310", "08F 220~310")),
+                   Range("275～365"), Minimum("δ10 ≥34"), Shear("220～310", "08F 220~310")),
     TAVRISK_CR_ROW("08", "08", TAVRISK_CR_CONDITION_SP,
-                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range(275, 410, "275～410"),
-                   Minimum(28, "δ10 ≥28"), Shear(260, 360, "260～360", "08 260~360")),
+                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range("275～410"),
+                   Minimum("δ10 ≥28"), Shear("260～360", "08 260~360")),
     TAVRISK_CR_ROW("08-Z", "08", TAVRISK_CR_CONDITION_Z,
-                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range(275, 390, "275～390"),
-                   Minimum(32, "δ10 ≥32"), Shear(260, 360, "260～360", "08 260~360")),
+                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range("275～390"),
+                   Minimum("δ10 ≥32"), Shear("260～360", "08 260~360")),
     // 08Al is not in the handbook's shear table: τ by the rule.
     TAVRISK_CR_ROW("08Al", "08Al", TAVRISK_CR_CONDITION_SP,
-                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range(275, 410, "275～410"),
-                   Minimum(28, "δ10 ≥28"), None),
+                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range("275～410"),
+                   Minimum("δ10 ≥28"), None),
     TAVRISK_CR_ROW("08Al-Z", "08Al", TAVRISK_CR_CONDITION_Z,
-                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range(275, 390, "275～390"),
-                   Minimum(32, "δ10 ≥32"), None),
+                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range("275～390"),
+                   Minimum("δ10 ≥32"), None),
     TAVRISK_CR_ROW("10F", "10F", TAVRISK_CR_CONDITION_SP,
-                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range(275, 410, "275～410"),
-                   Minimum(28, "δ10 ≥28"), Shear(220, 340, "220～340", "10F 220~340")),
+                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range("275～410"),
+                   Minimum("δ10 ≥28"), Shear("220～340", "10F 220~340")),
     TAVRISK_CR_ROW("10F-Z", "10F", TAVRISK_CR_CONDITION_Z,
-                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range(275, 390, "275～390"),
-                   Minimum(32, "δ10 ≥32"), Shear(220, 340, "220～340", "10F 220~340")),
+                   "08、08Al、10F | 275~390 | 275~410 | 32 | 30 | 28", Range("275～390"),
+                   Minimum("δ10 ≥32"), Shear("220～340", "10F 220~340")),
     // Plain 10 is not in the handbook's shear table either.
     TAVRISK_CR_ROW("10", "10", TAVRISK_CR_CONDITION_SP, "10 | 295~410 | 295~430 | 30 | 29 | 28",
-                   Range(295, 430, "295～430"), Minimum(28, "δ10 ≥28"), None),
+                   Range("295～430"), Minimum("δ10 ≥28"), None),
     TAVRISK_CR_ROW("10-Z", "10", TAVRISK_CR_CONDITION_Z, "10 | 295~410 | 295~430 | 30 | 29 | 28",
-                   Range(295, 410, "295～410"), Minimum(30, "δ10 ≥30"), None),
-    TAVRISK_SHEAR_ONLY("15F", "15F", "退火（手册表：已退火）",
-                       Shear(250, 370, "250～370", "15F 250~370")),
+                   Range("295～410"), Minimum("δ10 ≥30"), None),
+    TAVRISK_SHEAR_ONLY("15F", "15F", "退火（手册表：已退火）", Shear("250～370", "15F 250~370")),
     TAVRISK_CR_ROW("15", "15", TAVRISK_CR_CONDITION_SP, "15 | 335~450 | 335~470 | 27 | 26 | 25",
-                   Range(335, 470, "335～470"), Minimum(25, "δ10 ≥25"),
-                   Shear(270, 380, "270～380", "15 270~380")),
+                   Range("335～470"), Minimum("δ10 ≥25"), Shear("270～380", "15 270~380")),
     TAVRISK_CR_ROW("15-Z", "15", TAVRISK_CR_CONDITION_Z, "15 | 335~450 | 335~470 | 27 | 26 | 25",
-                   Range(335, 450, "335～450"), Minimum(27, "δ10 ≥27"),
-                   Shear(270, 380, "270～380", "15 270~380")),
-    TAVRISK_SHEAR_ONLY("20F", "20F", "退火（手册表：已退火）",
-                       Shear(280, 390, "280～390", "20F 280~390")),
+                   Range("335～450"), Minimum("δ10 ≥27"), Shear("270～380", "15 270~380")),
+    TAVRISK_SHEAR_ONLY("20F", "20F", "退火（手册表：已退火）", Shear("280～390", "20F 280~390")),
     TAVRISK_CR_ROW("20", "20", TAVRISK_CR_CONDITION_SP, "20 | 355~490 | 355~500 | 26 | 25 | 24",
-                   Range(355, 500, "355～500"), Minimum(24, "δ10 ≥24"),
-                   Shear(280, 400, "280～400", "20 280~400")),
+                   Range("355～500"), Minimum("δ10 ≥24"), Shear("280～400", "20 280~400")),
     TAVRISK_CR_ROW("20-Z", "20", TAVRISK_CR_CONDITION_Z, "20 | 355~490 | 355~500 | 26 | 25 | 24",
-                   Range(355, 490, "355～490"), Minimum(26, "δ10 ≥26"),
-                   Shear(280, 400, "280～400", "20 280~400")),
+                   Range("355～490"), Minimum("δ10 ≥26"), Shear("280～400", "20 280~400")),
     TAVRISK_CR_ROW("25", "25", TAVRISK_CR_CONDITION_SP, "25 | — | 390~540 | — | 24 | 23",
-                   Range(390, 540, "390～540"), Minimum(23, "δ10 ≥23"),
-                   Shear(320, 440, "320～440", "25 320~440")),
+                   Range("390～540"), Minimum("δ10 ≥23"), Shear("320～440", "25 320~440")),
     TAVRISK_CR_ROW("30", "30", TAVRISK_CR_CONDITION_SP, "30 | — | 440~590 | — | 22 | 21",
-                   Range(440, 590, "440～590"), Minimum(21, "δ10 ≥21"),
-                   Shear(360, 480, "360～480", "30 360~480")),
+                   Range("440～590"), Minimum("δ10 ≥21"), Shear("360～480", "30 360~480")),
     TAVRISK_CR_ROW("35", "35", TAVRISK_CR_CONDITION_SP, "35 | — | 490~635 | — | 20 | 19",
-                   Range(490, 635, "490～635"), Minimum(19, "δ10 ≥19"),
-                   Shear(400, 520, "400～520", "35 400~520")),
+                   Range("490～635"), Minimum("δ10 ≥19"), Shear("400～520", "35 400~520")),
     // The copy gives 45 one δ10, the S and P columns not told apart.
     TAVRISK_CR_ROW("45", "45", "冷轧薄钢板，退火后平整交货，厚度 ≤4 mm；拉延级别 S、P",
-                   "45 | — | 530~685 | — | 16", Range(530, 685, "530～685"), Minimum(16, "δ10 ≥16"),
-                   Shear(440, 560, "440～560", "45 440~560")),
+                   "45 | — | 530~685 | — | 16", Range("530～685"), Minimum("δ10 ≥16"),
+                   Shear("440～560", "45 440~560")),
 
     // Spring steel of the quality carbon steels: the standard's values are for a
     // normalized test bar, not for sheet. The handbook's τ 600 is for 65Mn
@@ -255,7 +255,7 @@ constexpr RowData TableData[] = {
      "正火，试样毛坯 25 mm（棒材标准的试样值，不是板材值）",
      "GB/T 699-2015 65Mn 力学性能：http://en.wire-supplier.com/product/65Mn-GB-T-699-2015.html",
      "d=25(sample size)normalizing≥735≥430≥9≥30",
-     {Minimum(735, "≥735"), Minimum(430, "≥430"), None, None, Minimum(9, "δ ≥9")}},
+     {Minimum("≥735"), Minimum("≥430"), None, None, Minimum("δ ≥9")}},
 
     // ---- Cold-rolled steel for forming, EN 10130 (σs a maximum, ReL) ----
     {"DC01",
@@ -264,7 +264,7 @@ constexpr RowData TableData[] = {
      "冷轧，平整，横向试样；σs 为屈服强度上限（厚度 ≤0.7 mm 时加大，δ 减小，见来源注）",
      TAVRISK_EN10130_2006_SOURCE,
      "DC01 | 280 | 270 - 410 | 28",
-     {Range(270, 410, "270～410"), Maximum(280, "≤280"), None, None, Minimum(28, "A80 ≥28")},
+     {Range("270～410"), Maximum("≤280"), None, None, Minimum("A80 ≥28")},
      {"ST12"}},
     {"DC03",
      "DC03",
@@ -272,7 +272,7 @@ constexpr RowData TableData[] = {
      "冷轧，平整，横向试样；σs 为屈服强度上限（厚度 ≤0.7 mm 时加大，δ 减小，见来源注）",
      TAVRISK_EN10130_2006_SOURCE,
      "DC03 | 240 | 270 - 370 | 34",
-     {Range(270, 370, "270～370"), Maximum(240, "≤240"), None, None, Minimum(34, "A80 ≥34")},
+     {Range("270～370"), Maximum("≤240"), None, None, Minimum("A80 ≥34")},
      {"ST13"}},
     {"DC04",
      "DC04",
@@ -280,7 +280,7 @@ constexpr RowData TableData[] = {
      "冷轧，平整，横向试样；σs 为屈服强度上限（厚度 ≤0.7 mm 时加大，δ 减小，见来源注）",
      TAVRISK_EN10130_2006_SOURCE,
      "DC04 | 210 | 270 - 350 | 38",
-     {Range(270, 350, "270～350"), Maximum(210, "≤210"), None, None, Minimum(38, "A80 ≥38")},
+     {Range("270～350"), Maximum("≤210"), None, None, Minimum("A80 ≥38")},
      {"ST14"}},
     // DC05's 2006 values are not at hand: the 1999 edition's, from a copy whose
     // table is flattened: "Grade ReL (N/mm2) Max DC01 DC03 DC04 DC05 DC06 280 240
@@ -292,7 +292,7 @@ constexpr RowData TableData[] = {
      "冷轧，平整，横向试样；σs 为屈服强度上限（厚度 ≤0.7 mm 时加大，δ 减小，见来源注）",
      TAVRISK_EN10130_1999_SOURCE,
      "DC05 | ReL max 180 | Rm 270-330 | A80 min 40",
-     {Range(270, 330, "270～330"), Maximum(180, "≤180"), None, None, Minimum(40, "A80 ≥40")}},
+     {Range("270～330"), Maximum("≤180"), None, None, Minimum("A80 ≥40")}},
     {"DC06",
      "DC06",
      "EN 10130:2006",
@@ -300,7 +300,7 @@ constexpr RowData TableData[] = {
      TAVRISK_EN10130_DC06_SOURCE,
      "Max. yield strength Re 1,2,6 N/mm2 170 | Tensile strength Rm N/mm 270 - 330 | Elongation 3 % "
      "41",
-     {Range(270, 330, "270～330"), Maximum(170, "≤170"), None, None, Minimum(41, "A80 ≥41")}},
+     {Range("270～330"), Maximum("≤170"), None, None, Minimum("A80 ≥41")}},
 
     // ---- JIS G 3141 cold-reduced sheet: a minimum tensile strength only ----
     {"SPCC",
@@ -309,14 +309,14 @@ constexpr RowData TableData[] = {
      "冷轧；抗拉试验值只在需方要求时适用（标准中为括号值）；δ 为厚度 1.0～1.6 mm 一档",
      TAVRISK_JIS3141_SOURCE,
      "SPCC (270 Min.) (32 Min.) (34 Min.) (36 Min.) (37 Min.) (38 Min.) (39 Min.)",
-     {Minimum(270, "≥270"), None, None, None, Minimum(37, "≥37")}},
+     {Minimum("≥270"), None, None, None, Minimum("≥37")}},
     {"SPCD",
      "SPCD",
      "JIS G 3141:1996",
      "冷轧，拉深级；δ 为厚度 1.0～1.6 mm 一档",
      TAVRISK_JIS3141_SOURCE,
      "SPCD 270 Min. 34 Min. 36 Min. 38 Min. 39 Min. 40 Min. 41 Min.",
-     {Minimum(270, "≥270"), None, None, None, Minimum(39, "≥39")}},
+     {Minimum("≥270"), None, None, None, Minimum("≥39")}},
     {"SPCE",
      "SPCE",
      "JIS G 3141:1996",
@@ -324,7 +324,7 @@ constexpr RowData TableData[] = {
      "JIS G 3141:1996 Mechanical "
      "Properties：https://pdfcoffee.com/download/jis-g3141-pdf-pdf-free.html",
      "SPCE 270 Min. 36 Min. 38 Min. 40 Min. 41 Min. 42 Min. 43 Min.",
-     {Minimum(270, "≥270"), None, None, None, Minimum(41, "≥41")}},
+     {Minimum("≥270"), None, None, None, Minimum("≥41")}},
 
     // ---- Stainless steel ----
     {"1Cr18Ni9Ti",
@@ -333,8 +333,8 @@ constexpr RowData TableData[] = {
      "固溶处理（手册抗剪表：经热处理退软）",
      "1Cr18Ni9Ti 力学性能：http://musicexecdevelopment.com/5411659",
      "抗拉强度σb(MN/m2) ≥550 屈服强度σs(MN/m2) ≥200 伸长率δ5(%)〉=40",
-     {Minimum(550, "≥550"), Minimum(200, "≥200"),
-      Shear(430, 550, "430～550", "1Cr18Ni9Ti 经热处理退软430~550"), None, Minimum(40, "δ5 ≥40")}},
+     {Minimum("≥550"), Minimum("≥200"), Shear("430～550", "1Cr18Ni9Ti 经热处理退软430~550"), None,
+      Minimum("δ5 ≥40")}},
     // Austenitic stainless steel: typical mill values in the annealed condition.
     {"304",
      "304",
@@ -344,19 +344,19 @@ constexpr RowData TableData[] = {
      "the Annealed Condition）",
      "Tensile Strength, MPa | 600 | Proof Strength, (Offset 0.2 %), MPa | 310 | Elongation "
      "(Percent in 50mm) | 60",
-     {Typical(600, "600"), Typical(310, "310"), None, None, Typical(60, "60")}},
+     {Typical("600"), Typical("310"), None, None, Typical("60")}},
 
     // ---- Copper: GB/T 2059 strip; τ of the handbook's soft and hard rows ----
-    TAVRISK_SHEAR_ONLY("T1-M", "T1", "软（M）", Shear(160, "160", "T1,T2,T3 软的160 硬的240")),
-    TAVRISK_SHEAR_ONLY("T1-Y", "T1", "硬（Y）", Shear(240, "240", "T1,T2,T3 软的160 硬的240")),
+    TAVRISK_SHEAR_ONLY("T1-M", "T1", "软（M）", ShearFigure("160", "T1,T2,T3 软的160 硬的240")),
+    TAVRISK_SHEAR_ONLY("T1-Y", "T1", "硬（Y）", ShearFigure("240", "T1,T2,T3 软的160 硬的240")),
     {"T2-M",
      "T2",
      "GB/T 2059-2008",
      "带材，M（软），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "T2、T3 TU1、TU2 TP1、TP2 | M | ≥0.2 | ≥195 | ≥30",
-     {Minimum(195, "≥195"), None, Shear(160, "160", "T1,T2,T3 软的160 硬的240"), None,
-      Minimum(30, "A11.3 ≥30")},
+     {Minimum("≥195"), None, ShearFigure("160", "T1,T2,T3 软的160 硬的240"), None,
+      Minimum("A11.3 ≥30")},
      {"T3-M"}},
     {"T2-Y4",
      "T2",
@@ -364,7 +364,7 @@ constexpr RowData TableData[] = {
      "带材，Y4（1/4 硬），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "Y4 | 215~275 | ≥25",
-     {Range(215, 275, "215～275"), None, None, None, Minimum(25, "A11.3 ≥25")},
+     {Range("215～275"), None, None, None, Minimum("A11.3 ≥25")},
      {"T3-Y4"}},
     {"T2-Y2",
      "T2",
@@ -372,7 +372,7 @@ constexpr RowData TableData[] = {
      "带材，Y2（半硬），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "Y2 | 245~345 | ≥8",
-     {Range(245, 345, "245～345"), None, None, None, Minimum(8, "A11.3 ≥8")},
+     {Range("245～345"), None, None, None, Minimum("A11.3 ≥8")},
      {"T3-Y2"}},
     {"T2-Y",
      "T2",
@@ -380,8 +380,8 @@ constexpr RowData TableData[] = {
      "带材，Y（硬），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "Y | 295~380 | ≥3",
-     {Range(295, 380, "295～380"), None, Shear(240, "240", "T1,T2,T3 软的160 硬的240"), None,
-      Minimum(3, "A11.3 ≥3")},
+     {Range("295～380"), None, ShearFigure("240", "T1,T2,T3 软的160 硬的240"), None,
+      Minimum("A11.3 ≥3")},
      {"T3-Y"}},
     // Brass: τ of the soft rows from the English copy of the handbook's table.
     {"H62-M",
@@ -390,45 +390,45 @@ constexpr RowData TableData[] = {
      "带材，M（软），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "H63、H62 | M | ≥0.2 | ≥290 | ≥35",
-     {Minimum(290, "≥290"), None,
-      Typical(260, "260", TAVRISK_SHEAR_TABLE_EN, "Brass H62 Soft 260 300 35 380 100000"), None,
-      Minimum(35, "A11.3 ≥35")}},
+     {Minimum("≥290"), None,
+      Typical("260", TAVRISK_SHEAR_TABLE_EN, "Brass H62 Soft 260 300 35 380 100000"), None,
+      Minimum("A11.3 ≥35")}},
     {"H62-Y2",
      "H62",
      "GB/T 2059-2008",
      "带材，Y2（半硬），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "Y2 | 350~470 | ≥20",
-     {Range(350, 470, "350～470"), None, None, None, Minimum(20, "A11.3 ≥20")}},
+     {Range("350～470"), None, None, None, Minimum("A11.3 ≥20")}},
     {"H62-Y",
      "H62",
      "GB/T 2059-2008",
      "带材，Y（硬），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "Y | 410~630 | ≥10",
-     {Range(410, 630, "410～630"), None, None, None, Minimum(10, "A11.3 ≥10")}},
+     {Range("410～630"), None, None, None, Minimum("A11.3 ≥10")}},
     {"H62-T",
      "H62",
      "GB/T 2059-2008",
      "带材，T（特硬），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "T | ≥585 | ≥2.5",
-     {Minimum(585, "≥585"), None, None, None, Minimum(2.5, "A11.3 ≥2.5")}},
+     {Minimum("≥585"), None, None, None, Minimum("A11.3 ≥2.5")}},
     {"H68-M",
      "H68",
      "GB/T 2059-2008",
      "带材，M（软），厚度 ≥0.2 mm",
      TAVRISK_COPPER_SOURCE,
      "H70 H68 H65 | M | ≥0.2 | ≥290 | ≥40",
-     {Minimum(290, "≥290"), None,
-      Typical(240, "240", TAVRISK_SHEAR_TABLE_EN, "Brass H68 Soft 240 300 40 100 110000"), None,
-      Minimum(40, "A11.3 ≥40")}},
+     {Minimum("≥290"), None,
+      Typical("240", TAVRISK_SHEAR_TABLE_EN, "Brass H68 Soft 240 300 40 100 110000"), None,
+      Minimum("A11.3 ≥40")}},
 
     // ---- Aluminium ----
     // The handbook's row names 1070A and 1050A together (old L2, L3); 5A02 and 2A12
     // with their old names LF2 and LY12, taken as aliases.
     TAVRISK_SHEAR_ONLY("1070A-O", "1070A、1050A", "退火（手册表：已退火）",
-                       Shear(80, "80", "铝1070A(L2),1050A (L3)已退火80"), "1050A-O"),
+                       ShearFigure("80", "铝1070A(L2),1050A (L3)已退火80"), "1050A-O"),
     // Aluminium-manganese sheet; the page does not name the standard's edition.
     {"3A21-O",
      "3A21",
@@ -436,8 +436,8 @@ constexpr RowData TableData[] = {
      "板、带材，O 状态，厚度 >0.80～4.50 mm",
      "3A21 铝板、带材的力学性能（表2）：http://m.zglbw.net/detail.php?ID=100651",
      "O O >0.20~0.80 100~150 - 19 | >0.80~4.50 23",
-     {Range(100, 150, "100～150"), None,
-      Shear(70, 100, "70～100", "铝锰合金3A21(LF21)已退火70~100"), None, Minimum(23, "A50mm ≥23")},
+     {Range("100～150"), None, Shear("70～100", "铝锰合金3A21(LF21)已退火70~100"), None,
+      Minimum("A50mm ≥23")},
      {"LF21-O"}},
     {"3003-O",
      "3003",
@@ -446,16 +446,16 @@ constexpr RowData TableData[] = {
      "Atlas Aluminium Datasheet 3003（Mechanical Property Specification）："
      "https://www.scribd.com/document/379398318/Atlas-Aluminium-Datasheet-3003-Rev-Oct-2013",
      "3003-O 95 - 130 35 18 20 23 25 23",
-     {Range(95, 130, "95～130"), Minimum(35, "Rp0.2 ≥35"), None, None, Minimum(25, "≥25")}},
+     {Range("95～130"), Minimum("Rp0.2 ≥35"), None, None, Minimum("≥25")}},
     TAVRISK_SHEAR_ONLY("5A02-O", "5A02", "退火（手册表：已退火）",
-                       Shear(130, 160, "130～160", "5A02(LF2)已退火130~160"), "LF2-O"),
+                       Shear("130～160", "5A02(LF2)已退火130~160"), "LF2-O"),
     {"5052-O",
      "5052",
      "GB/T 3880 式的供货表（页面未注标准版次）",
      "O、H111，厚度 >0.5～1.5 mm",
      "5052 铝板力学性能表：http://shluhanjs.com/content/?78.html",
      "0、H111 | >0.5~1.5 | 170~215 | 65 | 14",
-     {Range(170, 215, "170～215"), Minimum(65, "Rp0.2 ≥65"), None, None, Minimum(14, "A50mm ≥14")}},
+     {Range("170～215"), Minimum("Rp0.2 ≥65"), None, None, Minimum("A50mm ≥14")}},
     // Aluminum Association typical values (not for design), as quoted by MatWeb
     // and a supplier's data sheet.
     {"5052-H32",
@@ -466,10 +466,9 @@ constexpr RowData TableData[] = {
      "http://asm.matweb.com/search/SpecificMaterial.asp?bassnum=ma5052h32",
      "Tensile Strength, Ultimate 228 MPa | Tensile Strength, Yield 193 MPa | Elongation at Break "
      "12 % | Modulus of Elasticity 70.3 GPa | Shear Strength 138 MPa",
-     {Typical(228, "228"), Typical(193, "193"), Typical(138, "138"), Typical(70300, "70.3 GPa"),
-      Typical(12, "12")}},
+     {Typical("228"), Typical("193"), Typical("138"), Typical("70.3 GPa"), Typical("12")}},
     TAVRISK_SHEAR_ONLY("2A12-O", "2A12", "退火（手册表：已退火）",
-                       Shear(105, 150, "105～150", "2A12(L Y12)已退火105~150"), "LY12-O"),
+                       Shear("105～150", "2A12(L Y12)已退火105~150"), "LY12-O"),
     {"6061-T6",
      "6061",
      TAVRISK_AA_NOTE,
@@ -478,8 +477,7 @@ constexpr RowData TableData[] = {
      "https://www.glemco.com/capabilities/material-expertise/aluminum-6061-t6/",
      "Ultimate Tensile Strength 310 MPa | Tensile Yield Strength 276 MPa | Elongation 12 % | "
      "Modulus of Elasticity 68.9 GPa | Shear Strength 207 MPa",
-     {Typical(310, "310"), Typical(276, "276"), Typical(207, "207"), Typical(68900, "68.9 GPa"),
-      Typical(12, "12")}},
+     {Typical("310"), Typical("276"), Typical("207"), Typical("68.9 GPa"), Typical("12")}},
 };
 
 #undef TAVRISK_CR_ROW
@@ -512,6 +510,45 @@ MaterialValue DerivedShear(const MaterialValue& tensile)
     return shear;
 }
 
+// A value of `kind` from its source's text: "275～380", "δ10 ≥30", "70.3 GPa".
+// A number is read as its digits over a power of ten, both exact, so that the
+// one division gives the double nearest to the number written ("GPa" scaled to
+// MPa before it).
+MaterialValue ReadValue(Kind kind, std::string_view text)
+{
+    const double scale = text.find("GPa") != std::string_view::npos ? 1000.0 : 1.0;
+    std::vector<double> numbers;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        double digits = 0.0, divisor = 1.0;
+        bool fraction = false;
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c >= '0' && c <= '9') {
+                digits = digits * 10.0 + (c - '0');
+                if (fraction)
+                    divisor *= 10.0;
+            } else if (c == '.' && !fraction && i + 1 < text.size() && text[i + 1] >= '0' &&
+                       text[i + 1] <= '9') {
+                fraction = true;
+            } else {
+                break;
+            }
+        }
+        numbers.push_back(digits * scale / divisor);
+    }
+    const std::size_t count = kind == Kind::Range ? 2 : 1;
+    MaterialValue value{kind, 0.0, 0.0, std::string(text)};
+    if (numbers.size() >= count) {
+        value.low = numbers[numbers.size() - count];
+        value.high = numbers.back();
+    }
+    return value;
+}
+
 }  // namespace
 
 std::vector<MaterialRow> BuiltInMaterialRows()
@@ -525,9 +562,10 @@ std::vector<MaterialRow> BuiltInMaterialRows()
         for (std::size_t i = 0; i < std::size(MaterialProperties); ++i) {
             const ValueData& value = data.values[i];
             if (value.text) {
-                MaterialValue filled{value.kind, value.low, value.high, value.text,
-                                     value.source ? value.source : ""};
-                filled.quote = value.quote ? value.quote : (data.quote ? data.quote : "");
+                MaterialValue filled = ReadValue(value.kind, value.text);
+                filled.source = value.source ? value.source : "";
+                const char* quote = value.quote.text ? value.quote.text : data.quote.text;
+                filled.quote = quote ? quote : "";
                 row.properties.push_back({std::string(MaterialProperties[i]), filled});
             } else if (MaterialProperties[i] == "τ" && row.Find("σb")) {
                 row.properties.push_back({"τ", DerivedShear(*row.Find("σb"))});

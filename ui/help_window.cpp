@@ -44,7 +44,7 @@ QString CalculationsHtml()
 QString MaterialsHtml()
 {
     return QStringLiteral("<h3><a name=\"materials\"></a>材料表</h3><p>%1</p><p>%2</p>")
-        .arg(QString::fromStdString(MaterialTableTexts().help).toHtmlEscaped(),
+        .arg(QString::fromStdString(MaterialHelpText()).toHtmlEscaped(),
              QString::fromStdString(MaterialsText())
                  .toHtmlEscaped()
                  .replace(QStringLiteral("\n"), QStringLiteral("<br>")));
