@@ -27,7 +27,7 @@
 
 namespace tavrisk {
 
-enum class MaterialValueKind { Range, Minimum, Typical, Maximum };
+enum class MaterialValueKind : unsigned char { Range, Minimum, Typical, Maximum };
 
 struct MaterialValue {
     MaterialValueKind kind = MaterialValueKind::Typical;

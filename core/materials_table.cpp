@@ -100,35 +100,51 @@ struct Quote {
 #define TAVRISK_QUOTE_MEMBER Quote
 #endif
 
+// The sources a value may name instead of its row's.
+enum class ValueSource : unsigned char { Row, ShearTable, ShearTableEn, Q235Modulus };
+
+const char* ValueSourceText(ValueSource source)
+{
+    switch (source) {
+    case ValueSource::Row:
+        break;
+    case ValueSource::ShearTable:
+        return TAVRISK_SHEAR_TABLE;
+    case ValueSource::ShearTableEn:
+        return TAVRISK_SHEAR_TABLE_EN;
+    case ValueSource::Q235Modulus:
+        return "https://czqahb.com/article/2053071178890600947.html（Q235 机械性能）";
+    }
+    return nullptr;
+}
+
 // A value as its source writes it; its numbers are read from the text (the last
 // two of a range, the last one else; "GPa" in MPa), so that they are stated once.
 struct ValueData {
+    const char* text = nullptr;  // null: the source gives no value
     Kind kind = Kind::Typical;
-    const char* text = nullptr;    // null: the source gives no value
-    const char* source = nullptr;  // where it differs from the row's
+    ValueSource source = ValueSource::Row;
     TAVRISK_QUOTE_MEMBER quote{};  // where it differs from the row's
 };
-constexpr ValueData Range(const char* text, const char* source = nullptr, Quote quote = {})
+constexpr ValueData Range(const char* text, ValueSource source = ValueSource::Row, Quote quote = {})
 {
-    return {Kind::Range, text, source, quote};
+    return {text, Kind::Range, source, quote};
 }
-constexpr ValueData Minimum(const char* text, const char* source = nullptr, Quote quote = {})
+constexpr ValueData Minimum(const char* text) { return {text, Kind::Minimum}; }
+constexpr ValueData Maximum(const char* text) { return {text, Kind::Maximum}; }
+constexpr ValueData Typical(const char* text, ValueSource source = ValueSource::Row,
+                            Quote quote = {})
 {
-    return {Kind::Minimum, text, source, quote};
-}
-constexpr ValueData Maximum(const char* text) { return {Kind::Maximum, text, nullptr, {}}; }
-constexpr ValueData Typical(const char* text, const char* source = nullptr, Quote quote = {})
-{
-    return {Kind::Typical, text, source, quote};
+    return {text, Kind::Typical, source, quote};
 }
 // τ as the handbook's table prints it, a range or one figure.
 constexpr ValueData Shear(const char* text, Quote quote)
 {
-    return Range(text, TAVRISK_SHEAR_TABLE, quote);
+    return Range(text, ValueSource::ShearTable, quote);
 }
 constexpr ValueData ShearFigure(const char* text, Quote quote)
 {
-    return Typical(text, TAVRISK_SHEAR_TABLE, quote);
+    return Typical(text, ValueSource::ShearTable, quote);
 }
 constexpr ValueData None{};
 
@@ -136,7 +152,7 @@ struct RowData {
     const char *name, *grade, *standard, *condition, *source;
     TAVRISK_QUOTE_MEMBER quote;  // the source's line for the values without their own
     ValueData values[std::size(MaterialProperties)];  // σb, σs, τ, E, δ
-    const char* aliases[3] = {};
+    const char* alias = nullptr;                      // another name a source gives as equivalent
 };
 
 // The rows of GB/T 13237: the S·P row (the grades most sheet is ordered in) under
@@ -182,8 +198,7 @@ constexpr RowData TableData[] = {
      "GB/T 700-1988 碳素结构钢力学性能表：http://lh-gg.com/shownews.asp?id=4019",
      "厚度(直径)/mm≤16 … 235 … 375~500 | 26",
      {Range("375～500"), Minimum("≥235"), Shear("310～380", "Q235 310~380"),
-      Range("200～210 GPa", "https://czqahb.com/article/2053071178890600947.html（Q235 机械性能）",
-            "弹性模量 E/GPa 200～210"),
+      Range("200～210 GPa", ValueSource::Q235Modulus, "弹性模量 E/GPa 200～210"),
       Minimum("δ5 ≥26")}},
     {"Q275",
      "Q275",
@@ -391,7 +406,7 @@ constexpr RowData TableData[] = {
      TAVRISK_COPPER_SOURCE,
      "H63、H62 | M | ≥0.2 | ≥290 | ≥35",
      {Minimum("≥290"), None,
-      Typical("260", TAVRISK_SHEAR_TABLE_EN, "Brass H62 Soft 260 300 35 380 100000"), None,
+      Typical("260", ValueSource::ShearTableEn, "Brass H62 Soft 260 300 35 380 100000"), None,
       Minimum("A11.3 ≥35")}},
     {"H62-Y2",
      "H62",
@@ -421,7 +436,7 @@ constexpr RowData TableData[] = {
      TAVRISK_COPPER_SOURCE,
      "H70 H68 H65 | M | ≥0.2 | ≥290 | ≥40",
      {Minimum("≥290"), None,
-      Typical("240", TAVRISK_SHEAR_TABLE_EN, "Brass H68 Soft 240 300 40 100 110000"), None,
+      Typical("240", ValueSource::ShearTableEn, "Brass H68 Soft 240 300 40 100 110000"), None,
       Minimum("A11.3 ≥40")}},
 
     // ---- Aluminium ----
@@ -556,14 +571,14 @@ std::vector<MaterialRow> BuiltInMaterialRows()
     std::vector<MaterialRow> rows;
     for (const RowData& data : TableData) {
         MaterialRow row{data.name, data.grade, data.standard, data.condition, data.source, {}};
-        for (const char* alias : data.aliases)
-            if (alias)
-                row.aliases.emplace_back(alias);
+        if (data.alias)
+            row.aliases.emplace_back(data.alias);
         for (std::size_t i = 0; i < std::size(MaterialProperties); ++i) {
             const ValueData& value = data.values[i];
             if (value.text) {
                 MaterialValue filled = ReadValue(value.kind, value.text);
-                filled.source = value.source ? value.source : "";
+                const char* source = ValueSourceText(value.source);
+                filled.source = source ? source : "";
                 const char* quote = value.quote.text ? value.quote.text : data.quote.text;
                 filled.quote = quote ? quote : "";
                 row.properties.push_back({std::string(MaterialProperties[i]), filled});

@@ -269,7 +269,7 @@ const FillCase kFillCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaterialFillCase, ::testing::ValuesIn(kFillCases),
-                         [](const auto& info) { return testing::Identifier(info.param.name); });
+                         testing::CaseName());
 
 TEST(MaterialRun, AValueTypedIntoAnEmptiedFieldWins)
 {
