@@ -57,8 +57,8 @@ cells that are not numbers are written so that a spreadsheet never runs them
 ('=..., control characters as <U+001B>). Blank lines at the end of the file are
 ignored; elsewhere a blank line is a row. A column "material" (for the
 calculators with σb, τ, σs or E) names each row's material as --material does;
-a cell of an input column that is not empty wins over the material, an unknown
-name is that row's warning. What a quoted field over several lines
+a cell of an input column that is not empty wins over the material; an unknown
+name, or a field the material leaves to you left empty, is that row's warning. What a quoted field over several lines
 may need to read again is re-read from a regular file, or copied from a pipe to
 a temporary file in $TMPDIR (/tmp), at most 16 MiB.
 
@@ -78,11 +78,15 @@ Options:
   --material NAME  fill σb, τ, σs and E from the material table (tavrisk-calc
                    materials lists the names and sources) where SYMBOL=VALUE
                    does not give them: for a force the upper end of a range
-                   (a force must not be underestimated), for springback a
-                   typical value only; a value the source gives only as a
-                   minimum is not filled. --explain names the material, the
-                   values taken, why, and their sources. An unknown name is a
-                   usage error that lists the known ones
+                   or a maximum (a force must not be underestimated), for
+                   springback a typical value only. A field the table has no
+                   usable value for (none, or only a minimum for a force) is
+                   left to you: without SYMBOL=VALUE the case is a warning
+                   naming it and why (exit status 1), never a result.
+                   Names are matched without regard to case and width (q235,
+                   ST12 for DC01). --explain names the material, the values
+                   taken, why, and their sources. An unknown name is a usage
+                   error that lists the known ones
   --shop-data DIR  the shop's own tables (车间数据) from DIR instead of the
                    user's data folder $XDG_DATA_HOME/tavrisk (default
                    ~/.local/share/tavrisk), which the desktop edits: UTF-8 CSV

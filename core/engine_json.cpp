@@ -408,11 +408,47 @@ void AppendShopData(std::string& json, const ShopTable& table, const std::vector
     });
 }
 
+void AppendMaterialValue(std::string& json, const MaterialValue& value,
+                         const std::string& rowSource)
+{
+    JsonObject object(json);
+    object.Text("kind", MaterialValueKindName(value.kind));
+    object.Text("text", value.text);
+    object.Raw("low", WorkingNumber(value.low));
+    object.Raw("high", WorkingNumber(value.high));
+    object.Bool("derived", value.derived);
+    // A value's source: its own, or the row's.
+    object.Text("source", value.source.empty() ? rowSource : value.source);
+    if (!value.quote.empty())
+        object.Text("quote", value.quote);
+}
+
+void AppendMaterialRow(std::string& json, const MaterialRow& row)
+{
+    JsonObject object(json);
+    object.Text("name", row.name);
+    AppendArray(object.Name("aliases"), row.aliases,
+                [&json](const std::string& alias) { AppendJsonString(json, alias); });
+    object.Text("label", MaterialChoiceText(row));
+    object.Text("grade", row.grade);
+    object.Text("standard", row.standard);
+    object.Text("condition", row.condition);
+    object.Text("source", row.source);
+    if (row.shop)
+        object.Bool("shop", true);
+    JsonObject properties(object.Name("properties"));
+    for (const MaterialProperty& property : row.properties)
+        AppendMaterialValue(properties.Name(property.symbol), property.value, row.source);
+}
+
 }  // namespace
 
 std::string ShopMaterialsJson(const ShopMaterials& shop)
 {
-    std::string json = MaterialsJson(shop.rows);
+    // The built-in rows first, then the shop's, each marked.
+    std::vector<MaterialRow> rows = MaterialTable();
+    rows.insert(rows.end(), shop.rows.begin(), shop.rows.end());
+    std::string json = MaterialsJson(rows);
     json.pop_back();  // the document's closing brace: one more member follows
     json += ",\"shopData\":";
     AppendShopData(json, shop.table, shop.usable, shop.problems);
@@ -444,6 +480,75 @@ std::string ShopPressesJson(const ShopPresses& list)
             object.Text("remark", press.texts.back());
         });
         AppendShopData(document.Name("shopData"), list.table, list.usable, list.problems);
+    }
+    return json;
+}
+
+std::string MaterialsJson(const std::vector<MaterialRow>& rows)
+{
+    std::string json;
+    {
+        JsonObject document(json);
+        document.Text("format", JsonFormatVersion);
+        const MaterialTexts& texts = MaterialTableTexts();
+        {
+            JsonObject named(document.Name("texts"));
+            named.Text("choiceLabel", texts.choiceLabel);
+            named.Text("noChoice", texts.noChoice);
+            named.Text("modified", texts.modified);
+            named.Text("filled", texts.filled);
+            named.Text("leftToUser", texts.leftToUser);
+        }
+        {
+            JsonObject rule(document.Name("derivedRule"));
+            rule.Text("rule", texts.derivedRule);
+            rule.Text("source", texts.derivedRuleSource);
+        }
+        AppendArray(document.Name("materials"), rows,
+                    [&json](const MaterialRow& row) { AppendMaterialRow(json, row); });
+    }
+    return json;
+}
+
+std::string MaterialsJson() { return MaterialsJson(MaterialTable()); }
+
+std::string MaterialFillsJson(const Calculator& calculator, const MaterialRow& material,
+                              const NumberFormat& format)
+{
+    std::string json;
+    AppendArray(json, MaterialFills(calculator, material), [&](const MaterialFill& fill) {
+        JsonObject object(json);
+        object.Raw("input", std::to_string(fill.input));
+        object.Text("symbol", calculator.inputs[fill.input].symbol);
+        if (fill.text)
+            object.Text("text", LocalizeDefaultText(*fill.text, format));
+        else
+            object.Raw("text", "null");
+        object.Text("reason", fill.reason);
+        if (fill.text)
+            object.Raw("waiting", "null");
+        else
+            object.Text("waiting", fill.waiting);
+    });
+    return json;
+}
+
+std::string MaterialStateJson(const Calculator& calculator, const MaterialRow& material,
+                              const std::vector<std::string>& inputTexts,
+                              const NumberFormat& format)
+{
+    std::string json;
+    {
+        JsonObject object(json);
+        object.Text("status", MaterialStatusText(calculator, material, inputTexts, format));
+        const std::optional<std::string> waiting =
+            MaterialWaitingWarning(calculator, material, inputTexts);
+        if (waiting)
+            object.Text("warning", *waiting);
+        else
+            object.Raw("warning", "null");
+        const WorkingStep step = MaterialWorkingStep(calculator, material, inputTexts, format);
+        object.Text("detail", step.title + "；" + step.explanation);
     }
     return json;
 }

@@ -62,5 +62,21 @@ std::string ShopMaterialsJson(const ShopMaterials& shop);
 // "nominalForce":630,"slideStroke":100,…},…],"shopData":{…}}; kN and mm, null where
 // the nameplate gives none. One line.
 std::string ShopPressesJson(const ShopPresses& presses);
+// The material table: {"format":"tavrisk-1","texts":{…},"derivedRule":{…},
+// "materials":[…]}, every row with its aliases, the label a choice lists it by,
+// and each value with its kind, text, ends, source and the source's words
+// (docs/json.md, "Material table"). On one line. Without rows: the built-in table.
+std::string MaterialsJson(const std::vector<MaterialRow>& rows);
+std::string MaterialsJson();
+// The fills of a calculator's inputs from a material, in `format`, as JSON:
+// [{"input":2,"symbol":"τ","text":"380","reason":"…","waiting":null},…]; "text"
+// is null where the field is emptied for the user, and "waiting" then says why.
+std::string MaterialFillsJson(const Calculator& calculator, const MaterialRow& material,
+                              const NumberFormat& format = {});
+// What a screen shows for a material and its fields' texts:
+// {"status":"需自填：τ（…）","warning":"τ：…，请输入 τ" or null,"detail":"…"}.
+std::string MaterialStateJson(const Calculator& calculator, const MaterialRow& material,
+                              const std::vector<std::string>& inputTexts,
+                              const NumberFormat& format = {});
 
 }  // namespace tavrisk

@@ -343,7 +343,7 @@ ShopMaterials ReadShopMaterials(ShopTable table)
         }
         bool clash = false;
         for (const auto& [name, line] : names)
-            if (name == row.name) {
+            if (MaterialKey(name) == MaterialKey(row.name)) {
                 shop.problems.push_back(
                     Problem(table, record.line, MaterialColumns[Name],
                             "与第 " + std::to_string(line) + " 行同名，此行不用"));
@@ -439,11 +439,8 @@ const MaterialRow* FindMaterialWithShop(std::string_view name, const std::vector
 {
     if (const MaterialRow* row = FindMaterial(name))
         return row;
-    if (shop)
-        for (const MaterialRow& row : *shop)
-            if (row.name == name)
-                return &row;
-    return nullptr;
+    // Found as the built-in rows are: without regard to case and width.
+    return shop ? FindMaterial(name, *shop) : nullptr;
 }
 
 namespace {

@@ -258,7 +258,7 @@ void CalculatorScreen::OnInputLeft(int index, Qt::FocusReason reason)
 {
     // Recalculate runs to its end, warning box included, before the next field
     // is selected.
-    const bool warned = Recalculate();
+    const bool warned = RecalculateLeaving(index);
     if (warned && reason == Qt::MouseFocusReason)
         pressRaisedWarning_ = true;
     if (index + 1 < inputCount())

@@ -162,6 +162,14 @@ private:
     // The shop's rows after the built-in ones, marked, from the shop's table as
     // it reads now; the chosen row stays chosen while the table has it.
     void FillShopMaterialChoices();
+    // Recalculate on leaving input `index`. With a material chosen, a field the
+    // material leaves to the user warns when it is itself left empty; while
+    // another such field waits, the results stay empty without a box (the status
+    // line says which field waits). Returns whether a warning was shown.
+    bool RecalculateLeaving(int index);
+    // The run's results shown; a material's waiting warning is shown only if
+    // `warnFor` is that field (its own warning), else kept off the screen.
+    bool ShowMaterialOutcome(const SheetContent& content, bool followingSheet, int warnFor);
     QStringList InputTexts() const;
     // One run of the engine on the input texts on screen.
     SheetContent RunNow(WorkingRecord record) const;

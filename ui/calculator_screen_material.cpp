@@ -4,7 +4,10 @@
 // the first free place: in the field column under the inputs, else under the
 // diagram, else in a band the window grows by at its foot. Choosing a row fills
 // those fields as the engine says (a force the upper end of a range, springback a
-// typical value only) and recalculates; the fields stay editable.
+// typical value only), empties those the row leaves to the user, and recalculates;
+// the fields stay editable. The status beside the choice says which field waits
+// and why; a field left empty gets the engine's warning when it is left, and no
+// result is computed without it.
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -12,6 +15,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "input_field.h"
 #include "materials.h"
@@ -21,10 +25,10 @@
 namespace tavrisk {
 namespace {
 
-constexpr int kGap = 6;           // px between the choice and what stands around it
-constexpr int kRowHeight = 20;    // px: a combo box that shows Chinese unclipped
-constexpr int kLabelWidth = 34;   // px: "材料"
-constexpr int kChoiceWidth = 96;  // px: the longest name, "5052-H32", and the arrow
+constexpr int kGap = 6;            // px between the choice and what stands around it
+constexpr int kRowHeight = 20;     // px: a combo box that shows Chinese unclipped
+constexpr int kLabelWidth = 34;    // px: "材料"
+constexpr int kChoiceWidth = 124;  // px: the longest entry, "T2-Y4（T3-Y4）", and the arrow
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -66,7 +70,7 @@ void CalculatorScreen::BuildMaterialChoice()
     materialChoice_->setFocusPolicy(Qt::ClickFocus);
     materialChoice_->addItem(Text(texts.noChoice));
     for (const MaterialRow& row : MaterialTable()) {
-        materialChoice_->addItem(Text(row.name));
+        materialChoice_->addItem(Text(MaterialChoiceText(row)));
         materialChoice_->setItemData(
             materialChoice_->count() - 1,
             Text(row.grade + "，" + row.standard + "，" + row.condition + "\n来源：" + row.source),
@@ -174,21 +178,57 @@ void CalculatorScreen::OnMaterialChosen(int index)
         chosenShop_ = shopMaterials_;
         material_ = &chosenShop_->rows[position - 1 - table.size()];
     }
-    if (material_) {
-        for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
-            if (!fill.text)
-                continue;
-            InputField* field = input(static_cast<int>(fill.input));
-            if (!field)  // the table fills numbers, never a choice
-                continue;
-            field->setText(LocalizeDefaultText(Text(*fill.text)));
-            field->setCursorPosition(0);
-        }
+    if (!material_) {
+        UpdateMaterialStatus();
+        return;
+    }
+    // Every field the row has no usable value for is emptied: a value kept from
+    // the worked example or from the material before would be taken for this one's.
+    for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
+        InputField* field = input(static_cast<int>(fill.input));
+        if (!field)  // the table fills numbers, never a choice
+            continue;
+        field->setText(fill.text ? LocalizeDefaultText(Text(*fill.text)) : QString());
+        field->setCursorPosition(0);
     }
     UpdateMaterialStatus();
-    // The results follow the fields just filled, as after leaving a field.
-    if (material_)
-        Recalculate();
+    // The results follow the fields just filled, as after leaving a field. A field
+    // that waits for the user empties them without a warning box: the status line
+    // says it here, and the field's warning comes when it is left empty.
+    const bool sheetShown = sheet_ && sheet_->isVisible();
+    ShowMaterialOutcome(RunNow(sheetShown ? WorkingRecord::Keep : WorkingRecord::Skip), sheetShown,
+                        -1);
+}
+
+bool CalculatorScreen::RecalculateLeaving(int index)
+{
+    if (!material_)
+        return Recalculate();
+    const bool sheetShown = sheet_ && sheet_->isVisible();
+    return ShowMaterialOutcome(RunNow(sheetShown ? WorkingRecord::Keep : WorkingRecord::Skip),
+                               sheetShown, index);
+}
+
+bool CalculatorScreen::ShowMaterialOutcome(const SheetContent& content, bool followingSheet,
+                                           int warnFor)
+{
+    const std::vector<std::string>& texts = content.inputTexts;
+    if (!material_ || !content.outcome.warning ||
+        content.outcome.warning !=
+            MaterialWaitingWarning(*definition_.calculator, *material_, texts))
+        return ShowOutcome(content, followingSheet);
+    // Which warning, if any: the left field's own, where it is one that waits.
+    std::optional<std::string> own;
+    for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_))
+        if (!fill.text && static_cast<int>(fill.input) == warnFor &&
+            QString::fromStdString(texts[fill.input]).trimmed().isEmpty())
+            own = fill.waiting;
+    SheetContent shown = content;
+    shown.outcome.warning = own;
+    const bool warned = ShowOutcome(shown, false);
+    if (followingSheet)
+        sheet_->FollowScreen(content);
+    return warned;
 }
 
 void CalculatorScreen::UpdateMaterialStatus()
@@ -202,27 +242,11 @@ void CalculatorScreen::UpdateMaterialStatus()
         std::vector<std::string> texts;
         for (int i = 0; i < inputCount(); ++i)
             texts.push_back(inputText(i).toStdString());
-        QStringList modified, left, filled;
-        for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
-            const QString symbol = Text(definition_.calculator->inputs[fill.input].symbol);
-            if (!fill.text)
-                left << symbol;
-            else if (texts[fill.input] != LocalizeDefaultText(*fill.text, format))
-                modified << symbol;
-            else
-                filled << symbol;
-        }
-        const QString comma = QStringLiteral("、");
-        if (!modified.isEmpty())
-            status =
-                Text(MaterialTableTexts().modified) + QStringLiteral("：") + modified.join(comma);
-        else if (!left.isEmpty())
-            status = Text(MaterialTableTexts().leftToUser) + left.join(comma);
-        else
-            status = Text(MaterialTableTexts().filled) + filled.join(comma);
+        status = Text(MaterialStatusText(*definition_.calculator, *material_, texts, format));
         const WorkingStep step =
             MaterialWorkingStep(*definition_.calculator, *material_, texts, format);
-        tip = Text(step.title + "\n" + step.explanation).replace(QStringLiteral("；"), "\n");
+        tip = status + QStringLiteral("\n") +
+              Text(step.title + "\n" + step.explanation).replace(QStringLiteral("；"), "\n");
     }
     // Whole in its place: a long status is shortened there, and said in full by
     // the tooltip and to screen readers.

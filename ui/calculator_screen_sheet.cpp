@@ -89,8 +89,18 @@ SheetContent CalculatorScreen::RunNow(WorkingRecord record) const
     content.format = NumberFormatOf();
     for (const QString& text : InputTexts())
         content.inputTexts.push_back(text.toStdString());
-    content.outcome =
-        RunScreenCalculator(*content.calculator, content.inputTexts, content.format, record);
+    // A field the chosen material leaves to the user and that is still empty is
+    // the run's warning: nothing is computed without it.
+    const std::optional<std::string> waiting =
+        material_ ? MaterialWaitingWarning(*content.calculator, *material_, content.inputTexts)
+                  : std::nullopt;
+    if (waiting) {
+        content.outcome.resultTexts.assign(content.calculator->results.size(), std::string());
+        content.outcome.warning = waiting;
+    } else {
+        content.outcome =
+            RunScreenCalculator(*content.calculator, content.inputTexts, content.format, record);
+    }
     // The chosen material's values, why each was taken and their source, first.
     if (material_ && record == WorkingRecord::Keep)
         content.outcome.working.insert(content.outcome.working.begin(),

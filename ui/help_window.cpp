@@ -51,8 +51,8 @@ QString MaterialsHtml()
     return QStringLiteral(
                "<h3><a name=\"materials\"></a>材料表</h3><p>%1</p><p>%2</p>"
                "<h3><a name=\"shop-data\"></a>%3</h3><p>%4</p>")
-        .arg(QString::fromStdString(MaterialTableTexts().help).toHtmlEscaped(),
-             lines(MaterialsText()), QString::fromStdString(ShopTexts().title).toHtmlEscaped(),
+        .arg(QString::fromStdString(MaterialHelpText()).toHtmlEscaped(), lines(MaterialsText()),
+             QString::fromStdString(ShopTexts().title).toHtmlEscaped(),
              lines(ShopTexts().help + "\n在主菜单上单击右键，选“" + ShopTexts().title +
                    "…”打开车间数据窗口：可添加、删除行，双击或直接键入改写单元格，导入、导出 "
                    "CSV；每次修改立即写入文件。"));

@@ -190,6 +190,42 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_material_fills(std::size_t index, std::
     return Answer().c_str();
 }
 
+// tavrisk_recalculate with a chosen material: a field the material leaves to the
+// user that is still blank is the outcome's warning, with every result empty.
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_material_recalculate(std::size_t index,
+                                                              const char* const* texts,
+                                                              const std::size_t* lengths,
+                                                              std::size_t count,
+                                                              std::size_t material)
+{
+    const tavrisk::Calculator* calculator = CalculatorAt(index);
+    const tavrisk::MaterialRow* row = MaterialAt(material);
+    if (!calculator || !row)
+        return "null";
+    const std::vector<std::string> inputTexts = InputTexts(texts, lengths, count);
+    Answer() = tavrisk::OutcomeJson(
+        *calculator, inputTexts,
+        tavrisk::RunRecalculateWithMaterial(*calculator, row, inputTexts, SessionFormat(),
+                                            tavrisk::WorkingRecord::Skip),
+        SessionFormat());
+    return Answer().c_str();
+}
+
+// What the screen shows beside the choice for these texts: the status, the
+// warning of the first field that waits (or null) and the detail for a tooltip.
+EMSCRIPTEN_KEEPALIVE const char* tavrisk_material_state(std::size_t index, const char* const* texts,
+                                                        const std::size_t* lengths,
+                                                        std::size_t count, std::size_t material)
+{
+    const tavrisk::Calculator* calculator = CalculatorAt(index);
+    const tavrisk::MaterialRow* row = MaterialAt(material);
+    if (!calculator || !row)
+        return "null";
+    Answer() = tavrisk::MaterialStateJson(*calculator, *row, InputTexts(texts, lengths, count),
+                                          SessionFormat());
+    return Answer().c_str();
+}
+
 // tavrisk_calculation_sheet with a chosen material: the working opens with the
 // material's step (values taken, why, sources) and the document names it.
 EMSCRIPTEN_KEEPALIVE const char* tavrisk_material_sheet(std::size_t index, const char* const* texts,

@@ -193,9 +193,21 @@
         }
       },
       // What the table's row `material` (its place) fills in calculator `id`:
-      // [{ input, symbol, text (null: left to the user), reason }].
+      // [{ input, symbol, text (null: emptied for the user), reason, waiting (why
+      // it waits, as its warning says it; null where filled) }].
       materialFills(id, material) {
         return JSON.parse(readText(module, module._tavrisk_material_fills(places.get(id), material)));
+      },
+      // recalculate() with a material chosen: a field it leaves to the user that
+      // is still blank is the warning, and no result is computed.
+      recalculateWithMaterial(id, inputTexts, material) {
+        return readOutcome(JSON.parse(call(module._tavrisk_material_recalculate, id, inputTexts, undefined, material)),
+          calculatorOf(id));
+      },
+      // The choice's status for these texts: { status, warning (the first waiting
+      // field's, or null), detail }.
+      materialState(id, inputTexts, material) {
+        return JSON.parse(call(module._tavrisk_material_state, id, inputTexts, undefined, material));
       },
       // calculationSheet() with the material's step first in the working.
       calculationSheetWithMaterial(id, inputTexts, madeAt, material) {

@@ -15,6 +15,8 @@ const KEPT_PREFIX = 'tavrisk.inputs.';
 // number a field could use: it comes back empty rather than slowing every
 // reload with megabytes.
 export const KEPT_LIMIT = 4096;
+// A material's name is short; anything longer was not written by the page.
+const MATERIAL_NAME_LIMIT = 64;
 
 // The tab's storage, or null where the browser has it switched off (reading
 // it then throws).
@@ -47,10 +49,13 @@ export function keptTexts(calculator) {
     list.every((text) => typeof text === 'string' && text.length <= KEPT_LIMIT);
   if (!kept || typeof kept !== 'object' || !texts(kept.typed)) return null;
   if (kept.computed !== null && !texts(kept.computed)) return null;
-  return { typed: kept.typed.slice(), computed: (kept.computed || kept.typed).slice() };
+  // The material chosen: a name, looked up in the table as any name.
+  const material = typeof kept.material === 'string' && kept.material.length <= MATERIAL_NAME_LIMIT
+    ? kept.material : null;
+  return { typed: kept.typed.slice(), computed: (kept.computed || kept.typed).slice(), material };
 }
 
-function keepTexts(calculator, typedTexts, computedTexts) {
+function keepTexts(calculator, typedTexts, computedTexts, material) {
   const store = sessionStore();
   if (!store) return;
   const keepable = (text) => (text.length <= KEPT_LIMIT ? text : '');
@@ -59,7 +64,7 @@ function keepTexts(calculator, typedTexts, computedTexts) {
   const key = KEPT_PREFIX + calculator.id;
   const same = typed.every((text, i) => text === computed[i]);
   try {
-    store.setItem(key, JSON.stringify({ typed, computed: same ? null : computed }));
+    store.setItem(key, JSON.stringify({ typed, computed: same ? null : computed, material: material || null }));
   } catch (error) {
     // Beyond the storage's room (texts of megabytes): nothing kept rather
     // than older texts.
@@ -76,7 +81,9 @@ export function keepSoon(screen) {
   keeping.add(screen);
 }
 function keepNow() {
-  for (const screen of keeping) keepTexts(screen.calculator, screen.inputTexts(), screen.recalculatedTexts);
+  for (const screen of keeping) {
+    keepTexts(screen.calculator, screen.inputTexts(), screen.recalculatedTexts, screen.materialName);
+  }
   keeping.clear();
 }
 window.addEventListener('pagehide', keepNow);

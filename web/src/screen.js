@@ -69,10 +69,11 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       // The material choice, where the calculator takes one: its fields filled,
       // the results follow as after leaving a field.
       this.material = null;
+      this.materialName = null;
       addMaterialChoice(this, session, () => {
         this.keep();
-        this.recalculate((message) => this.warn(message));
-      });
+        this.recalculate((message) => this.warn(message), -1);
+      }, kept ? kept.material : null);
     }
 
     // Shows a warning about the texts on screen; `then` runs once it is answered.
@@ -183,7 +184,7 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
             // The click the warning took: the button acts on a screen still shown.
             if (pressed && !this.root.hidden && isShown(this)) pressed.click();
           });
-        });
+        }, k);
         if (!warned) next();
       };
       this.whenEngine(run);
@@ -215,7 +216,7 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
           if (!failed && this.wasAnswered(message)) return;
           warned = true;
           this.warn(message, then);
-        });
+        }, this.inputs.indexOf(document.activeElement));
         if (!warned) then();
       }, then);
     }
@@ -238,13 +239,17 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
     // Reads every input afresh, writes every result (empty where the engine wrote
     // none) and shows the warning, if any. Returns whether it warned.
     // A call into the engine that fails empties the results and warns that the
-    // calculation could not be done.
-    recalculate(warn) {
+    // calculation could not be done. With a material chosen, `left` (the index of
+    // the input being left, -1 for the choice) decides whether the warning of a
+    // field that waits for the user is shown (see material-choice.js).
+    recalculate(warn, left) {
       this.recalculatedTexts = this.inputTexts();
       this.keep();
       let outcome;
       try {
-        outcome = session.engine().recalculate(this.calculator.id, this.recalculatedTexts);
+        outcome = this.material === null
+          ? session.engine().recalculate(this.calculator.id, this.recalculatedTexts)
+          : session.engine().recalculateWithMaterial(this.calculator.id, this.recalculatedTexts, this.material);
       } catch (error) {
         session.broke();
         this.writeResults(null);
@@ -253,8 +258,10 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       }
       this.writeResults(outcome.results);
       session.keepSmall();
-      if (outcome.warning === null) return false;
-      warn(outcome.warning);
+      const shown = outcome.warning !== null && this.materialWarning
+        ? this.materialWarning(outcome.warning, left) : outcome.warning;
+      if (shown === null) return false;
+      warn(shown);
       return true;
     }
 
