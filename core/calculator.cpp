@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "catalogue.h"
+#include "input_checks.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -361,8 +362,11 @@ RecalculationOutcome RunRecalculate(const Calculator& calculator,
                                     const NumberFormat& format, WorkingRecord record)
 {
     Recalculation run(calculator, inputTexts, format, record);
-    if (const std::optional<InputValues> inputs = run.ReadInputs())
-        calculator.recalculate(run, *inputs);
+    if (const std::optional<InputValues> inputs = run.ReadInputs()) {
+        CheckInputMagnitudes(run, calculator, *inputs);
+        if (!run.Stopped())
+            calculator.recalculate(run, *inputs);
+    }
     return run.TakeOutcome();
 }
 

@@ -32,6 +32,9 @@ struct InputDefinition {
     // (a limiting coefficient of a draw the cup does not need). The calculation
     // finds it as NaN and warns only if it reaches it.
     bool mayStayEmpty = false;
+    // A factor the press's nominal force must exceed the operation's force by
+    // (k压 and its kind): below 1 the press chosen would be smaller than its work.
+    bool pressFactor = false;
 };
 
 struct ResultDefinition {
