@@ -55,7 +55,10 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
 // Reads the header and every record, and writes the output as it goes. Each
 // malformed row is also passed to `reportMalformed` when it is met. Throws
 // BatchHeaderError before anything is written when the header cannot be used.
+// Each column carried through as the parts list's own (neither an input nor
+// material) is named once to `reportNotice`.
 BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, BufferedOutput& out,
-                      const std::function<void(const std::string&)>& reportMalformed = {});
+                      const std::function<void(const std::string&)>& reportMalformed = {},
+                      const std::function<void(const std::string&)>& reportNotice = {});
 
 }  // namespace tavrisk::cli

@@ -335,12 +335,17 @@ std::string Recalculation::Number(float value) const
 
 std::string Recalculation::Number(double value) const
 {
-    return Explaining() ? WorkingNumber(value, format_) : std::string();
+    return Explaining() ? MessageNumber(value) : std::string();
 }
 
 std::string Recalculation::MessageNumber(double value) const
 {
-    return WorkingNumber(value, format_);
+    // A single-precision calculator's working shows each double exactly, beside the
+    // float it is stored as: that rounding is what it explains. A double-precision
+    // calculator's values are written as a colleague checks them, without the
+    // binary grid's last digits.
+    return calculator_.precision == Precision::Double ? WorkingFigure(value, format_)
+                                                      : WorkingNumber(value, format_);
 }
 
 std::string Recalculation::Operand(float value) const
@@ -354,7 +359,7 @@ std::string Recalculation::Operand(double value) const
 {
     if (!Explaining())
         return {};
-    return std::signbit(value) ? "(" + Number(value) + ")" : Number(value);
+    return value < 0.0 ? "(" + Number(value) + ")" : Number(value);
 }
 
 RecalculationOutcome RunRecalculate(const Calculator& calculator,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "input_checks.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +49,23 @@ void NoteUnitSlip(Recalculation& run, const std::string& symbol, double value, b
 void CheckInputMagnitudes(Recalculation& run, const Calculator& calculator,
                           const InputValues& values)
 {
+    // A double too small to be held at full precision (4.9e-324): no measure of a
+    // part, and a force formed from it would vanish in the division to kN, showing
+    // zeros without a word. Refused as a value out of range, as a too large one is.
+    if (calculator.precision == Precision::Double)
+        for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
+            const double value = values.Double(i);
+            if (value == 0.0 || !(std::fabs(value) < std::numeric_limits<double>::min()))
+                continue;
+            const std::string& symbol = calculator.inputs[i].symbol;
+            run.Guard({.title = symbol + " 小于双精度能完整存储的最小数",
+                       .formula = "0 < |" + symbol + "| < 2.2e-308",
+                       .substituted = run.Substitute(symbol + " = {}", value)},
+                      UnreadableInputMessage(symbol, run.InputText(i), NumberTextStatus::OutOfRange,
+                                             run.Format()));
+            return;
+        }
+
     // Notes first, for every input that has one; a value not above zero is left to
     // the calculator's own guards.
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
