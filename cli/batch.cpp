@@ -137,6 +137,13 @@ std::string WarningCell(const RecalculationOutcome& outcome)
     return cell;
 }
 
+// A row's material that the table does not have, in the language of the other
+// warnings of the output's warning column.
+std::string UnknownMaterialWarning(std::string_view name)
+{
+    return "材料表中没有“" + QuoteForMessage(name) + "”；可选的材料：" + MaterialNames();
+}
+
 // A carried column's heading for standard error: as written where it is plain,
 // quoted otherwise.
 std::string CarriedName(std::string_view name)
@@ -297,6 +304,16 @@ bool HasCarriageReturnLineEnds(std::string_view bytes)
     before.Append(bytes.data(), cr);
     before.EndField();
     return alone && (IsValidUtf8(bytes.substr(0, cr)) || FieldsFromGbk(before, converted));
+}
+
+// The rows after the header end with a carriage return alone: CRs with text after
+// them and not one LF among the bytes read.
+bool DataLinesEndWithCarriageReturn(std::string_view ahead)
+{
+    const std::size_t cr = ahead.find('\r');
+    if (cr == std::string_view::npos || ahead.find('\n') != std::string_view::npos)
+        return false;
+    return ahead.find_first_not_of('\r', cr) != std::string_view::npos;
 }
 
 // What a header that cannot be used most likely means, when it is one of the
@@ -477,6 +494,13 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     }
     if (const std::string* error = std::get_if<std::string>(&bound))
         throw BatchHeaderError(*error);
+    // A header saved with LF and rows with a carriage return alone (a file put
+    // together from two sources): the rows would be one row.
+    if (DataLinesEndWithCarriageReturn(reader.Ahead()))
+        throw BatchHeaderError(
+            "the header's line ends with LF, but the lines after it end with a carriage "
+            "return alone (CR, as in old Mac files), and LF or CRLF line ends are read: "
+            "convert the file, e.g. tr '\\r' '\\n' < in.csv > out.csv");
     const std::vector<std::size_t> inputOfColumn =
         std::move(std::get<std::vector<std::size_t>>(bound));
     std::vector<std::string> columnNames;
@@ -509,7 +533,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     // Keep the byte-order mark of a spreadsheet's file for the spreadsheet that
     // opens the output; a GBK file came from a spreadsheet that reads UTF-8 only
     // with the mark.
-    if (reader.StartedWithByteOrderMark() || reader.ReadsGbk())
+    if (reader.StartedWithByteOrderMark() || reader.ReadsGbk() || reader.GbkAhead())
         out.Append(kByteOrderMark);
     RowWriter rows(out, settings.separator, inputOfColumn.size(), settings.explain,
                    settings.format);
@@ -533,7 +557,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         if (materialColumn) {
             const std::string_view name = TrimBlanks(row.fields[*materialColumn]);
             if (!name.empty() && !(material = FindMaterial(name))) {
-                rows.NotComputed(row, calculator.results.size(), UnknownMaterialMessage(name));
+                rows.NotComputed(row, calculator.results.size(), UnknownMaterialWarning(name));
                 ++summary.warned;
                 return;
             }

@@ -547,6 +547,30 @@ void CsvReader::DecodeText(CsvRecord& record)
             encoding_ == Encoding::Gbk ? CsvProblem::InvalidGbk : CsvProblem::InvalidUtf8;
 }
 
+bool CsvReader::GbkAhead() const
+{
+    if (encoding_ != Encoding::Undecided)
+        return encoding_ == Encoding::Gbk;
+    std::string_view ahead(buffer_.data() + scan_, end_ - scan_);
+    // Whole lines only: the last may be cut in the middle of a character.
+    if (!endOfInput_)
+        ahead = ahead.substr(0, ahead.rfind('\n') + 1);
+    while (!ahead.empty()) {
+        const std::size_t lineEnd = std::min(ahead.find('\n'), ahead.size());
+        const std::string_view line = ahead.substr(0, lineEnd);
+        ahead.remove_prefix(std::min(lineEnd + 1, ahead.size()));
+        if (IsAscii(line))
+            continue;
+        if (IsValidUtf8(line))
+            return false;
+        CsvFields gbk, utf8;
+        gbk.Append(line.data(), line.size());
+        gbk.EndField();
+        return FieldsFromGbk(gbk, utf8);
+    }
+    return false;
+}
+
 void CsvReader::ReadAsGbk()
 {
     if (encoding_ == Encoding::Gbk)

@@ -220,6 +220,16 @@ public:
     void SingleLineColumns(std::vector<bool> columns) { singleLine_ = std::move(columns); }
     bool StartedWithByteOrderMark() const { return byteOrderMark_; }
     bool ReadsGbk() const { return encoding_ == Encoding::Gbk; }
+    // Whether the first line after the header that is not ASCII, among the bytes
+    // read already (the first 64 KiB or so of a file), is GBK and not UTF-8: the
+    // file will be read as GBK when that line comes. Said before the output starts,
+    // so that it can begin with the byte-order mark a GBK file's spreadsheet needs.
+    bool GbkAhead() const;
+    // The bytes read already that no record has been handed out of yet.
+    std::string_view Ahead() const
+    {
+        return std::string_view(buffer_.data() + scan_, end_ - scan_);
+    }
     // Reads the rest of the input as GBK (a header that is UTF-8 by chance, as "K卸"
     // in GBK is, but names inputs only as GBK).
     void ReadAsGbk();

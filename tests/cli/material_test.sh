@@ -111,7 +111,7 @@ f = [row["F"] for row in rows]
 assert rows[0]["material"] == "Q235" and rows[0]["τ"] == "", rows[0]
 assert f[:4] == ["52.0", "26.91", "39.0", ""], f
 assert rows[3]["warning"] == "τ 未输入数值", rows[3]
-assert "unknown material" in rows[4]["warning"] and "Q235" in rows[4]["warning"], rows[4]
+assert rows[4]["warning"].startswith("材料表中没有“Q999”；") and "Q235" in rows[4]["warning"], rows[4]
 PY
 
 echo "material tests: $failures failed"
