@@ -24,19 +24,9 @@ constexpr double HighestHolderPressureMegapascals = 10.0;
 // about 210 000); below 1000 it was typed in GPa.
 constexpr double LowestModulusMegapascals = 1000.0;
 
-std::optional<std::size_t> InputIndex(const Calculator& calculator, std::string_view symbol)
-{
-    for (std::size_t i = 0; i < calculator.inputs.size(); ++i)
-        if (calculator.inputs[i].symbol == symbol)
-            return i;
-    return std::nullopt;
-}
-
-void NoteUnitSlip(Recalculation& run, const std::string& symbol, double value, bool holds,
+void NoteUnitSlip(Recalculation& run, const std::string& symbol, double value,
                   const std::string& comparison, const std::string& question)
 {
-    if (!holds)
-        return;
     run.Note({.title = symbol + " 的数值像是另一种单位",
               .explanation = question,
               .formula = symbol + " " + comparison,
@@ -67,29 +57,34 @@ void CheckInputMagnitudes(Recalculation& run, const Calculator& calculator,
         }
 
     // Notes first, for every input that has one; a value not above zero is left to
-    // the calculator's own guards.
+    // the calculator's own guards. One pass, comparing symbols without building
+    // any text: a batch row of the process card runs this for every operation.
+    using namespace std::string_view_literals;
+    std::optional<std::size_t> shear, tensile;
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
-        const std::string& symbol = calculator.inputs[i].symbol;
+        const std::string_view symbol = calculator.inputs[i].symbol;
         const double value = values.Double(i);
+        const bool strength = symbol == "σb"sv || symbol == "σs"sv || symbol == "τ"sv;
+        if (symbol == "τ"sv)
+            shear = i;
+        else if (symbol == "σb"sv)
+            tensile = i;
         if (!(value > 0.0))
             continue;
-        if (symbol == "σb" || symbol == "σs" || symbol == "τ")
-            NoteUnitSlip(run, symbol, value, value < LowestStrengthMegapascals, "低于 50 MPa",
+        if (strength && value < LowestStrengthMegapascals)
+            NoteUnitSlip(run, std::string(symbol), value, "低于 50 MPa",
                          std::string("是否按 kgf/mm² 输入了？1 kgf/mm² = ") +
                              MegapascalsPerKgfPerSquareMillimetre + " MPa，请换算为 MPa");
-        else if (symbol == "q")
-            NoteUnitSlip(run, symbol, value, value > HighestHolderPressureMegapascals,
-                         "高于 10 MPa",
+        else if (symbol == "q"sv && value > HighestHolderPressureMegapascals)
+            NoteUnitSlip(run, std::string(symbol), value, "高于 10 MPa",
                          "是否按 kgf/cm² 输入了？1 kgf/cm² = 0.0980665 MPa，请换算为 MPa");
-        else if (symbol == "E")
-            NoteUnitSlip(run, symbol, value, value < LowestModulusMegapascals, "低于 1000 MPa",
+        else if (symbol == "E"sv && value < LowestModulusMegapascals)
+            NoteUnitSlip(run, std::string(symbol), value, "低于 1000 MPa",
                          "是否按 GPa 输入了？1 GPa = 1000 MPa，请换算为 MPa");
     }
 
     // A metal shears at less than it breaks in tension: τ is about 0.8·σb
     // (http://www.wisetool.com/formular/formula.htm). Both typed: no metal has τ > σb.
-    const std::optional<std::size_t> shear = InputIndex(calculator, "τ");
-    const std::optional<std::size_t> tensile = InputIndex(calculator, "σb");
     if (shear && tensile) {
         const double tau = values.Double(*shear), sigma = values.Double(*tensile);
         if (tau > 0.0 && sigma > 0.0 && tau > sigma) {
