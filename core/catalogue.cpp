@@ -252,7 +252,8 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
               "输入分为零件、材料、拉深、冲裁和压力机几组；结果上面是落料（D、L、冲裁力、P0）和"
               "拉深次数，下面的表格每行一次拉深，拉深次数 n 以后各行留空，最后是 Pmax。"
               "每道工序都由相应的单项计算按上一道工序显示的文本算出，单项计算的警告照样出现，"
-              "此时工艺卡的结果留空（拉深工序给出警告时保留 D、L 和 100t/D）；d、H、t、c凹、k凹、"
+              "此时工艺卡的结果留空（只有 m1～m5 五次拉深仍达不到 d 时保留 D、L 和 100t/D，零件本身"
+              "拉不成时不保留）；d、H、t、c凹、k凹、"
               "k压 不大于零或 Δh 为负数时也警告。规则的来源：首次拉深用不用压边圈的界限见 "
               "https://cidian.kuaisou.com/拉伸系数表 ；以后各次的界限（100·t/d(i-1) > 1.5 且 "
               "mi' > 0.8 时不用）和“可用可不用”一档按用计，是教材《冲压工艺与模具设计》的做法，"
@@ -260,7 +261,9 @@ const ScreenTexts& ScreenTextsOf(const Calculator& calculator)
               "倍）未找到可引用的公开来源，所以两个系数 c凹、k凹 都是输入。压力机系数 k压 的默认值 "
               "1.3 是落料常用的取值；拉深压力机手册常取 1.6～2.0 倍的工艺总力"
               "（https://www.peichencn.com/industrytrends/1025.html），所以 k压 也是输入。"
-              "K卸、K推、K顶 的默认值取自 https://m.qiqiwenku.com/doc/750258.html 的钢板一行。" +
+              "交给单项计算的输入（d、r、t、σb、τ、m1～m5、K1、K2、q、K、K卸、K推、K顶、n件）与"
+              "该单项计算的输入说明相同，系数的默认值也相同：K卸、K推、K顶 同冲裁力计算，取自"
+              "https://m.qiqiwenku.com/rar/157288.html 的钢板一行。" +
               sizeChecks,
           .inputGroups = {{"零件", 0}, {"材料", 5}, {"拉深", 7}, {"冲裁", 17}, {"压力机", 22}},
           .sheetTable = CupProcessOperations()}},

@@ -10,14 +10,16 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculator.h"
 #include "calculator_working.h"
+#include "chained_operation.h"
 #include "number_text.h"
 #include "working_text.h"
 
@@ -25,64 +27,6 @@ namespace tavrisk {
 namespace {
 
 constexpr std::size_t kDraws = 5;
-
-// The inputs, in reading order.
-enum Input : std::size_t {
-    kDiameter,
-    kHeight,
-    kCornerRadius,
-    kThickness,
-    kTrim,
-    kTensile,
-    kShear,
-    kFirstLimit,  // m1 … m5
-    kFirstCorrection = kFirstLimit + kDraws,
-    kLaterCorrection,
-    kHolderPressure,
-    kFirstDieFactor,
-    kLaterDieFactor,
-    kBlankingAllowance,
-    kStripping,
-    kPushing,
-    kEjecting,
-    kParts,
-    kPressFactor,
-    kInputCount
-};
-
-// The results: the blank and its blanking, the press, then a row of nine per draw.
-enum Result : std::size_t {
-    kBlank,
-    kPerimeter,
-    kRelativeThickness,
-    kDrawCount,
-    kCut,
-    kStrip,
-    kPush,
-    kEject,
-    kTotalA,
-    kTotalB,
-    kTotalC,
-    kBlankingPress,
-    kLargestPress,
-    kFirstDrawResult
-};
-enum DrawColumn : std::size_t {
-    kCoefficient,
-    kDrawDiameter,
-    kDrawHeight,
-    kDieRadius,
-    kHolder,
-    kDrawForce,
-    kHolderForce,
-    kDrawTotal,
-    kDrawPress,
-    kDrawColumns
-};
-constexpr std::size_t DrawResult(std::size_t draw, DrawColumn column)
-{
-    return kFirstDrawResult + kDrawColumns * draw + column;
-}
 
 // When a draw goes without a blank holder: the blank (or the cup before) thick
 // enough against its diameter and the draw gentle enough that the flange does not
@@ -183,49 +127,106 @@ double ShownValue(const Recalculation& run, const std::string& text)
     return ParseDecimalDouble(plain).value;
 }
 
-// A result of a single calculator and the card's result it is shown in.
-struct Carried {
-    std::size_t from;
-    std::size_t to;
+// The card's operations that a single calculator computes, each bound by symbol:
+// what it passes from the card's inputs and results, what it shows of its results.
+struct CardBindings {
+    OperationBinding blank, blanking, plan;
+    std::vector<OperationBinding> drawWithHolder, drawWithoutHolder;  // one per draw
 };
 
-// Runs one operation through its single calculator on `texts`; its working joins
-// the card's (the values it writes renamed to the card's results) and so do its
-// notes.
-RecalculationOutcome RunOperation(Recalculation& run, const Calculator& single,
-                                  const std::vector<std::string>& texts, const std::string& title,
-                                  std::initializer_list<Carried> carried)
+CardBindings Bindings()
 {
-    run.Explain([&] {
-        std::string fed;
-        for (std::size_t i = 0; i < single.inputs.size(); ++i)
-            fed += (i == 0 ? "" : "，") + single.inputs[i].symbol + " = " +
-                   (texts[i].empty() ? std::string("（空）") : texts[i]);
-        return WorkingStep{.title = title,
-                           .explanation = "按“" + single.title + "”计算，输入其中的文本：" + fed};
-    });
-    RecalculationOutcome part = RunRecalculate(single, texts, run.Format(), run.Record());
-    if (run.Explaining()) {
-        for (WorkingStep& step : part.working) {
-            std::optional<std::size_t> to;
-            if (step.result)
-                for (const Carried& c : carried)
-                    if (c.from == *step.result)
-                        to = c.to;
-            step.result = to;
-            if (to)
-                step.shown.clear();  // said again when the card writes it
-            run.Explain(std::move(step));
-        }
+    CardBindings bindings{.blank = {.title = "工序 1 落料：毛坯直径 D（Rg = r，H 取 H + Δh）",
+                                    .calculator = &CupCalculator(),
+                                    .inputs = {{"d", CardInput("d")},
+                                               {"Rg", CardInput("r")},
+                                               {"H", FormedText("H + Δh")}},
+                                    .results = {{"D", "D"}}},
+                          .blanking = {.title = "工序 1 落料：冲裁力（L 为毛坯周长，n 取 n件）",
+                                       .calculator = &BlankingForceCalculator(),
+                                       .inputs = {{"L", CardResult("L")},
+                                                  {"t", CardInput("t")},
+                                                  {"τ", CardInput("τ")},
+                                                  {"K", CardInput("K")},
+                                                  {"K卸", CardInput("K卸")},
+                                                  {"K推", CardInput("K推")},
+                                                  {"K顶", CardInput("K顶")},
+                                                  {"n", CardInput("n件")}},
+                                       .results = {{"F", "F冲"},
+                                                   {"F卸", "F卸"},
+                                                   {"F推", "F推"},
+                                                   {"F顶", "F顶"},
+                                                   {"F总a", "F总a"},
+                                                   {"F总b", "F总b"},
+                                                   {"F总c", "F总c"}}},
+                          .plan = {.title = "拉深工序：拉深次数 n 与各次的系数、直径和高度",
+                                   .calculator = &DrawingStagesCalculator(),
+                                   .inputs = {{"D", CardResult("D")},
+                                              {"d", CardInput("d")},
+                                              {"r", CardInput("r")},
+                                              {"t", CardInput("t")}},
+                                   .results = {{"100t/D", "100t/D"}, {"n", "n"}}},
+                          .drawWithHolder = {},
+                          .drawWithoutHolder = {}};
+    for (std::size_t i = 0; i < kDraws; ++i) {
+        bindings.plan.inputs.push_back({Numbered("m", i), CardInput(Numbered("m", i))});
+        for (const std::string& symbol :
+             {Numbered("m", i, "'"), Numbered("d", i), Numbered("h", i)})
+            bindings.plan.results.push_back({symbol, symbol});
+        // d = di, D = d(i-1) (the blank's D for the first), Kp = K1 or K2, r凹 = r凹i.
+        const std::string before = i == 0 ? std::string("D") : Numbered("d", i - 1);
+        const std::string draw = "（d = " + Numbered("d", i) + "，D = " + before + "）";
+        const OperationBinding forces{
+            .title = DrawName(i) + "的拉深力与压边力" + draw,
+            .calculator = &DrawingForceCalculator(),
+            .inputs = {{"d", CardResult(Numbered("d", i))},
+                       {"D", CardResult(before)},
+                       {"t", CardInput("t")},
+                       {"σb", CardInput("σb")},
+                       {"Kp", CardInput(i == 0 ? "K1" : "K2")},
+                       {"r凹", CardResult(Numbered("r凹", i))},
+                       {"q", CardInput("q")}},
+            .results = {
+                {"F", Numbered("F", i)}, {"FQ", Numbered("FQ", i)}, {"F总", Numbered("F总", i)}}};
+        bindings.drawWithHolder.push_back(forces);
+        // Without a blank holder the card takes only the drawing force: FQ is zero.
+        OperationBinding force = forces;
+        force.title = DrawName(i) + "的拉深力" + draw;
+        force.results.resize(1);
+        bindings.drawWithoutHolder.push_back(std::move(force));
     }
-    for (const std::string& note : part.notes)
-        run.AdoptNote(note);
-    return part;
+    return bindings;
 }
 
-// A warning of an operation ends the card with the operation's own message. The
-// plan's warning leaves what was shown before it (D, L, and 100t/D where the plan
-// showed it); any other empties the card.
+// The bindings resolved against the card, once.
+struct CardOperations {
+    BoundOperation blank, blanking, plan;
+    std::vector<BoundOperation> drawWithHolder, drawWithoutHolder;
+};
+
+const CardOperations& Operations()
+{
+    static const CardOperations operations = [] {
+        const Calculator& card = CupProcessCalculator();
+        CardBindings bindings = Bindings();
+        const auto bound = [&](std::vector<OperationBinding>& each) {
+            std::vector<BoundOperation> resolved;
+            for (OperationBinding& binding : each)
+                resolved.emplace_back(card, std::move(binding));
+            return resolved;
+        };
+        return CardOperations{.blank = {card, std::move(bindings.blank)},
+                              .blanking = {card, std::move(bindings.blanking)},
+                              .plan = {card, std::move(bindings.plan)},
+                              .drawWithHolder = bound(bindings.drawWithHolder),
+                              .drawWithoutHolder = bound(bindings.drawWithoutHolder)};
+    }();
+    return operations;
+}
+
+// A warning of an operation ends the card with the operation's own message: a
+// guard that empties the card, or (`keepShown`) a check that leaves what was
+// shown before it.
 bool EndsTheCard(Recalculation& run, const RecalculationOutcome& part, const std::string& operation,
                  const std::string& prefix, bool keepShown)
 {
@@ -241,305 +242,322 @@ bool EndsTheCard(Recalculation& run, const RecalculationOutcome& part, const std
     return true;
 }
 
-// k压·force, written to `result`: the press force this operation asks for.
-std::optional<double> WritePress(Recalculation& run, std::size_t result, const std::string& title,
-                                 const std::string& symbol, const std::string& force,
-                                 double pressFactor, double forceValue)
+// One run of the card: its operations in order, each a step that returns false
+// where the card ends (with a warning, or a result it cannot show).
+class ProcessCard {
+public:
+    ProcessCard(Recalculation& run, const InputValues& in)
+        : run_(run), in_(in), card_(CupProcessCalculator()), operations_(Operations())
+    {
+    }
+
+    bool InputsHold();
+    bool Blank();
+    bool Blanking();
+    bool PlanDraws();
+    std::size_t Draws() const { return draws_; }
+    bool Draw(std::size_t i)
+    {
+        ShowPlannedDraw(i);
+        return DieRadius(i) && BlankHolder(i) && DrawForces(i) && DrawPress(i);
+    }
+    void LargestPress();
+
+private:
+    void ShowPlannedDraw(std::size_t i);
+    bool DieRadius(std::size_t i);
+    bool BlankHolder(std::size_t i);
+    bool DrawForces(std::size_t i);
+    bool DrawPress(std::size_t i);
+    std::optional<double> WritePress(const std::string& symbol, const std::string& title,
+                                     const std::string& force, double forceValue);
+
+    double Input(std::string_view symbol) const { return in_.Double(InputIndexOf(card_, symbol)); }
+    std::size_t Result(std::string_view symbol) const { return ResultIndexOf(card_, symbol); }
+    const std::string& Shown(std::string_view symbol) const { return run_.Shown(Result(symbol)); }
+    // A result as shown, read back as the next operation reads it.
+    double ShownNumber(std::string_view symbol) const { return ShownValue(run_, Shown(symbol)); }
+
+    Recalculation& run_;
+    const InputValues& in_;
+    const Calculator& card_;
+    const CardOperations& operations_;
+    double blankDiameter_ = 0;
+    double blankingPress_ = 0;
+    RecalculationOutcome plan_;
+    std::size_t draws_ = 0;
+    std::vector<double> presses_;  // P1 … Pn
+};
+
+// The card's own guards: the formulas mean nothing outside them.
+bool ProcessCard::InputsHold()
 {
+    return RequirePositive(run_, "d", Input("d"), "零件直径 d 必须大于零") &&
+           RequirePositive(run_, "H", Input("H"), "零件高度 H 必须大于零") &&
+           RequirePositive(run_, "t", Input("t"), "板厚 t 必须大于零") &&
+           RequireNotNegative(run_, "Δh", Input("Δh"), "修边余量 Δh 不能为负数") &&
+           RequirePositive(run_, "c凹", Input("c凹"), "凹模圆角系数 c凹 必须大于零") &&
+           RequirePositive(run_, "k凹", Input("k凹"), "凹模圆角递减系数 k凹 必须大于零") &&
+           RequirePositive(run_, "k压", Input("k压"), "压力机系数 k压 必须大于零");
+}
+
+// 1. The blank: the cup's blank for the height with its trim allowance, and its
+// perimeter.
+bool ProcessCard::Blank()
+{
+    const double height = Input("H"), trim = Input("Δh");
+    const std::string trimmedHeight = DecimalSum(height, trim, run_.Format());
+    run_.Explain([&] {
+        return WorkingStep{.title = "工序 1 落料：修边后的高度 H + Δh",
+                           .explanation = "两个文本按十进制数相加，与在单项计算中键入的相同",
+                           .formula = "H + Δh",
+                           .substituted = run_.Substitute("{} + {}", height, trim),
+                           .value = trimmedHeight};
+    });
+    const RecalculationOutcome blank =
+        operations_.blank.Run(run_, std::span<const std::string>(&trimmedHeight, 1));
+    if (EndsTheCard(run_, blank, "毛坯直径的计算", "", false))
+        return false;
+    operations_.blank.Carry(run_, blank, "D");
+    blankDiameter_ = ShownNumber("D");
+    const std::optional<double> perimeter = FormValue(
+        run_,
+        [&] {
+            return WorkingStep{.title = "毛坯周长 L：落料的冲裁周边长度",
+                               .formula = "L = π·D",
+                               .substituted = run_.Substitute("π·{}", blankDiameter_),
+                               .result = Result("L")};
+        },
+        Checked<double>(std::numbers::pi) * blankDiameter_);
+    if (!perimeter)
+        return false;
+    run_.Write(Result("L"), *perimeter);
+    return !run_.Stopped();
+}
+
+// 6. Blanking the blank, by the blanking-force calculator, and 7 for it: k压 times
+// the largest of its totals.
+bool ProcessCard::Blanking()
+{
+    const RecalculationOutcome blanking = operations_.blanking.Run(run_);
+    if (EndsTheCard(run_, blanking, "落料冲裁力的计算", "落料：", false))
+        return false;
+    operations_.blanking.CarryAll(run_, blanking);
+    const double totalA = ShownNumber("F总a"), totalB = ShownNumber("F总b"),
+                 totalC = ShownNumber("F总c");
+    const double largestTotal = std::max({totalA, totalB, totalC});
+    run_.Explain([&] {
+        return WorkingStep{
+            .title = "落料的最大总冲压力",
+            .explanation = "三种模具结构中最大的一种，选压力机时按它计",
+            .formula = "max(F总a, F总b, F总c)",
+            .substituted = run_.Substitute("max({}, {}, {})", totalA, totalB, totalC),
+            .value = run_.Number(largestTotal)};
+    });
+    const std::optional<double> press =
+        WritePress("P0", "落料所需的压力机公称压力 P0", "max(F总a, F总b, F总c)", largestTotal);
+    if (!press)
+        return false;
+    blankingPress_ = *press;
+    return true;
+}
+
+// 2. The plan of the draws from the blank's shown diameter.
+bool ProcessCard::PlanDraws()
+{
+    const BoundOperation& plan = operations_.plan;
+    plan_ = plan.Run(run_);
+    if (plan_.warning) {
+        // The plan keeps its results only beside its check that the part needs more
+        // draws than m1 … m5 allow: the part can be made, the plan cannot yet, and
+        // D, L and 100t/D stay. Any other warning of the plan is on the part itself
+        // (r against d, t against d, d against the blank, a height below r) or on
+        // the coefficients typed, and empties the card.
+        const bool partStands = !plan.Text(plan_, "100t/D").empty();
+        if (!partStands)
+            return !EndsTheCard(run_, plan_, "拉深工序的计算", "", false);
+        plan.Carry(run_, plan_, "100t/D");
+        // The blanking is not planned without its draws.
+        for (const CarriedResult& blanking : operations_.blanking.Binding().results)
+            run_.WriteText(Result(blanking.into), std::string());
+        run_.WriteText(Result("P0"), std::string());
+        EndsTheCard(run_, plan_, "拉深工序的计算", "", true);
+        return false;
+    }
+    plan.Carry(run_, plan_, "100t/D");
+    plan.Carry(run_, plan_, "n");
+    draws_ = static_cast<std::size_t>(ShownNumber("n"));
+    return true;
+}
+
+// The draw's coefficient, diameter and height, as the plan showed them.
+void ProcessCard::ShowPlannedDraw(std::size_t i)
+{
+    for (const std::string& symbol : {Numbered("m", i, "'"), Numbered("d", i), Numbered("h", i)})
+        operations_.plan.Carry(run_, plan_, symbol);
+}
+
+// 3. The die's entry radius: from the blank's reduction for the first draw, a
+// fraction of the one before for the later ones. Both coefficients are inputs: the
+// textbook rule (0.8·√((D − d1)·t), then 0.6～0.8 of the radius before) was not
+// found in a public page to cite.
+bool ProcessCard::DieRadius(std::size_t i)
+{
+    const std::string rDie = Numbered("r凹", i);
+    const double diameter = ShownNumber(Numbered("d", i)), t = Input("t");
+    std::optional<double> dieRadius;
+    if (i == 0) {
+        const double factor = Input("c凹");
+        dieRadius = FormValue(
+            run_,
+            [&] {
+                return WorkingStep{.title = DrawName(i) + "的凹模圆角半径 " + rDie,
+                                   .formula = rDie + " = c凹·√((D - d1)·t)",
+                                   .substituted = run_.Substitute("{}·√(({} - {})·{})", factor,
+                                                                  blankDiameter_, diameter, t),
+                                   .result = Result(rDie)};
+            },
+            ((Checked<double>(blankDiameter_) - diameter) * t).and_then(SquareRoot) * factor);
+    } else {
+        const double factor = Input("k凹"), radiusBefore = ShownNumber(Numbered("r凹", i - 1));
+        dieRadius = FormValue(
+            run_,
+            [&] {
+                return WorkingStep{.title = DrawName(i) + "的凹模圆角半径 " + rDie,
+                                   .formula = rDie + " = k凹·" + Numbered("r凹", i - 1),
+                                   .substituted = run_.Substitute("{}·{}", factor, radiusBefore),
+                                   .result = Result(rDie)};
+            },
+            Checked<double>(factor) * radiusBefore);
+    }
+    if (!dieRadius)
+        return false;
+    run_.Write(Result(rDie), *dieRadius);
+    return !run_.Stopped();
+}
+
+// 4. Whether the draw needs a blank holder.
+bool ProcessCard::BlankHolder(std::size_t i)
+{
+    const double t = Input("t"), coefficient = ShownNumber(Numbered("m", i, "'"));
+    std::optional<double> relative;
+    if (i == 0) {
+        relative = ShownNumber("100t/D");
+    } else {
+        const double before = ShownNumber(Numbered("d", i - 1));
+        relative = FormValue(
+            run_,
+            [&] {
+                return WorkingStep{.title = "上道工序圆筒的相对厚度",
+                                   .formula = "100·t/" + Numbered("d", i - 1),
+                                   .substituted = run_.Substitute("100·{}/{}", t, before)};
+            },
+            Checked<double>(100.0) * t / before);
+        if (!relative)
+            return false;
+    }
+    const double thicknessLimit = i == 0 ? FirstDrawThicknessLimit : LaterDrawThicknessLimit;
+    const double coefficientLimit = i == 0 ? FirstDrawCoefficientLimit : LaterDrawCoefficientLimit;
+    const bool withoutHolder = *relative > thicknessLimit && coefficient > coefficientLimit;
+    run_.Explain([&] {
+        const std::string thickness = i == 0 ? "100t/D" : "100·t/" + Numbered("d", i - 1);
+        return WorkingStep{
+            .title = DrawName(i) + "是否用压边圈 " + Numbered("压边", i),
+            .explanation = "两项都成立时不用压边圈；否则用（“可用可不用”的范围也按用计）",
+            .formula = thickness + " > " + run_.Number(thicknessLimit) + " 且 " +
+                       Numbered("m", i, "'") + " > " + run_.Number(coefficientLimit),
+            .substituted = run_.Substitute("{} > {} 且 {} > {}", *relative, thicknessLimit,
+                                           coefficient, coefficientLimit),
+            .value = withoutHolder ? "成立：不用压边圈" : "不成立：用压边圈",
+            .result = Result(Numbered("压边", i))};
+    });
+    run_.WriteText(Result(Numbered("压边", i)), withoutHolder ? kWithoutHolder : kWithHolder);
+    return true;
+}
+
+// 5. The draw's forces, by the drawing-force calculator; without a blank holder the
+// holder's force is zero and the total is the drawing force.
+bool ProcessCard::DrawForces(std::size_t i)
+{
+    const bool withoutHolder = Shown(Numbered("压边", i)) == kWithoutHolder;
+    const BoundOperation& operation =
+        withoutHolder ? operations_.drawWithoutHolder[i] : operations_.drawWithHolder[i];
+    const RecalculationOutcome force = operation.Run(run_);
+    if (EndsTheCard(run_, force, DrawName(i) + "的拉深力计算", DrawName(i) + "：", false))
+        return false;
+    const std::string drawing = Numbered("F", i), holder = Numbered("FQ", i),
+                      total = Numbered("F总", i);
+    operation.Carry(run_, force, drawing);
+    if (!withoutHolder) {
+        operation.Carry(run_, force, holder);
+        operation.Carry(run_, force, total);
+        return true;
+    }
+    const std::string zero = FormatResult(0.0, ResultPattern::UpToThreeDecimals, run_.Format());
+    run_.Explain([&] {
+        return WorkingStep{.title = "不用压边圈：压边力为零",
+                           .formula = holder,
+                           .value = zero,
+                           .result = Result(holder)};
+    });
+    run_.WriteText(Result(holder), zero);
+    const std::string& totalText = operation.Text(force, drawing);
+    run_.Explain([&] {
+        return WorkingStep{.title = "不用压边圈：总压力即拉深力",
+                           .formula = total + " = " + drawing,
+                           .value = totalText,
+                           .result = Result(total)};
+    });
+    run_.WriteText(Result(total), totalText);
+    return true;
+}
+
+// 7, for a draw: the press force it asks for.
+bool ProcessCard::DrawPress(std::size_t i)
+{
+    const std::string press = Numbered("P", i), total = Numbered("F总", i);
+    const std::optional<double> value =
+        WritePress(press, DrawName(i) + "所需的压力机公称压力 " + press, total, ShownNumber(total));
+    if (!value)
+        return false;
+    presses_.push_back(*value);
+    return true;
+}
+
+// k压·force, written to the result `symbol`: the press force an operation asks for.
+std::optional<double> ProcessCard::WritePress(const std::string& symbol, const std::string& title,
+                                              const std::string& force, double forceValue)
+{
+    const double pressFactor = Input("k压");
     const std::optional<double> press = FormValue(
-        run,
+        run_,
         [&] {
             return WorkingStep{.title = title,
                                .formula = symbol + " = k压·" + force,
-                               .substituted = run.Substitute("{}·{}", pressFactor, forceValue),
-                               .result = result};
+                               .substituted = run_.Substitute("{}·{}", pressFactor, forceValue),
+                               .result = Result(symbol)};
         },
         Checked<double>(pressFactor) * forceValue);
     if (!press)
         return std::nullopt;
-    run.Write(result, *press);
-    if (run.Stopped())
+    run_.Write(Result(symbol), *press);
+    if (run_.Stopped())
         return std::nullopt;
     return press;
 }
 
-void RecalculateCupProcess(Recalculation& run, const InputValues& in)
+// 7, for the card: the largest press force of all its operations.
+void ProcessCard::LargestPress()
 {
-    const double d = in.Double(kDiameter), height = in.Double(kHeight), t = in.Double(kThickness),
-                 trim = in.Double(kTrim), firstDieFactor = in.Double(kFirstDieFactor),
-                 laterDieFactor = in.Double(kLaterDieFactor), pressFactor = in.Double(kPressFactor);
-    if (!RequirePositive(run, "d", d, "零件直径 d 必须大于零") ||
-        !RequirePositive(run, "H", height, "零件高度 H 必须大于零") ||
-        !RequirePositive(run, "t", t, "板厚 t 必须大于零") ||
-        !RequireNotNegative(run, "Δh", trim, "修边余量 Δh 不能为负数") ||
-        !RequirePositive(run, "c凹", firstDieFactor, "凹模圆角系数 c凹 必须大于零") ||
-        !RequirePositive(run, "k凹", laterDieFactor, "凹模圆角递减系数 k凹 必须大于零") ||
-        !RequirePositive(run, "k压", pressFactor, "压力机系数 k压 必须大于零"))
-        return;
-    const auto text = [&](std::size_t input) { return std::string(run.InputText(input)); };
-
-    // 1. The blank: the cup's blank for the height with its trim allowance.
-    const std::string trimmedHeight = DecimalSum(height, trim, run.Format());
-    run.Explain([&] {
-        return WorkingStep{.title = "工序 1 落料：修边后的高度 H + Δh",
-                           .explanation = "两个文本按十进制数相加，与在单项计算中键入的相同",
-                           .formula = "H + Δh",
-                           .substituted = run.Substitute("{} + {}", height, trim),
-                           .value = trimmedHeight};
-    });
-    const RecalculationOutcome blank =
-        RunOperation(run, CupCalculator(), {text(kDiameter), text(kCornerRadius), trimmedHeight},
-                     "工序 1 落料：毛坯直径 D（Rg = r，H 取 H + Δh）", {{0, kBlank}});
-    if (EndsTheCard(run, blank, "毛坯直径的计算", "", false))
-        return;
-    const std::string& blankText = blank.resultTexts[0];
-    run.WriteText(kBlank, blankText);
-    const double blankDiameter = ShownValue(run, blankText);
-    const std::optional<double> perimeter = FormValue(
-        run,
-        [&] {
-            return WorkingStep{.title = "毛坯周长 L：落料的冲裁周边长度",
-                               .formula = "L = π·D",
-                               .substituted = run.Substitute("π·{}", blankDiameter),
-                               .result = kPerimeter};
-        },
-        Checked<double>(std::numbers::pi) * blankDiameter);
-    if (!perimeter)
-        return;
-    run.Write(kPerimeter, *perimeter);
-    if (run.Stopped())
-        return;
-
-    // 6. Blanking the blank, by the blanking-force calculator.
-    const std::string perimeterText = run.Shown(kPerimeter);
-    const RecalculationOutcome blanking =
-        RunOperation(run, BlankingForceCalculator(),
-                     {perimeterText, text(kThickness), text(kShear), text(kBlankingAllowance),
-                      text(kStripping), text(kPushing), text(kEjecting), text(kParts)},
-                     "工序 1 落料：冲裁力（L 为毛坯周长，n 取 n件）",
-                     {{0, kCut},
-                      {1, kStrip},
-                      {2, kPush},
-                      {3, kEject},
-                      {4, kTotalA},
-                      {5, kTotalB},
-                      {6, kTotalC}});
-    if (EndsTheCard(run, blanking, "落料冲裁力的计算", "落料：", false))
-        return;
-    for (std::size_t i = 0; i < 7; ++i)
-        run.WriteText(kCut + i, blanking.resultTexts[i]);
-
-    // 7, for the blanking: k压 times the largest of its totals.
-    const double totalA = ShownValue(run, blanking.resultTexts[4]),
-                 totalB = ShownValue(run, blanking.resultTexts[5]),
-                 totalC = ShownValue(run, blanking.resultTexts[6]);
-    const double largestTotal = std::max({totalA, totalB, totalC});
-    run.Explain([&] {
-        return WorkingStep{.title = "落料的最大总冲压力",
-                           .explanation = "三种模具结构中最大的一种，选压力机时按它计",
-                           .formula = "max(F总a, F总b, F总c)",
-                           .substituted = run.Substitute("max({}, {}, {})", totalA, totalB, totalC),
-                           .value = run.Number(largestTotal)};
-    });
-    const std::optional<double> blankingPress =
-        WritePress(run, kBlankingPress, "落料所需的压力机公称压力 P0", "P0",
-                   "max(F总a, F总b, F总c)", pressFactor, largestTotal);
-    if (!blankingPress)
-        return;
-
-    // 2. The plan of the draws from the blank's shown diameter.
-    std::vector<std::string> planTexts{blankText, text(kDiameter), text(kCornerRadius),
-                                       text(kThickness)};
-    for (std::size_t i = 0; i < kDraws; ++i)
-        planTexts.push_back(text(kFirstLimit + i));
-    const RecalculationOutcome plan = RunOperation(run, DrawingStagesCalculator(), planTexts,
-                                                   "拉深工序：拉深次数 n 与各次的系数、直径和高度",
-                                                   {{0, kRelativeThickness},
-                                                    {1, kDrawCount},
-                                                    {2, DrawResult(0, kCoefficient)},
-                                                    {3, DrawResult(0, kDrawDiameter)},
-                                                    {4, DrawResult(0, kDrawHeight)},
-                                                    {5, DrawResult(1, kCoefficient)},
-                                                    {6, DrawResult(1, kDrawDiameter)},
-                                                    {7, DrawResult(1, kDrawHeight)},
-                                                    {8, DrawResult(2, kCoefficient)},
-                                                    {9, DrawResult(2, kDrawDiameter)},
-                                                    {10, DrawResult(2, kDrawHeight)},
-                                                    {11, DrawResult(3, kCoefficient)},
-                                                    {12, DrawResult(3, kDrawDiameter)},
-                                                    {13, DrawResult(3, kDrawHeight)},
-                                                    {14, DrawResult(4, kCoefficient)},
-                                                    {15, DrawResult(4, kDrawDiameter)},
-                                                    {16, DrawResult(4, kDrawHeight)}});
-    const std::string& relativeText = plan.resultTexts[0];
-    if (!relativeText.empty())
-        run.WriteText(kRelativeThickness, relativeText);
-    if (plan.warning) {
-        // The blanking is not planned without its draws: only D, L and 100t/D stay.
-        for (std::size_t i = kCut; i <= kBlankingPress; ++i)
-            run.WriteText(i, std::string());
-        EndsTheCard(run, plan, "拉深工序的计算", "", true);
-        return;
-    }
-    run.WriteText(kDrawCount, plan.resultTexts[1]);
-    const auto draws = static_cast<std::size_t>(ShownValue(run, plan.resultTexts[1]));
-    const auto planText = [&](std::size_t draw, std::size_t column) -> const std::string& {
-        return plan.resultTexts[2 + 3 * draw + column];
-    };
-
-    std::vector<double> presses;  // P1 … Pn
-    std::string dieRadiusText;
-    for (std::size_t i = 0; i < draws; ++i) {
-        const std::string name = DrawName(i);
-        const std::string& coefficientText = planText(i, 0);
-        const std::string& diameterText = planText(i, 1);
-        const std::string& before = i == 0 ? blankText : planText(i - 1, 1);
-        run.WriteText(DrawResult(i, kCoefficient), coefficientText);
-        run.WriteText(DrawResult(i, kDrawDiameter), diameterText);
-        run.WriteText(DrawResult(i, kDrawHeight), planText(i, 2));
-        const double diameter = ShownValue(run, diameterText);
-        const double beforeDiameter = ShownValue(run, before);
-        const double coefficient = ShownValue(run, coefficientText);
-
-        // 3. The die's entry radius: from the blank's reduction for the first draw,
-        // a fraction of the one before for the later ones. Both coefficients are
-        // inputs: the textbook rule (0.8·√((D − d1)·t), then 0.6～0.8 of the radius
-        // before) was not found in a public page to cite.
-        const std::string rDie = Numbered("r凹", i);
-        std::optional<double> dieRadius;
-        if (i == 0) {
-            dieRadius = FormValue(
-                run,
-                [&] {
-                    return WorkingStep{
-                        .title = name + "的凹模圆角半径 " + rDie,
-                        .formula = rDie + " = c凹·√((D - d1)·t)",
-                        .substituted = run.Substitute("{}·√(({} - {})·{})", firstDieFactor,
-                                                      blankDiameter, diameter, t),
-                        .result = DrawResult(i, kDieRadius)};
-                },
-                ((Checked<double>(blankDiameter) - diameter) * t).and_then(SquareRoot) *
-                    firstDieFactor);
-        } else {
-            const double radiusBefore = ShownValue(run, dieRadiusText);
-            dieRadius = FormValue(
-                run,
-                [&] {
-                    return WorkingStep{
-                        .title = name + "的凹模圆角半径 " + rDie,
-                        .formula = rDie + " = k凹·" + Numbered("r凹", i - 1),
-                        .substituted = run.Substitute("{}·{}", laterDieFactor, radiusBefore),
-                        .result = DrawResult(i, kDieRadius)};
-                },
-                Checked<double>(laterDieFactor) * radiusBefore);
-        }
-        if (!dieRadius)
-            return;
-        run.Write(DrawResult(i, kDieRadius), *dieRadius);
-        if (run.Stopped())
-            return;
-        dieRadiusText = run.Shown(DrawResult(i, kDieRadius));
-
-        // 4. Whether the draw needs a blank holder.
-        const std::string used = Numbered("m", i, "'");
-        std::optional<double> relative;
-        if (i == 0) {
-            relative = ShownValue(run, relativeText);
-        } else {
-            relative = FormValue(
-                run,
-                [&] {
-                    return WorkingStep{
-                        .title = "上道工序圆筒的相对厚度",
-                        .formula = "100·t/" + Numbered("d", i - 1),
-                        .substituted = run.Substitute("100·{}/{}", t, beforeDiameter)};
-                },
-                Checked<double>(100.0) * t / beforeDiameter);
-            if (!relative)
-                return;
-        }
-        const double thicknessLimit = i == 0 ? FirstDrawThicknessLimit : LaterDrawThicknessLimit;
-        const double coefficientLimit =
-            i == 0 ? FirstDrawCoefficientLimit : LaterDrawCoefficientLimit;
-        const bool withoutHolder = *relative > thicknessLimit && coefficient > coefficientLimit;
-        run.Explain([&] {
-            const std::string thickness = i == 0 ? "100t/D" : "100·t/" + Numbered("d", i - 1);
-            return WorkingStep{
-                .title = name + "是否用压边圈 " + Numbered("压边", i),
-                .explanation = "两项都成立时不用压边圈；否则用（“可用可不用”的范围也按用计）",
-                .formula = thickness + " > " + run.Number(thicknessLimit) + " 且 " + used + " > " +
-                           run.Number(coefficientLimit),
-                .substituted = run.Substitute("{} > {} 且 {} > {}", *relative, thicknessLimit,
-                                              coefficient, coefficientLimit),
-                .value = withoutHolder ? "成立：不用压边圈" : "不成立：用压边圈",
-                .result = DrawResult(i, kHolder)};
-        });
-        run.WriteText(DrawResult(i, kHolder), withoutHolder ? kWithoutHolder : kWithHolder);
-
-        // 5. The draw's forces, by the drawing-force calculator.
-        const RecalculationOutcome force =
-            withoutHolder
-                ? RunOperation(run, DrawingForceCalculator(),
-                               {diameterText, before, text(kThickness), text(kTensile),
-                                text(i == 0 ? kFirstCorrection : kLaterCorrection), dieRadiusText,
-                                text(kHolderPressure)},
-                               name + "的拉深力（d = " + Numbered("d", i) + "，D = " +
-                                   (i == 0 ? std::string("D") : Numbered("d", i - 1)) + "）",
-                               {{0, DrawResult(i, kDrawForce)}})
-                : RunOperation(run, DrawingForceCalculator(),
-                               {diameterText, before, text(kThickness), text(kTensile),
-                                text(i == 0 ? kFirstCorrection : kLaterCorrection), dieRadiusText,
-                                text(kHolderPressure)},
-                               name + "的拉深力与压边力（d = " + Numbered("d", i) + "，D = " +
-                                   (i == 0 ? std::string("D") : Numbered("d", i - 1)) + "）",
-                               {{0, DrawResult(i, kDrawForce)},
-                                {1, DrawResult(i, kHolderForce)},
-                                {2, DrawResult(i, kDrawTotal)}});
-        if (EndsTheCard(run, force, name + "的拉深力计算", name + "：", false))
-            return;
-        run.WriteText(DrawResult(i, kDrawForce), force.resultTexts[0]);
-        std::string totalText;
-        if (withoutHolder) {
-            const std::string zero =
-                FormatResult(0.0, ResultPattern::UpToThreeDecimals, run.Format());
-            run.Explain([&] {
-                return WorkingStep{.title = "不用压边圈：压边力为零",
-                                   .formula = Numbered("FQ", i),
-                                   .value = zero,
-                                   .result = DrawResult(i, kHolderForce)};
-            });
-            run.WriteText(DrawResult(i, kHolderForce), zero);
-            totalText = force.resultTexts[0];
-            run.Explain([&] {
-                return WorkingStep{.title = "不用压边圈：总压力即拉深力",
-                                   .formula = Numbered("F总", i) + " = " + Numbered("F", i),
-                                   .value = totalText,
-                                   .result = DrawResult(i, kDrawTotal)};
-            });
-        } else {
-            run.WriteText(DrawResult(i, kHolderForce), force.resultTexts[1]);
-            totalText = force.resultTexts[2];
-        }
-        run.WriteText(DrawResult(i, kDrawTotal), totalText);
-
-        // 7, for this draw: the press force it asks for.
-        const std::optional<double> press = WritePress(
-            run, DrawResult(i, kDrawPress), name + "所需的压力机公称压力 " + Numbered("P", i),
-            Numbered("P", i), Numbered("F总", i), pressFactor, ShownValue(run, totalText));
-        if (!press)
-            return;
-        presses.push_back(*press);
-    }
-
-    double largest = *blankingPress;
-    for (const double press : presses)
+    double largest = blankingPress_;
+    for (const double press : presses_)
         largest = std::max(largest, press);
-    run.Explain([&] {
+    run_.Explain([&] {
         std::string formula = "Pmax = max(P0";
-        std::string substituted = "max(" + run.Number(*blankingPress);
-        for (std::size_t i = 0; i < presses.size(); ++i) {
+        std::string substituted = "max(" + run_.Number(blankingPress_);
+        for (std::size_t i = 0; i < presses_.size(); ++i) {
             formula += ", " + Numbered("P", i);
-            substituted += ", " + run.Number(presses[i]);
+            substituted += ", " + run_.Number(presses_[i]);
         }
         return WorkingStep{.title = "选压力机所按的公称压力 Pmax",
                            .explanation =
@@ -547,53 +565,56 @@ void RecalculateCupProcess(Recalculation& run, const InputValues& in)
                                "不应小于它",
                            .formula = formula + ")",
                            .substituted = substituted + ")",
-                           .value = run.Number(largest),
-                           .result = kLargestPress};
+                           .value = run_.Number(largest),
+                           .result = Result("Pmax")};
     });
-    run.Write(kLargestPress, largest);
+    run_.Write(Result("Pmax"), largest);
 }
 
+void RecalculateCupProcess(Recalculation& run, const InputValues& in)
+{
+    ProcessCard card(run, in);
+    if (!card.InputsHold() || !card.Blank() || !card.Blanking() || !card.PlanDraws())
+        return;
+    for (std::size_t i = 0; i < card.Draws(); ++i)
+        if (!card.Draw(i))
+            return;
+    card.LargestPress();
+}
+
+// The card's inputs. Those it passes to one single calculator are that
+// calculator's own (caption, meaning, unit, default), under the card's symbol
+// where it renames one; the part's size and material keep the card's worked
+// example, a cup of another material than the single calculators' examples.
 std::vector<InputDefinition> ProcessInputs()
 {
+    const Calculator& plan = DrawingStagesCalculator();
+    const Calculator& force = DrawingForceCalculator();
+    const Calculator& blanking = BlankingForceCalculator();
     std::vector<InputDefinition> inputs{
-        {"d", "d  =", "30", "零件直径，按筒壁中线计（mm）", "mm"},
+        AdoptedInput(plan, "d"),
         {"H", "H  =", "60", "零件高度，自筒底中面至上缘（mm）", "mm"},
-        {"r", "r  =", "3", "筒底与筒壁之间的圆角半径，按料厚中面计（mm）", "mm"},
-        {"t", "t  =", "0.8", "板厚（mm）", "mm"},
+        AdoptedInput(plan, "r"),
+        AdoptedInput(force, "t"),
         {"Δh", "Δh =", "5",
          "修边余量：展开毛坯前加在 H 上，按 H/d 查冲模设计手册的修边余量表；可为零（mm）", "mm"},
-        {"σb", "σb =", "300", "材料的抗拉强度，查材料手册，用于拉深力（MPa）", "MPa"},
-        {"τ", "τ  =", "250",
-         "材料的抗剪强度，查冲模设计手册，用于落料冲裁力；只知 σb 时常取 τ ≈ 0.8·σb（MPa）",
-         "MPa"}};
-    static constexpr const char* kLimits[kDraws] = {"0.55", "0.78", "0.80", "0.82", "0.85"};
-    for (std::size_t i = 0; i < kDraws; ++i) {
-        const std::string m = Numbered("m", i);
-        inputs.push_back(
-            {.symbol = m,
-             .caption = m + " =",
-             .defaultText = kLimits[i],
-             .meaning = "第 " + std::to_string(i + 1) +
-                        " 次拉深的极限拉深系数，按材料和相对厚度查冲模设计手册" +
-                        (i == 0 ? "（首次拉深一般约 0.5～0.6）" : "（以后各次一般约 0.73～0.85）") +
-                        "；用不到的次数可以不填（无单位）",
-             .mayStayEmpty = true});
-    }
+        AdoptedInput(force, "σb", {.example = "300"}),
+        AdoptedInput(blanking, "τ", {.example = "250"})};
+    for (std::size_t i = 0; i < kDraws; ++i)
+        inputs.push_back(AdoptedInput(plan, Numbered("m", i)));
     const std::vector<InputDefinition> rest{
-        {"K1", "K1 =", "1.0",
-         "首次拉深的修正系数 Kp，按拉深系数查机械设计手册（圆筒件约 0.5～1.0）"},
-        {"K2", "K2 =", "1.0", "以后各次拉深的修正系数 Kp（圆筒件约 0.5～1.0）"},
-        {"q", "q  =", "2.5", "单位压边力，查冲模设计手册（MPa）", "MPa"},
+        AdoptedInput(force, "Kp", {.symbol = "K1", .role = "首次拉深的 Kp："}),
+        AdoptedInput(force, "Kp", {.symbol = "K2", .role = "以后各次拉深的 Kp："}),
+        AdoptedInput(force, "q"),
         {"c凹", "c凹=", "0.8",
          "首次拉深凹模圆角半径的系数：r凹1 = c凹·√((D - d1)·t)，教材常取 0.8（无单位）"},
         {"k凹", "k凹=", "0.8",
          "以后各次凹模圆角半径与上一次之比：r凹i = k凹·r凹(i-1)，教材常取 0.6～0.8（无单位）"},
-        {"K", "K  =", "1.3", "落料时考虑刃口磨钝、间隙不均和料厚波动的系数，一般取 1.3（无单位）"},
-        {"K卸", "K卸=", "0.045", "卸料力系数，查冲模设计手册（钢板 0.5～2.5 mm 为 0.04～0.05）"},
-        {"K推", "K推=", "0.05", "推件力系数，查冲模设计手册（无单位）"},
-        {"K顶", "K顶=", "0.04", "顶件力系数，查冲模设计手册（无单位）"},
-        {"n件", "n件=", "5",
-         "落料时同时卡在凹模刃口直壁内的件数，取整数；工件向上顶出时为 0（件）"},
+        AdoptedInput(blanking, "K"),
+        AdoptedInput(blanking, "K卸"),
+        AdoptedInput(blanking, "K推"),
+        AdoptedInput(blanking, "K顶"),
+        AdoptedInput(blanking, "n", {.symbol = "n件", .role = "落料时的 n："}),
         {"k压", "k压=", "1.3",
          "压力机系数：压力机的公称压力至少为工序总力的 k压 倍（无单位；拉深时常取更大）"}};
     inputs.insert(inputs.end(), rest.begin(), rest.end());
@@ -614,17 +635,17 @@ std::vector<ResultDefinition> ProcessResults()
         {"n", "n  =", "4", ResultPattern::WholeNumber, "所需的拉深次数（次）"},
         {"F冲", "F冲 =", "75.484", kThree, "落料冲裁力" + kN, false, "kN"},
         {"F卸", "F卸 =", "3.397", kThree, "落料的卸料力" + kN, false, "kN"},
-        {"F推", "F推 =", "18.871", kThree, "落料的推件力" + kN, false, "kN"},
-        {"F顶", "F顶 =", "3.019", kThree, "落料的顶件力" + kN, false, "kN"},
-        {"F总a", "F总a=", "94.355", kThree, "落料总冲压力：刚性卸料、下出件" + kN, false, "kN"},
-        {"F总b", "F总b=", "97.752", kThree, "落料总冲压力：弹性卸料、下出件" + kN, false, "kN"},
-        {"F总c", "F总c=", "81.9", kThree, "落料总冲压力：弹性卸料、上出件" + kN, false, "kN"},
-        {"P0", "P0 =", "127.078", kThree, "落料所需的压力机公称压力 k压·max(F总a, F总b, F总c)" + kN,
+        {"F推", "F推 =", "20.758", kThree, "落料的推件力" + kN, false, "kN"},
+        {"F顶", "F顶 =", "4.529", kThree, "落料的顶件力" + kN, false, "kN"},
+        {"F总a", "F总a=", "96.242", kThree, "落料总冲压力：刚性卸料、下出件" + kN, false, "kN"},
+        {"F总b", "F总b=", "99.639", kThree, "落料总冲压力：弹性卸料、下出件" + kN, false, "kN"},
+        {"F总c", "F总c=", "83.41", kThree, "落料总冲压力：弹性卸料、上出件" + kN, false, "kN"},
+        {"P0", "P0 =", "129.531", kThree, "落料所需的压力机公称压力 k压·max(F总a, F总b, F总c)" + kN,
          false, "kN"},
-        {"Pmax", "Pmax=", "127.078", kThree, "各工序所需公称压力中最大的一个，据以选压力机" + kN,
+        {"Pmax", "Pmax=", "129.531", kThree, "各工序所需公称压力中最大的一个，据以选压力机" + kN,
          false, "kN"}};
     // The worked example: d = 30, H = 60 (65 with the trim) drawn in four draws.
-    static constexpr const char* kExample[kDraws][kDrawColumns] = {
+    static constexpr const char* kExample[kDraws][9] = {
         {"0.57", "52.6748", "28.6778", "4.511", "用", "39.716", "9.295", "49.01", "63.713"},
         {"0.808", "42.5798", "40.8167", "3.609", "不用", "32.104", "0.0", "32.104", "41.735"},
         {"0.829", "35.3021", "52.9793", "2.887", "不用", "26.617", "0.0", "26.617", "34.602"},
@@ -683,6 +704,15 @@ const Calculator& CupProcessCalculator()
         .checksShownSize = true,
     };
     return calculator;
+}
+
+std::vector<OperationBinding> CupProcessBindings()
+{
+    CardBindings bindings = Bindings();
+    std::vector<OperationBinding> all{bindings.blank, bindings.blanking, bindings.plan};
+    all.insert(all.end(), bindings.drawWithHolder.begin(), bindings.drawWithHolder.end());
+    all.insert(all.end(), bindings.drawWithoutHolder.begin(), bindings.drawWithoutHolder.end());
+    return all;
 }
 
 }  // namespace tavrisk

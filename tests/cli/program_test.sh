@@ -112,6 +112,16 @@ expect 1 "$(printf '%s\n' "F =" "F卸 =" "F推 =" "F顶 =" "F总a =" "F总b =" "
   -- blanking-force L=1e-300
 expect 1 $'FV =\nFU =\n警告：FV = 1.56e+299，整数部分超过 12 位，结果框无法完整显示：请检查输入的数值及其单位' \
   -- bending-force b=1e300
+# The process card: a warning on the part itself empties every result; only the
+# plan's "more draws than m1 … m5 allow" leaves the blank (D, L, 100t/D).
+out=$("$calc" cup-process r=16 2>/dev/null)
+[ $? = 1 ] && [[ $out == "D ="$'\n'"L ="$'\n'* ]] && [[ $out == *"警告：圆角半径 r 不能大于拉深件直径 d 的一半" ]] &&
+  ! grep -q '= [0-9用不]' <<<"$out" || fail "cup-process r=16 printed: $out"
+checks=$((checks + 1))
+out=$("$calc" cup-process H=200 m2=0.95 m3=0.95 m4=0.95 m5=0.95 2>/dev/null)
+[ $? = 1 ] && [[ $out == "D = 159.1859"$'\n'"L = 500.0973"$'\n'"100t/D = 0.503"$'\n'"n ="$'\n'* ]] &&
+  [ "$(grep -c '= [0-9]' <<<"$out")" = 3 ] || fail "cup-process with too few draws printed: $out"
+checks=$((checks + 1))
 # Impossible parts, counts, notes, and the ASCII names of the inputs.
 expect 1 $'F =\nFQ =\nF总 =\nm =\n警告：板厚 t 不小于直径 d 的一半，拉不成圆筒：请检查 t 与 d' -- drawing-force t=60
 expect 1 $'F =\nFQ =\nF总 =\nm =\n警告：拉深系数 m = d/D = 0.1，小于 0.3，一次拉深拉不成：请检查 d 与 D，或分几次拉深' \

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "chained_operation.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -268,7 +269,7 @@ TEST(CupProcessChain, HeightAndTrimAreSummedAsDecimalTexts)
         std::string height;
     };
     for (const Case& c : std::vector<Case>{{{{"H", "60.37"}, {"Δh", "4.21"}}, "64.58"},
-                                           {{{"H", "0.1"}, {"Δh", "0.2"}}, "0.3"},
+                                           {{{"H", "10.1"}, {"Δh", "0.2"}}, "10.3"},
                                            {{{"H", "59.5"}, {"Δh", "0.5"}}, "60"},
                                            {{{"H", "1e2"}, {"Δh", "0"}}, "100"},
                                            {{{"H", "２５"}, {"Δh", "2.125"}}, "27.125"}}) {
@@ -324,14 +325,29 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"die_factor_zero", {{"c凹", "0"}}, "凹模圆角系数 c凹 必须大于零", {}},
         GuardCase{"die_ratio_negative", {{"k凹", "-0.8"}}, "凹模圆角递减系数 k凹 必须大于零", {}},
         GuardCase{"press_factor_zero", {{"k压", "0"}}, "压力机系数 k压 必须大于零", {}},
-        GuardCase{"radius_over_half",
-                  {{"r", "20"}},
+        // A warning on the part itself, whichever operation finds it, empties the
+        // card: the blank of a part that cannot be drawn is no blank.
+        GuardCase{"radius_over_half", {{"r", "20"}}, "圆角半径 r 不能大于拉深件直径 d 的一半", {}},
+        GuardCase{"radius_over_half_of_a_small_cup",
+                  {{"d", "3"}},
                   "圆角半径 r 不能大于拉深件直径 d 的一半",
-                  {"D", "L"}},
-        GuardCase{"coefficient_out_of_range",
-                  {{"m3", "1.2"}},
-                  "拉深系数 m3 必须大于 0 且小于 1",
-                  {"D", "L"}},
+                  {}},
+        GuardCase{"radius_negative", {{"r", "-1"}}, "圆角半径 r 不能为负数", {}},
+        GuardCase{"wall_over_half",
+                  {{"t", "15"}},
+                  "板厚 t 不小于拉深件直径 d 的一半，拉不成圆筒：请检查 t 与 d",
+                  {}},
+        GuardCase{"cup_not_below_its_blank",
+                  {{"r", "15"}, {"H", "0.1"}, {"Δh", "0"}},
+                  "拉深件直径 d 不小于毛坯直径 D，无须拉深",
+                  {}},
+        GuardCase{"height_below_radius",
+                  {{"r", "10"}, {"H", "3"}},
+                  "h1 小于圆角半径 r，毛坯拉不出筒壁：请检查 D、d 与 r",
+                  {}},
+        GuardCase{
+            "coefficient_out_of_range", {{"m3", "1.2"}}, "拉深系数 m3 必须大于 0 且小于 1", {}},
+        GuardCase{"needed_coefficient_empty", {{"m4", ""}}, "m4 未输入数值", {}},
         GuardCase{"five_draws_not_enough",
                   {{"H", "200"}, {"m2", "0.95"}, {"m3", "0.95"}, {"m4", "0.95"}, {"m5", "0.95"}},
                   "按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，"
@@ -349,6 +365,98 @@ INSTANTIATE_TEST_SUITE_P(
                   "落料：卡在凹模刃口内的件数 n 必须是不小于零的整数",
                   {}}),
     [](const ::testing::TestParamInfo<GuardCase>& testCase) { return testCase.param.name; });
+
+// Every operation names its single calculator's inputs and results, and the card's,
+// by symbol; a symbol that names nothing is caught before any run.
+TEST(CupProcessBindings, EveryOperationNamesSymbolsThatAreThere)
+{
+    const Calculator& card = CupProcessCalculator();
+    const std::vector<OperationBinding> bindings = CupProcessBindings();
+    EXPECT_EQ(bindings.size(), 13u);  // blank, blanking, plan, each draw with and without holder
+    for (const OperationBinding& binding : bindings) {
+        EXPECT_EQ(BindingFaults(card, binding), std::vector<std::string>{}) << binding.title;
+        EXPECT_NO_THROW(BoundOperation(card, binding)) << binding.title;
+    }
+}
+
+TEST(CupProcessBindings, ASymbolThatIsNotThereIsNamed)
+{
+    const Calculator& card = CupProcessCalculator();
+    const OperationBinding good = CupProcessBindings().at(1);  // the blanking
+    ASSERT_EQ(good.calculator, &BlankingForceCalculator());
+    struct Case {
+        std::string name;
+        void (*spoil)(OperationBinding&);
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {"single input renamed", [](OperationBinding& b) { b.inputs[5].input = "Kpush"; },
+         "blanking-force has no input Kpush"},
+        {"card input renamed", [](OperationBinding& b) { b.inputs[5].from = CardInput("K_push"); },
+         "cup-process has no input K_push"},
+        {"card result renamed",
+         [](OperationBinding& b) { b.inputs[0].from = CardResult("perimeter"); },
+         "cup-process has no result perimeter"},
+        {"single result renamed", [](OperationBinding& b) { b.results[0].result = "F冲"; },
+         "blanking-force has no result F冲"},
+        {"carried into nothing", [](OperationBinding& b) { b.results[6].into = "F总d"; },
+         "cup-process has no result F总d"},
+        {"input not fed", [](OperationBinding& b) { b.inputs.pop_back(); }, "input n is not fed"},
+        {"input fed twice", [](OperationBinding& b) { b.inputs.push_back(b.inputs[1]); },
+         "input t is fed twice"},
+    };
+    for (const Case& c : cases) {
+        OperationBinding binding = good;
+        c.spoil(binding);
+        std::string faults;
+        for (const std::string& fault : BindingFaults(card, binding))
+            faults += fault + "\n";
+        EXPECT_NE(faults.find(c.fault), std::string::npos) << c.name << ": " << faults;
+        try {
+            BoundOperation bound(card, binding);
+            ADD_FAILURE() << c.name << ": bound";
+        } catch (const std::logic_error& error) {
+            EXPECT_NE(std::string(error.what()).find(c.fault), std::string::npos) << c.name;
+        }
+    }
+    EXPECT_THROW(AdoptedInput(BlankingForceCalculator(), "K_push"), std::logic_error);
+}
+
+// The card's inputs that a single calculator takes are that calculator's own: one
+// caption, meaning, unit and default (K推 and K顶 among them), under the card's
+// symbol where it renames one; the part's size and material are the card's example.
+TEST(CupProcessBindings, InputsPassedOnAreTheSingleCalculatorsOwn)
+{
+    struct Case {
+        std::string card;
+        const Calculator* single;
+        std::string symbol;
+        std::string caption;  // where the card renames the input
+        std::string example;  // where the card's part differs
+    };
+    const Calculator* plan = &DrawingStagesCalculator();
+    const Calculator* force = &DrawingForceCalculator();
+    const Calculator* blanking = &BlankingForceCalculator();
+    std::vector<Case> cases{{"d", plan, "d", "", ""},           {"r", plan, "r", "", ""},
+                            {"t", force, "t", "", ""},          {"σb", force, "σb", "", "300"},
+                            {"τ", blanking, "τ", "", "250"},    {"K1", force, "Kp", "K1 =", ""},
+                            {"K2", force, "Kp", "K2 =", ""},    {"q", force, "q", "", ""},
+                            {"K", blanking, "K", "", ""},       {"K卸", blanking, "K卸", "", ""},
+                            {"K推", blanking, "K推", "", ""},   {"K顶", blanking, "K顶", "", ""},
+                            {"n件", blanking, "n", "n件 =", ""}};
+    for (int i = 1; i <= 5; ++i)
+        cases.push_back({Draw("m", i), plan, Draw("m", i), "", ""});
+    const Calculator& card = CupProcessCalculator();
+    for (const Case& c : cases) {
+        const InputDefinition& own = card.inputs[InputIndexOf(card, c.card)];
+        const InputDefinition& single = c.single->inputs[InputIndexOf(*c.single, c.symbol)];
+        EXPECT_EQ(own.caption, c.caption.empty() ? single.caption : c.caption) << c.card;
+        EXPECT_TRUE(own.meaning.ends_with(single.meaning)) << c.card << ": " << own.meaning;
+        EXPECT_EQ(own.unit, single.unit) << c.card;
+        EXPECT_EQ(own.mayStayEmpty, single.mayStayEmpty) << c.card;
+        EXPECT_EQ(own.defaultText, c.example.empty() ? single.defaultText : c.example) << c.card;
+    }
+}
 
 // An empty coefficient of a draw the cup does not need is no error; one it needs is.
 TEST(CupProcessChain, EmptyCoefficientOnlyWhereItsDrawIsNeeded)
@@ -373,16 +481,18 @@ TEST(CupProcessSheet, OpensWithTheOperationsTable)
     const std::string table =
         "工序表\n"
         "工序\t尺寸（mm）\t拉深系数\tr凹（mm）\t压边\tF（kN）\tFQ（kN）\t总力（kN）\t压力机（kN）\n"
-        "落料\tD = 92.413\t\t\t\t75.484\t\t94.355 / 97.752 / 81.9\t127.078\n"
+        "落料\tD = 92.413\t\t\t\t75.484\t\t96.242 / 99.639 / 83.41\t129.531\n"
         "第1次拉深\t52.6748 × 28.6778\t0.57\t4.511\t用\t39.716\t9.295\t49.01\t63.713\n"
         "第2次拉深\t42.5798 × 40.8167\t0.808\t3.609\t不用\t32.104\t0.0\t32.104\t41.735\n"
         "第3次拉深\t35.3021 × 52.9793\t0.829\t2.887\t不用\t26.617\t0.0\t26.617\t34.602\n"
         "第4次拉深\t30.0 × 65.0\t0.85\t2.31\t不用\t22.619\t0.0\t22.619\t29.405\n"
-        "选压力机所按的公称压力 Pmax = 127.078 kN\n";
+        "选压力机所按的公称压力 Pmax = 129.531 kN\n";
     EXPECT_EQ(sheet.substr(0, sheet.find("\n说明")),
               "圆筒件拉深工艺卡 计算书\n日期：2026-12-13 14:30\n\n" + table);
-    // The plan warns: only the blank's row, its empty figures said so, and no Pmax.
-    const std::vector<std::string> warned = CardTexts({{"r", "20"}});
+    // The plan needs more draws than m1 … m5 allow: only the blank's row, its empty
+    // figures said so, and no Pmax.
+    const std::vector<std::string> warned =
+        CardTexts({{"H", "200"}, {"m2", "0.95"}, {"m3", "0.95"}, {"m4", "0.95"}, {"m5", "0.95"}});
     const std::string partial =
         CalculationSheetText(card, warned, RunRecalculate(card, warned), "2026-12-13 14:30");
     const std::string rows = partial.substr(0, partial.find("\n说明"));
