@@ -131,7 +131,8 @@ bool RequireCornerOutsideWall(Recalculation& run, double r, double t)
     return false;
 }
 
-void NoteOutsideTableColumns(Recalculation& run, double relative)
+// `shown`: the value as its result field shows it, as the note quotes it.
+void NoteOutsideTableColumns(Recalculation& run, double relative, const std::string& shown)
 {
     const HandbookRange& columns = RelativeThicknessColumns;
     if (relative >= columns.low && relative <= columns.high)
@@ -141,8 +142,8 @@ void NoteOutsideTableColumns(Recalculation& run, double relative)
               .formula = relative < columns.low ? "100t/D < " + run.Number(columns.low)
                                                 : "100t/D > " + run.Number(columns.high),
               .substituted = run.Substitute("100t/D = {}", relative)},
-             "100t/D = " + run.MessageNumber(relative) + "，在极限拉深系数表的各栏 " +
-                 RangeText(columns) + " 之外：表中查不到 m1…m5，请复核 t 与 D 及所取的拉深系数");
+             "100t/D = " + shown + "，在极限拉深系数表的各栏 " + RangeText(columns) +
+                 " 之外：表中查不到 m1…m5，请复核 t 与 D 及所取的拉深系数");
 }
 
 // A limiting coefficient below the lowest a handbook quotes for its draw.
@@ -225,7 +226,7 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
     run.Write(kRelativeThicknessResult, *relativeThickness);
     if (run.Stopped())
         return;
-    NoteOutsideTableColumns(run, *relativeThickness);
+    NoteOutsideTableColumns(run, *relativeThickness, run.Shown(kRelativeThicknessResult));
 
     // The smallest diameter each draw could reach at its limiting coefficient.
     std::size_t draws = 0;
