@@ -5,17 +5,28 @@
 # every calculator, against a bound, so that a slip in speed cannot land unseen.
 # A row's cost grows with its fields (every input read and echoed, every result
 # formatted and written), so the bound is per field of a row: inputs and results.
-# The rows' texts are written as an engineer writes them (one to three decimals),
-# each input within 5 % of its worked example and a whole number (a count, an
-# angle) kept whole, so that the rows compute as real parts do: a row stopped by
-# its first guard costs a fraction of one that computes, and would hide the cost
-# of the calculation. At least three rows in four of each calculator must compute.
+# The rows' texts are written as an engineer writes them (one to three decimals,
+# never fewer than the example: Zmin = 0.100 stays below Zmax), and they compute as
+# the parts of a list do: every input of 1 or more in the worked example (sizes,
+# strengths, angles, counts) scaled by one factor of the row within 5 %, so that
+# sizes and strengths keep their proportions, a whole number (a count, an angle)
+# kept whole; an input below 1 (a handbook coefficient, a clearance, a thin sheet)
+# keeps its example. A row stopped by its first guard costs a fraction of one that
+# computes, and would hide the cost of the calculation: at least nine rows in ten
+# of each calculator must compute without a warning.
 #
-#   instruction_test.sh TAVRISK_CALC BOUND_PER_FIELD
+#   instruction_test.sh TAVRISK_CALC BOUND_PER_FIELD [CALCULATOR=BOUND_PER_FIELD]...
+#
+# A calculator named after the bound has a bound of its own, where its work per
+# field is of another kind (docs/benchmarks.md says why).
 set -uo pipefail
 
 calc=$1
-bound=$2
+general_bound=$2
+declare -A own_bound=()
+for pair in "${@:3}"; do
+  own_bound[${pair%%=*}]=${pair#*=}
+done
 rows=3000
 command -v valgrind >/dev/null || { echo "valgrind is not installed (scripts/install-deps.sh)"; exit 1; }
 work=$(mktemp -d /tmp/tavrisk-instructions.XXXXXX)
@@ -44,8 +55,9 @@ while read -r id fields inputs; do
     }
     for (i = 1; i <= n; i++) printf "%s%s", (i > 1 ? "," : ""), name[i]; print ""
     for (r = 0; r < rows; r++) {
+      f = 0.95 + 0.1 * rand()
       for (i = 1; i <= n; i++) {
-        v = value[i] * (0.95 + 0.1 * rand())
+        v = value[i] >= 1 ? value[i] * f : value[i]
         if (whole[i]) printf "%s%d", (i > 1 ? "," : ""), int(v + 0.5)
         else {  # never fewer decimals than the example (Zmin = 0.100 stays below Zmax)
           d = 1 + int(rand() * 3); if (d < places[i]) d = places[i]
@@ -56,13 +68,12 @@ while read -r id fields inputs; do
     }
   }' >"$work/$id.csv"
   head -n 1 "$work/$id.csv" >"$work/$id-header.csv"
-  # A row computed shows its first result (a check after the results keeps them).
+  # A row computed has no warning (a note beside its results is no warning).
   computed=$("$calc" batch "$id" "$work/$id.csv" 2>/dev/null | python3 -c '
 import csv, sys
-rows = csv.reader(sys.stdin)
-first_result = len(next(rows)) - 1 - int(sys.argv[1])
-print(sum(1 for row in rows if row[first_result]))' "$((fields - ${#pairs[@]}))")
-  if [ "$((computed * 4))" -lt "$((rows * 3))" ]; then
+print(sum(1 for row in csv.DictReader(sys.stdin)
+          if not row["warning"] or row["warning"].startswith("提示：")))')
+  if [ "$((computed * 10))" -lt "$((rows * 9))" ]; then
     echo "FAIL: $id: only $computed of $rows rows compute; the bound would count guards"
     failures=$((failures + 1))
   fi
@@ -73,6 +84,7 @@ print(sum(1 for row in rows if row[first_result]))' "$((fields - ${#pairs[@]}))"
     failures=$((failures + 1))
     continue
   fi
+  bound=${own_bound[$id]:-$general_bound}
   per_row=$(((all - start) / rows))
   per_field=$((per_row / fields))
   verdict=ok
