@@ -181,7 +181,8 @@ RecalculationOutcome BoundOperation::Run(Recalculation& run,
     // A text the chained calculator read in its own precision may not fit the single
     // calculator's (1e39 for a single-precision input): said of the chained
     // calculator's own input, or of the text it formed, never of the single's.
-    for (std::size_t k = 0; k < fed_.size(); ++k) {
+    // A double-precision single reads what the chained calculator read already.
+    for (std::size_t k = 0; single.precision == Precision::Single && k < fed_.size(); ++k) {
         const Fed& fed = fed_[k];
         if (fed.from == OperationSource::From::Result)
             continue;
