@@ -50,9 +50,9 @@ void InputChecksUiTest::aCornerInsideTheWallWarnsAndEmptiesTheResults()
     TypeInto(Field(screen, 3), QStringLiteral("0.3"));
     warnings_->expect();
     PressTab(Field(screen, 3));
-    QCOMPARE(warnings_->texts(),
-             QStringList{QStringLiteral("圆角半径 r = 0.3 小于板厚的一半 t/2 = 0.4：r 按料厚中面计，"
-                                        "内圆角半径 r - t/2 将为负数，请检查 r 与 t")});
+    QCOMPARE(warnings_->texts(), QStringList{QStringLiteral(
+                                     "圆角半径 r = 0.3 小于板厚的一半 t/2 = 0.4：r 按料厚中面计，"
+                                     "内圆角半径 r - t/2 将为负数，请检查 r 与 t")});
     // The results are empty; the typed text stays as typed.
     const int firstResult = screen->inputCount() + 1;
     QCOMPARE(Field(screen, firstResult)->text(), QString());
