@@ -3,6 +3,7 @@
 
 #include "bending.h"
 #include "calculator.h"
+#include "calculator_record.h"
 #include "calculator_working.h"
 
 namespace tavrisk {
@@ -302,6 +303,37 @@ const Calculator& SpringbackCalculator()
             "R/t 小于 5 时半径的回弹量不大，角度的回弹应查有关手册。",
     };
     return calculator;
+}
+
+std::vector<CalculatorRecord> BendingCalculatorsRecords()
+{
+    const FamilyName bends{"bends", "弯曲展开长度", "developed lengths of bends"};
+    return {
+        {.calculator = &LBendCalculator(),
+         .menu = {.group = "development", .order = 10},
+         .family = bends,
+         .screen = {.diagram = "diagram_l_bend.svg",
+                    .resultsGap = 700,
+                    .helpNote =
+                        "R/T 小于 0.1 时清空结果并提示“R/t<0.1,请用其它方法计算展开件的长度”。"}},
+        {.calculator = &UBendCalculator(),
+         .menu = {.group = "development", .order = 20},
+         .family = bends,
+         .screen = {.exitCaption = "退    出",
+                    .diagram = "diagram_u_bend.svg",
+                    .resultsGap = 500,
+                    .helpNote = "R1/T 或 R2/T 小于 0.1 "
+                                "时清空结果，并提示是哪一个弯（或两个弯）需用其它方法计算。"}},
+        {.calculator = &SpringbackCalculator(),
+         .menu = {.group = "development", .order = 70},
+         .family = {"springback", "弯曲回弹", "springback"},
+         .screen = {.diagram = "diagram_springback.svg",
+                    .resultsGap = 1400,
+                    .helpNote =
+                        "R/t 小于 5 "
+                        "时先显示结果，再提示“R/t<5,曲率半径回弹量不大,角度回弹请查有关手册”。"},
+         .asciiAliases = {{"σs", "sigma_s"}}},
+    };
 }
 
 }  // namespace tavrisk

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "catalogue.h"
+#include "calculator_record.h"
 #include "input_checks.h"
 #include "working_text.h"
 
@@ -36,16 +36,11 @@ std::string_view InputAsciiAlias(std::string_view symbol)
 {
     // One name each, the Greek letter spelled out and the Chinese index said in
     // English, so that a shell script or a spreadsheet without Chinese input can
-    // name every input.
-    static constexpr std::pair<std::string_view, std::string_view> aliases[] = {
-        {"τ", "tau"},      {"σb", "sigma_b"},      {"σs", "sigma_s"},    {"K卸", "K_strip"},
-        {"K推", "K_push"}, {"K顶", "K_eject"},     {"r凹", "r_die"},     {"ΔD", "tol_D"},
-        {"Δd", "tol_d"},   {"δ凸", "delta_punch"}, {"δ凹", "delta_die"}, {"Δh", "delta_h"},
-        {"c凹", "c_die"},  {"k凹", "k_die"},       {"n件", "n_parts"},   {"k压", "k_press"},
-    };
-    for (const auto& [name, alias] : aliases)
-        if (name == symbol)
-            return alias;
+    // name every input; each calculator's record names those of its inputs.
+    for (const CalculatorRecord* record : CalculatorRecords())
+        for (const AsciiAlias& alias : record->asciiAliases)
+            if (alias.symbol == symbol)
+                return alias.alias;
     return {};
 }
 
@@ -379,9 +374,8 @@ const std::vector<const Calculator*>& Calculators()
 {
     static const std::vector<const Calculator*> all = [] {
         std::vector<const Calculator*> calculators;
-        for (const MenuGroup& group : MainMenuTexts().groups)
-            for (const MenuEntry& entry : group.entries)
-                calculators.push_back(entry.calculator);
+        for (const CalculatorRecord* record : CalculatorRecords())
+            calculators.push_back(record->calculator);
         return calculators;
     }();
     return all;

@@ -300,8 +300,8 @@ inline constexpr double LargestShownResult = 1e12;
 // for a symbol that is ASCII already.
 std::string_view InputAsciiAlias(std::string_view symbol);
 
-// Every calculator, in the main menu's order (its groups one after the other): the
-// catalogue's menu is the one list of calculators, and this is it read in order.
+// Every calculator, in the main menu's order (its groups one after the other), from
+// the calculators' records (calculator_record.h): no list of them is kept by hand.
 const std::vector<const Calculator*>& Calculators();
 const Calculator* FindCalculator(std::string_view id);
 

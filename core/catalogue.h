@@ -34,15 +34,25 @@ struct MainMenuCatalogue {
     std::string exitCaption;        // the menu's last button, which ends the program
 };
 
+// The menu built from the groups below and the calculators' records (each names
+// its group, its order in it and, where it differs from the title, its caption).
 const MainMenuCatalogue& MainMenuTexts();
+
+// The menu's groups, in order: their keys and captions, without their buttons.
+struct MenuGroupHeading {
+    std::string key;
+    std::string caption;
+};
+const std::vector<MenuGroupHeading>& MenuGroupHeadings();
 
 // The menu caption of a calculator (every calculator is in the menu).
 std::string_view MenuCaption(const Calculator& calculator);
 
 // The families of calculations the program's descriptions name (tavrisk --help, the
 // desktop entry, the manual page; built from here, so a new calculator is named
-// there once it has its family), in menu order. Every calculator is in one; the
-// English names serve those descriptions' English lines.
+// there once its record names its family), in menu order of their first members.
+// Every calculator is in one; the English names serve those descriptions' English
+// lines.
 struct CalculatorFamily {
     std::string key;      // "bends", "blanking-force": stable
     std::string caption;  // "弯曲展开长度"
@@ -69,13 +79,14 @@ struct ResultTable {
 enum class ReferenceCard { Flanging, Clearance };
 
 // Besides its texts, the one figure of a screen's layout that every front end with
-// screens lays out alike: the free space above the results. The first result
-// stands `resultsGap` twips (15 make a pixel) below the row of the last input (its
-// field, 270 twips, and the 30 under it), in the column of the fields. Where a
-// desktop layout sets its results elsewhere (under the diagram), they stand at least
-// that far below; a front end that stacks every field in one column (the Web page)
-// leaves the gap there. The desktop stops at the start of a screen whose layout
-// disagrees.
+// screens lays out alike: the free space above the results, `resultsGap` twips (15
+// make a pixel), in the calculator's record. On the desktop the first result stands
+// that far below the lowest row of inputs (a row is the field, 270 twips, and the
+// 30 under it; on a screen whose inputs stand in several columns the lowest row
+// need not be the last input's), in the column of the fields; results set apart
+// (under the diagram) stand at least that far below. A layout that disagrees stops
+// the program at its start, naming the window and the figures. The Web page, which
+// stacks the fields in one column, leaves the gap between its inputs and results.
 
 // A caption over a screen's inputs from `firstInput` on, up to the next group's: "零件".
 struct InputGroup {
@@ -95,7 +106,8 @@ struct SheetTable {
 };
 
 struct ScreenTexts {
-    std::string exitCaption;   // "退     出": its blanks spread it over the button
+    // Its blanks spread it over the button (the U bend's narrower button has one fewer).
+    std::string exitCaption = "退     出";
     std::string diagram{};     // the drawing's file in assets/, "diagram_l_bend.svg"
     int resultsGap = 0;        // twips; see above
     std::string cardButton{};  // the button that opens the screen's card; empty: none
@@ -105,9 +117,19 @@ struct ScreenTexts {
     ReferenceCard card = ReferenceCard::Flanging;  // the card its card button opens
     std::vector<InputGroup> inputGroups{};   // captions over groups of inputs; none: one column
     std::optional<SheetTable> sheetTable{};  // the sheet's opening table; none: no table
+    // The inputs the card's fill (填入) writes, in the order of the values it fills:
+    // "Zmin", "Zmax"; none for a card that fills nothing.
+    std::vector<std::string> cardFills{};
 };
 
+// A calculator's screen texts, from its record.
 const ScreenTexts& ScreenTextsOf(const Calculator& calculator);
+
+// What the help says of the press-planning screens' sense checks, for the help
+// notes of the screens that make them: the size of a result, and (with it) a
+// coefficient far outside its handbook range.
+std::string SizeChecksHelpNote();
+std::string SenseChecksHelpNote();
 
 // The reference card of first-flanging coefficients (K0, K0min) for ten materials.
 // Source: the program's flanging data sheet, as printed with the pre-hole and drawn

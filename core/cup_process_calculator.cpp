@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "calculator_record.h"
 #include "calculator_working.h"
 #include "chained_operation.h"
 #include "number_text.h"
@@ -730,7 +731,74 @@ std::vector<ResultDefinition> ProcessResults()
     return results;
 }
 
+// The process card's operations for its sheet: the blanking, then each draw.
+SheetTable OperationsTable()
+{
+    SheetTable table{
+        .heading = "工序表",
+        .columnHeadings = {"工序", "尺寸（mm）", "拉深系数", "r凹（mm）", "压边", "F（kN）",
+                           "FQ（kN）", "总力（kN）", "压力机（kN）"},
+        .rows = {{"落料", "D = {D}", "", "", "", "{F冲}", "", "{F总a} / {F总b} / {F总c}", "{P0}"}},
+        .closing = "选压力机所按的公称压力 Pmax = {Pmax} kN"};
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        table.rows.push_back({"第" + n + "次拉深", "{d" + n + "} × {h" + n + "}", "{m" + n + "'}",
+                              "{r凹" + n + "}", "{压边" + n + "}", "{F" + n + "}", "{FQ" + n + "}",
+                              "{F总" + n + "}", "{P" + n + "}"});
+    }
+    return table;
+}
+
 }  // namespace
+
+std::vector<CalculatorRecord> CupProcessCalculatorRecords()
+{
+    std::vector<VerdictWords> verdicts;
+    for (std::size_t i = 0; i < kDraws; ++i)
+        verdicts.push_back({Numbered("压边", i), {kWithHolder, kWithoutHolder}});
+    return {
+        {.calculator = &CupProcessCalculator(),
+         .menu = {.group = "press-planning", .order = 60},
+         .family = {"cup-process", "圆筒件拉深工艺卡", "process cards of drawn cups"},
+         .screen =
+             {.diagram = "diagram_cup_process.svg",
+              .resultsGap = 1000,
+              .resultTable =
+                  ResultTable{
+                      .firstResult = 13,
+                      .columnHeadings = {"系数 mi'", "直径 di", "高度 hi", "r凹i", "压边",
+                                         "拉深力 Fi", "压边力 FQi", "总压力 F总i", "压力机 Pi"},
+                      .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
+              .helpNote =
+                  "输入分为零件、材料、拉深、冲裁和压力机几组；结果上面是落料（D、L、冲裁力、P0）和"
+                  "拉深次数，下面的表格每行一次拉深，拉深次数 n 以后各行留空，最后是 Pmax。"
+                  "每道工序都由相应的单项计算按上一道工序显示的文本算出，单项计算的警告照样出现，"
+                  "此时工艺卡的结果留空（只有 m1～m5 五次拉深仍达不到 d 时保留 D、L 和 "
+                  "100t/D，零件本身"
+                  "拉不成时不保留）；d、H、t、c凹、k凹、"
+                  "k压 不大于零或 Δh 为负数时也警告。规则的来源：首次拉深用不用压边圈的界限见 "
+                  "https://cidian.kuaisou.com/拉伸系数表 ；以后各次的界限（100·t/d(i-1) > 1.5 且 "
+                  "mi' > 0.8 时不用）和“可用可不用”一档按用计，是教材《冲压工艺与模具设计》的做法，"
+                  "未找到可引用的公开来源。凹模圆角半径的规则（首次 0.8·√((D - d1)·t)，以后 "
+                  "0.6～0.8 "
+                  "倍）未找到可引用的公开来源，所以两个系数 c凹、k凹 都是输入。压力机系数 k压 "
+                  "的默认值 "
+                  "1.3 是落料常用的取值；拉深压力机手册常取 1.6～2.0 倍的工艺总力"
+                  "（https://www.peichencn.com/industrytrends/1025.html），所以 k压 也是输入。"
+                  "交给单项计算的输入（d、r、t、σb、τ、m1～m5、K1、K2、q、K、K卸、K推、K顶、n件）与"
+                  "该单项计算的输入说明相同，系数的默认值也相同：K卸、K推、K顶 同冲裁力计算，取自"
+                  "https://m.qiqiwenku.com/rar/157288.html 的钢板一行。" +
+                  SizeChecksHelpNote(),
+              .inputGroups = {{"零件", 0}, {"材料", 5}, {"拉深", 7}, {"冲裁", 17}, {"压力机", 22}},
+              .sheetTable = OperationsTable()},
+         .asciiAliases = {{"Δh", "delta_h"},
+                          {"c凹", "c_die"},
+                          {"k凹", "k_die"},
+                          {"n件", "n_parts"},
+                          {"k压", "k_press"}},
+         .verdicts = verdicts},
+    };
+}
 
 const Calculator& CupProcessCalculator()
 {

@@ -24,10 +24,15 @@
 // Every value from the handbook (x, Zmin, Zmax, δ凸, δ凹) is an input.
 
 #include "calculator.h"
+#include "calculator_record.h"
 #include "calculator_working.h"
 
 namespace tavrisk {
 namespace {
+
+// The check's verdict: punch and die can be made separately, or must be matched.
+constexpr const char* kSeparately = "满足";
+constexpr const char* kTogether = "不满足";
 
 enum Result : std::size_t { kDieBlank, kPunchBlank, kPunchHole, kDieHole, kVerdict };
 
@@ -161,7 +166,7 @@ void RecalculateDieClearance(Recalculation& run, const InputValues& in)
     if (!band)
         return;
     const bool separately = *tolerances <= *band + kToleranceSlack;
-    const char* verdict = separately ? "满足" : "不满足";
+    const char* verdict = separately ? kSeparately : kTogether;
     run.Explain([&] {
         return WorkingStep{.kind = WorkingStepKind::Check,
                            .title = "校核：凸模与凹模能否分开加工",
@@ -243,6 +248,37 @@ const Calculator& DieClearanceCalculator()
         .checksShownSize = true,
     };
     return calculator;
+}
+
+std::vector<CalculatorRecord> DieClearanceCalculatorsRecords()
+{
+    return {
+        {.calculator = &DieClearanceCalculator(),
+         .menu = {.group = "press-planning", .order = 20},
+         .family = {"die-clearance", "冲裁间隙与刃口尺寸",
+                    "blanking clearances and cutting-edge sizes"},
+         .screen =
+             {.diagram = "diagram_die_clearance.svg",
+              .resultsGap = 500,
+              .cardButton = "间隙表",
+              .helpNote =
+                  "磨损系数 x 按工件的公差等级取：IT10 级以上 x = 1，IT11～IT13 级 x = 0.75，"
+                  "IT14 级及以下 x = 0.5；凸模与凹模分开加工须满足 δ凸 + δ凹 ≤ Zmax - Zmin，"
+                  "比较时容许 10⁻⁹ mm（https://paituo.cc/wenda/1138139.html ，"
+                  "http://www.qq94.com/fjx/1hf0w3_4.html ）。不满足时“校核”显示“不满足”，"
+                  "结果照常给出，计算过程和计算书提示凸模与凹模应配作及其间隙，不弹出警告。"
+                  "D 或 d 不大于零，ΔD、Δd、Zmin、δ凸、δ凹 为负数，Zmax 小于 Zmin，x 不在 "
+                  "0.5～1 之间，或落料凸模尺寸不大于零时警告。"
+                  "按“间隙表”按钮打开汽车拖拉机行业常用冲裁间隙值表（表2-8，"
+                  "https://m.wenke99.com/p-2162483.html ），选中一种材料在某一板厚下的间隙可填入 "
+                  "Zmin 和 Zmax。" +
+                  SizeChecksHelpNote(),
+              .card = ReferenceCard::Clearance,
+              .cardFills = {"Zmin", "Zmax"}},
+         .asciiAliases =
+             {{"ΔD", "tol_D"}, {"Δd", "tol_d"}, {"δ凸", "delta_punch"}, {"δ凹", "delta_die"}},
+         .verdicts = {{"校核", {kSeparately, kTogether}}}},
+    };
 }
 
 }  // namespace tavrisk

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calculator.h"
+#include "calculator_record.h"
 #include "drawing.h"
 
 namespace tavrisk {
@@ -138,6 +139,21 @@ const Calculator& FlangedCupCalculator()
             "减去凸缘圆角 R1 的平方，两个半径不能互换。根号下的量在双精度中计算，D 存为单精度。",
     };
     return calculator;
+}
+
+std::vector<CalculatorRecord> DrawingCalculatorsRecords()
+{
+    const FamilyName cups{"cups", "引伸毛坯直径", "blank diameters of drawn cups"};
+    return {
+        {.calculator = &CupCalculator(),
+         .menu = {.group = "development", .order = 30, .caption = "圆筒型无凸缘引伸展开计算"},
+         .family = cups,
+         .screen = {.diagram = "diagram_cup_without_flange.svg", .resultsGap = 1500}},
+        {.calculator = &FlangedCupCalculator(),
+         .menu = {.group = "development", .order = 40},
+         .family = cups,
+         .screen = {.diagram = "diagram_cup_with_flange.svg", .resultsGap = 1800}},
+    };
 }
 
 }  // namespace tavrisk

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calculator.h"
+#include "calculator_record.h"
 #include "calculator_working.h"
 
 namespace tavrisk {
@@ -462,6 +463,31 @@ const Calculator& DrawingStagesCalculator()
         .checksShownSize = true,
     };
     return calculator;
+}
+
+std::vector<CalculatorRecord> DrawingStageCalculatorsRecords()
+{
+    return {
+        {.calculator = &DrawingStagesCalculator(),
+         .menu = {.group = "press-planning", .order = 50},
+         .family = {"drawing-stages", "多次拉深工序", "stages of multi-stage drawing"},
+         .screen =
+             {.diagram = "diagram_drawing_stages.svg",
+              .resultsGap = 500,
+              .resultTable =
+                  ResultTable{.firstResult = 2,
+                              .columnHeadings = {"系数 mi'", "直径 di", "高度 hi"},
+                              .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
+              .helpNote =
+                  "五次拉深的结果排成表格，每行一次拉深：拉深系数 mi'、直径 di 和高度 hi；"
+                  "拉深次数 n 以后各行留空，用不到的 mi 也可以不填。D·m1·…·mi 与 d 比较时"
+                  "容许 d 的 10⁻⁹ 倍，正好达到 d 的一次拉深不会多算一道。五次拉深仍达不到 d "
+                  "时警告，只保留 100t/D；圆角半径 r 大于 d 的一半、板厚 t 不小于 d 的一半、"
+                  "某次拉深后的高度小于 r 时警告。m1 常见 0.5～0.6、以后各次 0.73～0.85 的范围取自"
+                  "https://aq8.net/1820196057405657308.html 和 "
+                  "https://360docs.net/doc/d013247039.html 的极限拉深系数表。" +
+                  SenseChecksHelpNote()}},
+    };
 }
 
 }  // namespace tavrisk

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calculator.h"
+#include "calculator_record.h"
 #include "calculator_working.h"
 #include "flanging.h"
 
@@ -196,6 +197,34 @@ const Calculator& DrawnFlangeCalculator()
             "结果不成立。h、h1、d0 存为单精度。",
     };
     return calculator;
+}
+
+std::vector<CalculatorRecord> FlangingCalculatorsRecords()
+{
+    const FamilyName flanging{"flanging", "翻边预孔直径", "flanging pre-holes"};
+    return {
+        {.calculator = &PreHoleFlangingCalculator(),
+         .menu = {.group = "development", .order = 50},
+         .family = flanging,
+         .screen = {.diagram = "diagram_pre_hole_flanging.svg",
+                    .resultsGap = 1200,
+                    .cardButton = "Kmin",
+                    .helpNote =
+                        "R/T 小于 0.1 时清空结果并提示“R/t<0.1,请用其它方法计算翻边预孔直径”；"
+                        "翻边高度 H 大于 Hmax 时先显示结果，再提示“H>Hmax,翻边可能出现破裂”。"
+                        "按“Kmin”按钮打开各种材料的一次翻边系数表。",
+                    .card = ReferenceCard::Flanging}},
+        {.calculator = &DrawnFlangeCalculator(),
+         .menu = {.group = "development", .order = 60},
+         .family = flanging,
+         .screen = {.diagram = "diagram_drawn_flange.svg",
+                    .resultsGap = 800,
+                    .cardButton = "K0",
+                    .helpNote = "D − d0 小于 2R "
+                                "时先显示结果，再提示“D-d0<2R,计算结果是不正确的，请重新确定参数”。"
+                                "按“K0”按钮打开翻边系数表。",
+                    .card = ReferenceCard::Flanging}},
+    };
 }
 
 }  // namespace tavrisk

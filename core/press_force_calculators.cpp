@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "calculator.h"
+#include "calculator_record.h"
 #include "calculator_working.h"
 
 namespace tavrisk {
@@ -433,6 +434,43 @@ const Calculator& DrawingForceCalculator()
         .checksShownSize = true,
     };
     return calculator;
+}
+
+std::vector<CalculatorRecord> PressForceCalculatorsRecords()
+{
+    return {
+        {.calculator = &BlankingForceCalculator(),
+         .menu = {.group = "press-planning", .order = 10},
+         .family = {"blanking-force", "冲裁力", "blanking forces"},
+         .screen = {.diagram = "diagram_blanking_force.svg",
+                    .resultsGap = 500,
+                    .helpNote =
+                        "n 是件数，须为整数；工件向上顶出、不经凹模刃口推下时取 0。K卸、K推、K顶 的"
+                        "默认值和常见范围取自冲裁模设计的“卸料力、推件力、顶件力系数”表"
+                        "（https://m.qiqiwenku.com/rar/157288.html）。" +
+                        SenseChecksHelpNote()},
+         .asciiAliases = {{"τ", "tau"}, {"K卸", "K_strip"}, {"K推", "K_push"}, {"K顶", "K_eject"}}},
+        {.calculator = &BendingForceCalculator(),
+         .menu = {.group = "press-planning", .order = 30},
+         .family = {"bending-force", "弯曲力", "bending forces"},
+         .screen = {.diagram = "diagram_bending_force.svg",
+                    .resultsGap = 1400,
+                    .helpNote = SizeChecksHelpNote()},
+         .asciiAliases = {{"σb", "sigma_b"}}},
+        {.calculator = &DrawingForceCalculator(),
+         .menu = {.group = "press-planning", .order = 40},
+         .family = {"drawing-force", "拉深力与压边力",
+                    "drawing forces with the blank-holder force"},
+         .screen = {.diagram = "diagram_drawing_force.svg",
+                    .resultsGap = 500,
+                    .helpNote =
+                        "板厚 t 不小于直径 d 的一半，或拉深系数 m = d/D 小于 0.3 时警告。"
+                        "Kp 的范围 0.5～1.0 取自机械设计手册"
+                        "（https://m.qbooks.qq.com/read/1029976655/49）。F总 是行程中此处压力机"
+                        "须施加的力，不是压力机的公称压力，选压力机时还须乘以大于 1 的系数。" +
+                        SenseChecksHelpNote()},
+         .asciiAliases = {{"σb", "sigma_b"}, {"r凹", "r_die"}}},
+    };
 }
 
 }  // namespace tavrisk

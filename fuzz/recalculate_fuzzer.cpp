@@ -7,6 +7,7 @@
 // The fuzz input is the input texts, one per line; inputs without a line keep the
 // worked example's text, so that short inputs explore one input at a time.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "calculator_record.h"
 #include "fuzz_checks.h"
 #include "working_text.h"
 
@@ -64,8 +66,8 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
             continue;
         }
         if (TheCalculator().results[i].pattern == ResultPattern::Verdict) {
-            TAVRISK_FUZZ_CHECK(text == "满足" || text == "不满足" || text == "用" || text == "不用",
-                               where);
+            const std::vector<std::string>& words = VerdictWordsOf(TheCalculator(), i);
+            TAVRISK_FUZZ_CHECK(std::find(words.begin(), words.end(), text) != words.end(), where);
             continue;
         }
         TAVRISK_FUZZ_CHECK(IsPlainDecimal(text, format.format.decimalSeparator,

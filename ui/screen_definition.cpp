@@ -63,8 +63,8 @@ QString ResultsGapDisagreement(const ScreenLayout& layout, const std::string& ca
         return {};
     return QStringLiteral(
                "The layout of %1 leaves %2 twips between its lowest row of inputs "
-               "(top %3) and its first result (top %4%5); the screen of %6 in the "
-               "catalogue (resultsGap in core/catalogue.cpp) says %7%8.")
+               "(top %3) and its first result (top %4%5); the screen of %6 in its "
+               "record (.resultsGap in its core/*_calculator*.cpp) says %7%8.")
         .arg(layout.objectName)
         .arg(leaves)
         .arg(lastInput)

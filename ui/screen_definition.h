@@ -99,15 +99,17 @@ struct ScreenDefinition {
 };
 
 // Joins a layout with its calculator; the layout places every field the
-// calculator has, in the same order, and leaves the catalogue's gap above the
-// results (ScreenTexts::resultsGap). A layout that does not stops the program with
-// ResultsGapDisagreement's message.
+// calculator has, in the same order, and leaves the gap above the results that the
+// calculator's record gives (ScreenTexts::resultsGap). A layout that does not
+// stops the program with ResultsGapDisagreement's message.
 ScreenDefinition DefineScreen(const Calculator& calculator, const ScreenLayout& layout);
 
-// Where `layout` does not leave the catalogue's gap, `gap` twips, above its results:
+// Where `layout` does not leave the record's gap, `gap` twips, above its results:
 // its first result, in the column of the fields, stands exactly that far below the
-// row of the last input; set apart (under the diagram), at least that far. Says what
-// disagrees, naming the window and `calculatorId`; empty where the layout agrees.
+// lowest row of inputs (the field, 270 twips, and the 30 under it; the lowest, not
+// the last input's, where the inputs stand in several columns); set apart (under the
+// diagram), at least that far. Says what disagrees, naming the window and
+// `calculatorId`; empty where the layout agrees.
 QString ResultsGapDisagreement(const ScreenLayout& layout, const std::string& calculatorId,
                                int gap);
 

@@ -632,16 +632,16 @@ void ScreensTest::layoutsLeaveTheCataloguesGapAboveTheResults_data()
     QTest::newRow("in the column, wider") << 1200 << -1 << 400
                                           << "The layout of FormX leaves 500 twips between its "
                                              "lowest row of inputs (top 400) and its first "
-                                             "result (top 1200); the screen of some-id in the "
-                                             "catalogue (resultsGap in core/catalogue.cpp) "
-                                             "says 400.";
+                                             "result (top 1200); the screen of some-id in its "
+                                             "record (.resultsGap in its "
+                                             "core/*_calculator*.cpp) says 400.";
     QTest::newRow("in the column, narrower") << 1000 << -1 << 400 << "leaves 300 twips";
     QTest::newRow("apart, lower") << 2000 << 3000 << 400 << QString();
     QTest::newRow("apart, just as low") << 1100 << 3000 << 400 << QString();
     QTest::newRow("apart, too high")
         << 1000 << 3000 << 400
-        << "(top 1000, set apart at left 3000); the screen of some-id in the catalogue "
-           "(resultsGap in core/catalogue.cpp) says at least 400.";
+        << "(top 1000, set apart at left 3000); the screen of some-id in its record "
+           "(.resultsGap in its core/*_calculator*.cpp) says at least 400.";
 }
 
 void ScreensTest::layoutsLeaveTheCataloguesGapAboveTheResults()

@@ -35,6 +35,7 @@
 #include <random>
 
 #include "application_shell.h"
+#include "calculator_record.h"
 #include "calculator_screen.h"
 #include "coefficient_card.h"
 #include "input_field.h"
@@ -714,10 +715,11 @@ QString SoakTest::CheckPromises()
         const QStringList results = ResultTexts(screen);
         for (int i = 0; i < results.size(); ++i) {
             const ResultPattern pattern = screen->definition().results[i].pattern;
+            const std::vector<std::string>& words =
+                VerdictWordsOf(*screen->definition().calculator, static_cast<std::size_t>(i));
             const bool verdict =
                 pattern == ResultPattern::Verdict &&
-                (results[i] == QStringLiteral("满足") || results[i] == QStringLiteral("不满足") ||
-                 results[i] == QStringLiteral("用") || results[i] == QStringLiteral("不用"));
+                std::find(words.begin(), words.end(), results[i].toStdString()) != words.end();
             if (!results[i].isEmpty() && !verdict &&
                 !IsPlainDecimal(results[i], separator, MaxDecimals(pattern)))
                 return QStringLiteral("%1 result %2 shows \"%3\"")
