@@ -432,6 +432,8 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
     return inputOfColumn;
 }
 
+bool IsCarriedColumn(std::size_t inputOfColumn) { return inputOfColumn == kCarriedColumn; }
+
 std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount)
 {
     // Most rows are fine: say nothing without building a text.

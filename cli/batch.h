@@ -48,6 +48,9 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
                                                                const CsvRecord& header,
                                                                char separator = ',');
 
+// A column BindHeader found to be the parts list's own: carried through as read.
+bool IsCarriedColumn(std::size_t inputOfColumn);
+
 // Why a data record cannot be computed as a row ("第 7 行有 3 个字段，表头有 2 个"),
 // or nothing when it can.
 std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount);
