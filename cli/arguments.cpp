@@ -24,8 +24,7 @@ std::variant<Invocation, UsageError> OneCase(Invocation invocation, std::string_
     invocation.inputTexts = DefaultInputTexts(calculator, invocation.Format());
     if (invocation.material) {
         if (!TakesMaterial(calculator))
-            return UsageError{calculator.id +
-                              " takes no material: it has none of the inputs σb, τ, σs, E"};
+            return UsageError{TakesNoMaterialMessage(calculator)};
         ApplyMaterial(calculator, *invocation.material, invocation.inputTexts, invocation.Format());
     }
     std::vector<bool> given(calculator.inputs.size(), false);

@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "calculator_lookup.h"
+#include "catalogue.h"
 #include "field_text.h"
 #include "materials.h"
 #include "shop_data.h"
@@ -35,6 +36,9 @@ std::string_view TrimBlanks(std::string_view text)
 // the inputs of the columns.
 constexpr std::string_view kMaterialColumnName = "material";
 constexpr std::size_t kMaterialColumn = static_cast<std::size_t>(-1);
+// A column of the parts list's own (a part number, a name, a quantity): carried
+// through to the output as read, in its place, and read by no calculation.
+constexpr std::size_t kCarriedColumn = static_cast<std::size_t>(-2);
 
 std::string HeaderProblem(CsvProblem problem)
 {
@@ -122,6 +126,36 @@ std::string ExtraCells(const CsvRecord& record, std::size_t columnCount)
     return cells;
 }
 
+// The warning; without one, the row's notes, each after "提示：" as the one case
+// prints them (the results stand beside them, and the row counts as computed).
+std::string WarningCell(const RecalculationOutcome& outcome)
+{
+    if (outcome.warning)
+        return *outcome.warning;
+    std::string cell;
+    for (const std::string& note : outcome.notes)
+        cell += (cell.empty() ? "" : "；") + CalculationSheetTexts().advice + note;
+    return cell;
+}
+
+// A row's material that the table does not have, in the language of the other
+// warnings of the output's warning column.
+std::string UnknownMaterialWarning(std::string_view name)
+{
+    return "材料表中没有“" + QuoteForMessage(name) + "”；可选的材料：" + MaterialNames();
+}
+
+// A carried column's heading for standard error: as written where it is plain,
+// quoted otherwise.
+std::string CarriedName(std::string_view name)
+{
+    const bool plain = !name.empty() && IsPlainCellText(name) && IsValidUtf8(name) &&
+                       std::none_of(name.begin(), name.end(), [](char c) {
+                           return static_cast<unsigned char>(c) <= ' ' || c == '"';
+                       });
+    return plain ? std::string(name) : QuotedName(name);
+}
+
 // Writes rows in the output's column order: the input columns as read, the
 // results, the warning, and the working where it is asked for.
 class RowWriter {
@@ -150,7 +184,7 @@ public:
             InputCell(record.fields[column]);
         for (const std::string& result : outcome.resultTexts)
             writer_.Field(result);
-        writer_.Field(outcome.warning ? *outcome.warning : std::string_view());
+        writer_.Field(WarningCell(outcome));
         if (explain_)
             writer_.Field(WorkingText(outcome));
         writer_.EndRecord();
@@ -273,6 +307,16 @@ bool HasCarriageReturnLineEnds(std::string_view bytes)
     return alone && (IsValidUtf8(bytes.substr(0, cr)) || FieldsFromGbk(before, converted));
 }
 
+// The rows after the header end with a carriage return alone: CRs with text after
+// them and not one LF among the bytes read.
+bool DataLinesEndWithCarriageReturn(std::string_view ahead)
+{
+    const std::size_t cr = ahead.find('\r');
+    if (cr == std::string_view::npos || ahead.find('\n') != std::string_view::npos)
+        return false;
+    return ahead.find_first_not_of('\r', cr) != std::string_view::npos;
+}
+
 // What a header that cannot be used most likely means, when it is one of the
 // usual mix-ups, with what to do about it; nothing otherwise.
 std::string HeaderHint(const Calculator& calculator, const CsvRecord& header, char separator)
@@ -343,13 +387,17 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
         return "the header row is empty; it names the inputs, e.g. " + InputSymbols(calculator);
 
     std::vector<std::size_t> inputOfColumn;
+    bool namesAnInput = false;
     for (std::size_t column = 0; column < header.fields.size(); ++column) {
         const std::string_view name = TrimBlanks(header.fields[column]);
         if (name.empty())
             return "column " + std::to_string(column + 1) + " of the header has no name";
         std::optional<std::size_t> input = FindInput(calculator, name);
-        if (!input && name == kMaterialColumnName && TakesMaterial(calculator))
+        if (!input && name == kMaterialColumnName) {
+            if (!TakesMaterial(calculator))
+                return "column " + QuotedName(name) + ": " + TakesNoMaterialMessage(calculator);
             input = kMaterialColumn;
+        }
         if (!input) {
             const std::string_view bare = TrimAllBlanks(name);
             if (bare != name && FindInput(calculator, bare))
@@ -357,15 +405,35 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
                        ": a full-width space (\\u{3000}) is part of the name; without it the "
                        "column names the input " +
                        std::string(bare) + ": delete the space";
-            return "unknown column " + QuotedName(name) + ": " +
-                   UnknownColumnReason(calculator, name);
+            // A result's name, or a slip in an input's: a mistake, not the list's own.
+            bool result = false;
+            for (const ResultDefinition& definition : calculator.results)
+                result = result || definition.symbol == name;
+            if (result)
+                return "unknown column " + QuotedName(name) + ": " +
+                       UnknownColumnReason(calculator, name);
+            if (const std::string guess = DidYouMean(calculator, name); !guess.empty())
+                return "unknown column " + QuotedName(name) + ": " + guess;
+            if (TakesMaterial(calculator) && IsNearMiss(name, kMaterialColumnName))
+                return "unknown column " + QuotedName(name) + ": did you mean material?";
+            inputOfColumn.push_back(kCarriedColumn);
+            continue;
         }
         if (std::find(inputOfColumn.begin(), inputOfColumn.end(), *input) != inputOfColumn.end())
             return "column " + QuotedName(name) + " appears twice in the header";
         inputOfColumn.push_back(*input);
+        namesAnInput = true;
+    }
+    // Not one column the calculator reads: the file is for another calculator, or
+    // its header is not split as it was meant to be. Said of the first column.
+    if (!namesAnInput) {
+        const std::string_view name = TrimBlanks(header.fields[0]);
+        return "unknown column " + QuotedName(name) + ": " + UnknownColumnReason(calculator, name);
     }
     return inputOfColumn;
 }
+
+bool IsCarriedColumn(std::size_t inputOfColumn) { return inputOfColumn == kCarriedColumn; }
 
 std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount)
 {
@@ -401,7 +469,8 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
 }
 
 BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, BufferedOutput& out,
-                      const std::function<void(const std::string&)>& reportMalformed)
+                      const std::function<void(const std::string&)>& reportMalformed,
+                      const std::function<void(const std::string&)>& reportNotice)
 {
     const Calculator& calculator = *settings.calculator;
     CsvRecord record;
@@ -415,8 +484,12 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         // inputs only when read as GBK means a GBK file.
         CsvRecord asGbk = record;
         if (FieldsFromGbk(record.fields, asGbk.fields)) {
+            // Read as GBK, every column must name an input: a column carried as the
+            // list's own would be a guess at an encoding from text no one checks.
             auto again = BindHeader(calculator, asGbk, settings.separator);
-            if (std::holds_alternative<std::vector<std::size_t>>(again)) {
+            const auto* columns = std::get_if<std::vector<std::size_t>>(&again);
+            if (columns &&
+                std::find(columns->begin(), columns->end(), kCarriedColumn) == columns->end()) {
                 reader.ReadAsGbk();
                 bound = std::move(again);
             }
@@ -424,23 +497,46 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     }
     if (const std::string* error = std::get_if<std::string>(&bound))
         throw BatchHeaderError(*error);
+    // A header saved with LF and rows with a carriage return alone (a file put
+    // together from two sources): the rows would be one row.
+    if (DataLinesEndWithCarriageReturn(reader.Ahead()))
+        throw BatchHeaderError(
+            "the header's line ends with LF, but the lines after it end with a carriage "
+            "return alone (CR, as in old Mac files), and LF or CRLF line ends are read: "
+            "convert the file, e.g. tr '\\r' '\\n' < in.csv > out.csv");
     const std::vector<std::size_t> inputOfColumn =
         std::move(std::get<std::vector<std::size_t>>(bound));
     std::vector<std::string> columnNames;
     std::optional<std::size_t> materialColumn;
+    // A cell the calculation reads is a number or a material's name, never text
+    // over several lines: a record that would hold a line break there was opened by
+    // stray quotes, and the reader reads it again line by line.
+    std::vector<bool> singleLine;
     for (std::size_t column = 0; column < inputOfColumn.size(); ++column) {
         const std::size_t input = inputOfColumn[column];
         if (input == kMaterialColumn)
             materialColumn = column;
+        singleLine.push_back(input != kCarriedColumn);
+        if (input == kCarriedColumn) {
+            const std::string_view name = record.fields[column];
+            columnNames.push_back(IsPlainCellText(name)
+                                      ? std::string(name)
+                                      : SpreadsheetCellText(name, settings.format));
+            if (reportNotice)
+                reportNotice("列 " + CarriedName(TrimBlanks(name)) + " 不是 " + calculator.id +
+                             " 的输入，原样输出");
+            continue;
+        }
         columnNames.push_back(input == kMaterialColumn ? std::string(kMaterialColumnName)
                                                        : calculator.inputs[input].symbol);
     }
+    reader.SingleLineColumns(std::move(singleLine));
     const std::vector<std::string> defaultTexts = DefaultInputTexts(calculator, settings.format);
 
     // Keep the byte-order mark of a spreadsheet's file for the spreadsheet that
     // opens the output; a GBK file came from a spreadsheet that reads UTF-8 only
     // with the mark.
-    if (reader.StartedWithByteOrderMark() || reader.ReadsGbk())
+    if (reader.StartedWithByteOrderMark() || reader.ReadsGbk() || reader.GbkAhead())
         out.Append(kByteOrderMark);
     RowWriter rows(out, settings.separator, inputOfColumn.size(), settings.explain,
                    settings.format);
@@ -464,7 +560,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         if (materialColumn) {
             const std::string_view name = TrimBlanks(row.fields[*materialColumn]);
             if (!name.empty() && !(material = FindMaterialWithShop(name, settings.shopMaterials))) {
-                rows.NotComputed(row, calculator.results.size(), UnknownMaterialMessage(name));
+                rows.NotComputed(row, calculator.results.size(), UnknownMaterialWarning(name));
                 ++summary.warned;
                 return;
             }
@@ -474,7 +570,8 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         }
         for (std::size_t column = 0; column < inputOfColumn.size(); ++column) {
             const std::size_t input = inputOfColumn[column];
-            if (input == kMaterialColumn || (material && row.fields[column].empty()))
+            if (input == kMaterialColumn || input == kCarriedColumn ||
+                (material && row.fields[column].empty()))
                 continue;
             inputTexts[input].assign(row.fields[column]);
         }

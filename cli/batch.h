@@ -51,6 +51,9 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
                                                                const CsvRecord& header,
                                                                char separator = ',');
 
+// A column BindHeader found to be the parts list's own: carried through as read.
+bool IsCarriedColumn(std::size_t inputOfColumn);
+
 // Why a data record cannot be computed as a row ("第 7 行有 3 个字段，表头有 2 个"),
 // or nothing when it can.
 std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount);
@@ -58,7 +61,10 @@ std::string MalformedRowMessage(const CsvRecord& record, std::size_t columnCount
 // Reads the header and every record, and writes the output as it goes. Each
 // malformed row is also passed to `reportMalformed` when it is met. Throws
 // BatchHeaderError before anything is written when the header cannot be used.
+// Each column carried through as the parts list's own (neither an input nor
+// material) is named once to `reportNotice`.
 BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, BufferedOutput& out,
-                      const std::function<void(const std::string&)>& reportMalformed = {});
+                      const std::function<void(const std::string&)>& reportMalformed = {},
+                      const std::function<void(const std::string&)>& reportNotice = {});
 
 }  // namespace tavrisk::cli

@@ -20,8 +20,20 @@ std::optional<std::size_t> FindInput(const Calculator& calculator, std::string_v
 std::string UnknownCalculatorMessage(std::string_view id);
 
 // `l-bend has no input "t"; its inputs are L1, L2, T, R, a`, or, for a result's
-// symbol, that it is a result and not an input.
+// symbol, that it is a result and not an input; for a slip of the keyboard, the
+// input it most likely meant ("did you mean τ (tau)?").
 std::string UnknownInputMessage(const Calculator& calculator, std::string_view symbol);
+// The input whose symbol or ASCII alias `name` misses by a slip: the same but for
+// letter case, or (both at least three characters long) one character added,
+// dropped, changed or two swapped ("tua" for tau, "sigmab" for sigma_b). A name
+// further off ("qty" beside q) is no slip.
+std::optional<std::size_t> NearInput(const Calculator& calculator, std::string_view name);
+// "did you mean τ (tau)?" for such a slip; empty otherwise.
+std::string DidYouMean(const Calculator& calculator, std::string_view name);
+// Whether `name` misses `target` by such a slip.
+bool IsNearMiss(std::string_view name, std::string_view target);
+// `l-bend takes no material: it has none of the inputs σb, τ, σs, E`
+std::string TakesNoMaterialMessage(const Calculator& calculator);
 
 // "L1, L2, T, R, a"; an input with an ASCII alias as "τ (tau)"
 std::string InputSymbols(const Calculator& calculator);

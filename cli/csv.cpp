@@ -425,7 +425,15 @@ bool CsvReader::ScanBytes(CsvRecord& record, const char* data, std::size_t& pos,
                 continue;
             }
             ++pos;  // a line break
-            if (lineMode_ || Structural(record)) {
+            if (keeping_ && !lineMode_ && InSingleLineField(record)) {
+                // Stray quotes: no cell read as an input spans lines. On the record's
+                // first line it ends there, the quote unclosed; further on, the record
+                // is read again from its first line, line by line.
+                Note(record, CsvProblem::UnclosedQuote);
+                if (lines_ > 0)
+                    return true;
+            }
+            if (lineMode_ || Structural(record) || record.problem == CsvProblem::UnclosedQuote) {
                 // Read again as one line, or broken already on its first line (and so
                 // that line alone whatever follows): the quote was never closed, and
                 // the line break ends the record.
@@ -494,7 +502,8 @@ bool CsvReader::Finish(CsvRecord& record)
 {
     // A record over several lines that turns out broken: most likely a stray quote
     // opened it. Each of its lines is read again as a record of its own.
-    if (!lineMode_ && keeping_ && lines_ > 0 && Structural(record))
+    if (!lineMode_ && keeping_ && lines_ > 0 &&
+        (Structural(record) || record.problem == CsvProblem::UnclosedQuote))
         return RecoverFirstLine(record);
     record.line = line_;
     record.lastLine = line_ + lines_;
@@ -536,6 +545,30 @@ void CsvReader::DecodeText(CsvRecord& record)
     if (record.problem == CsvProblem::None)
         record.problem =
             encoding_ == Encoding::Gbk ? CsvProblem::InvalidGbk : CsvProblem::InvalidUtf8;
+}
+
+bool CsvReader::GbkAhead() const
+{
+    if (encoding_ != Encoding::Undecided)
+        return encoding_ == Encoding::Gbk;
+    std::string_view ahead(buffer_.data() + scan_, end_ - scan_);
+    // Whole lines only: the last may be cut in the middle of a character.
+    if (!endOfInput_)
+        ahead = ahead.substr(0, ahead.rfind('\n') + 1);
+    while (!ahead.empty()) {
+        const std::size_t lineEnd = std::min(ahead.find('\n'), ahead.size());
+        const std::string_view line = ahead.substr(0, lineEnd);
+        ahead.remove_prefix(std::min(lineEnd + 1, ahead.size()));
+        if (IsAscii(line))
+            continue;
+        if (IsValidUtf8(line))
+            return false;
+        CsvFields gbk, utf8;
+        gbk.Append(line.data(), line.size());
+        gbk.EndField();
+        return FieldsFromGbk(gbk, utf8);
+    }
+    return false;
 }
 
 void CsvReader::ReadAsGbk()

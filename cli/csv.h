@@ -214,8 +214,22 @@ public:
     // over the limit is handed out as TooLong at the limit and ends the reading.
     // The header's bytes are kept in `record.bytes` too.
     bool Next(CsvRecord& record, bool lastIfTooLong = false);
+    // The columns whose quoted fields may not span lines (a batch's inputs: a number
+    // or a name). A line break inside one means stray quotes opened the record: it is
+    // read again line by line, as a broken one is. Columns beyond the list may.
+    void SingleLineColumns(std::vector<bool> columns) { singleLine_ = std::move(columns); }
     bool StartedWithByteOrderMark() const { return byteOrderMark_; }
     bool ReadsGbk() const { return encoding_ == Encoding::Gbk; }
+    // Whether the first line after the header that is not ASCII, among the bytes
+    // read already (the first 64 KiB or so of a file), is GBK and not UTF-8: the
+    // file will be read as GBK when that line comes. Said before the output starts,
+    // so that it can begin with the byte-order mark a GBK file's spreadsheet needs.
+    bool GbkAhead() const;
+    // The bytes read already that no record has been handed out of yet.
+    std::string_view Ahead() const
+    {
+        return std::string_view(buffer_.data() + scan_, end_ - scan_);
+    }
     // Reads the rest of the input as GBK (a header that is UTF-8 by chance, as "K卸"
     // in GBK is, but names inputs only as GBK).
     void ReadAsGbk();
@@ -306,6 +320,12 @@ private:
     std::size_t lines_ = 0;          // line ends passed inside the record
     std::array<bool, 256> stops_{};  // the bytes that end a run of an unquoted field
     bool endedByLineEnd_ = false;
+    std::vector<bool> singleLine_;  // see SingleLineColumns
+    bool InSingleLineField(const CsvRecord& record) const
+    {
+        const std::size_t column = record.fields.size();
+        return column < singleLine_.size() && singleLine_[column];
+    }
 };
 
 class CsvWriter {

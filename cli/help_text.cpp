@@ -43,11 +43,17 @@ One case prints one result a line ("K = 0.41"; "K =" where there is none), then
 
 Batch: FILE (- for standard input) is CSV (RFC 4180, UTF-8 with or without a
 byte-order mark, LF or CRLF line ends) whose header names inputs by symbol
-in any order; inputs without a column keep their defaults. A file that is not
+in any order; inputs without a column keep their defaults. A column of the
+parts list's own (part, name, qty) goes through unchanged in its place and is
+named once on standard error; a heading one slip from an input's name (tua,
+sigmab) is a usage error that names the input meant. An input cell never spans
+lines: stray quotes that would make it are read line by line. A file that is not
 UTF-8 but GBK, as Chinese spreadsheet programs save CSV (逗号分隔), is read as
 GBK, and standard error says so. The output has the input columns as read, one
-column per result, a "warning" column and, with --explain, a last "working"
-column; one row for every input row in the same order, written as it goes. A row
+column per result, a "warning" column (a computed row's notes there, each after
+提示：) and, with --explain, a last "working" column; one row for every input
+row in the same order, written as it goes; an output that is the input file
+itself is refused. A row
 that cannot be computed (a text that is no number, a case the formulas do not
 cover, a result out of range), or that breaks the CSV format, gets empty results
 and the reason in its warning (a broken row with its line number, also on

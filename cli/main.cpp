@@ -4,6 +4,7 @@
 // here the command line is parsed, files opened and exit statuses chosen.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -121,6 +122,19 @@ int RunBatchFile(const Invocation& invocation)
         return kUsageError;
     }
 
+    // Output appended to the very file being read (batch … f.csv >> f.csv) would be
+    // read again as input, and the file grow until the disk is full: refused, as
+    // cat refuses it.
+    struct stat input {
+    }, output{};
+    if (fstat(fd, &input) == 0 && fstat(STDOUT_FILENO, &output) == 0 && S_ISREG(input.st_mode) &&
+        input.st_dev == output.st_dev && input.st_ino == output.st_ino) {
+        Complain(name + ": input file is output file");
+        if (!standardInput)
+            close(fd);
+        return kUsageError;
+    }
+
     std::size_t malformedRows = 0;
     const auto reportMalformed = [&](const std::string& message) {
         if (++malformedRows <= kMalformedRowsOnStandardError)
@@ -137,7 +151,9 @@ int RunBatchFile(const Invocation& invocation)
         const BatchSettings settings{invocation.calculator, invocation.Format(),
                                      invocation.Separator(), invocation.explain,
                                      &ShopMaterialsIn(invocation.shopData).rows};
-        const BatchSummary summary = RunBatch(settings, reader, out, reportMalformed);
+        const BatchSummary summary =
+            RunBatch(settings, reader, out, reportMalformed,
+                     [&name](const std::string& notice) { Complain(name + ": " + notice); });
         out.Flush();
         status = summary.warned > 0 ? kSomeWarned : kAllComputed;
     } catch (const BatchHeaderError& error) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calculator_record.h"
+#include "input_checks.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -359,12 +360,17 @@ std::string Recalculation::Number(float value) const
 
 std::string Recalculation::Number(double value) const
 {
-    return Explaining() ? WorkingNumber(value, format_) : std::string();
+    return Explaining() ? MessageNumber(value) : std::string();
 }
 
 std::string Recalculation::MessageNumber(double value) const
 {
-    return WorkingNumber(value, format_);
+    // A single-precision calculator's working shows each double exactly, beside the
+    // float it is stored as: that rounding is what it explains. A double-precision
+    // calculator's values are written as a colleague checks them, without the
+    // binary grid's last digits.
+    return calculator_.precision == Precision::Double ? WorkingFigure(value, format_)
+                                                      : WorkingNumber(value, format_);
 }
 
 std::string Recalculation::Operand(float value) const
@@ -378,7 +384,7 @@ std::string Recalculation::Operand(double value) const
 {
     if (!Explaining())
         return {};
-    return std::signbit(value) ? "(" + Number(value) + ")" : Number(value);
+    return value < 0.0 ? "(" + Number(value) + ")" : Number(value);
 }
 
 RecalculationOutcome RunRecalculate(const Calculator& calculator,
@@ -386,8 +392,11 @@ RecalculationOutcome RunRecalculate(const Calculator& calculator,
                                     const NumberFormat& format, WorkingRecord record)
 {
     Recalculation run(calculator, inputTexts, format, record);
-    if (const std::optional<InputValues> inputs = run.ReadInputs())
-        calculator.recalculate(run, *inputs);
+    if (const std::optional<InputValues> inputs = run.ReadInputs()) {
+        CheckInputMagnitudes(run, calculator, *inputs);
+        if (!run.Stopped())
+            calculator.recalculate(run, *inputs);
+    }
     return run.TakeOutcome();
 }
 

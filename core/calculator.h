@@ -51,6 +51,9 @@ struct InputDefinition {
     std::string asciiAlias{};
 
     bool IsChoice() const { return !choices.empty(); }
+    // A factor the press's nominal force must exceed the operation's force by
+    // (k压 and its kind): below 1 the press chosen would be smaller than its work.
+    bool pressFactor = false;
 };
 
 struct ResultDefinition {

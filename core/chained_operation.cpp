@@ -6,10 +6,37 @@
 #include <stdexcept>
 #include <utility>
 
+#include "field_text.h"
 #include "utf8_text.h"
 
 namespace tavrisk {
 namespace {
+
+bool IsAsciiWordByte(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+// `text` with every standing occurrence of the symbol `from` (not part of a longer
+// name: no letter, digit or underscore and no further character of a symbol right
+// beside it) written as `to`.
+std::string RenamedSymbol(const std::string& text, const std::string& from, const std::string& to)
+{
+    std::string renamed;
+    std::size_t done = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        const std::size_t end = at + from.size();
+        const bool before = at > 0 && IsAsciiWordByte(text[at - 1]);
+        const bool after =
+            end < text.size() && (IsAsciiWordByte(text[end]) || text.compare(end, 3, "件") == 0 ||
+                                  text.compare(end, 3, "凹") == 0);
+        if (before || after || at < done)
+            continue;
+        renamed += text.substr(done, at - done) + to;
+        done = end;
+    }
+    return renamed + text.substr(done);
+}
 
 std::optional<std::size_t> FindInput(const Calculator& calculator, std::string_view symbol)
 {
@@ -151,7 +178,39 @@ RecalculationOutcome BoundOperation::Run(Recalculation& run,
         return WorkingStep{.title = binding_.title,
                            .explanation = "按“" + single.title + "”计算，输入其中的文本：" + fed};
     });
+    // A text the chained calculator read in its own precision may not fit the single
+    // calculator's (1e39 for a single-precision input): said of the chained
+    // calculator's own input, or of the text it formed, never of the single's.
+    // A double-precision single reads what the chained calculator read already.
+    for (std::size_t k = 0; single.precision == Precision::Single && k < fed_.size(); ++k) {
+        const Fed& fed = fed_[k];
+        if (fed.from == OperationSource::From::Result)
+            continue;
+        const InputValue value = ReadInput(texts[fed.input], single.precision, run.Format());
+        if (value.status != NumberTextStatus::OutOfRange)
+            continue;
+        RecalculationOutcome refused;
+        refused.resultTexts.resize(single.results.size());
+        refused.warning = UnreadableInputMessage(binding_.inputs[k].from.name, texts[fed.input],
+                                                 value.status, run.Format());
+        return refused;
+    }
     RecalculationOutcome part = RunRecalculate(single, texts, run.Format(), run.Record());
+    // The single's symbols of the inputs the chained calculator names otherwise (Kp
+    // is K1 on the card, Rg is r): its warning and notes name the chained
+    // calculator's, the fields the user typed.
+    for (std::size_t k = 0; k < fed_.size(); ++k) {
+        if (fed_[k].from != OperationSource::From::Input)
+            continue;
+        const std::string& own = single.inputs[fed_[k].input].symbol;
+        const std::string& chained = binding_.inputs[k].from.name;
+        if (own == chained)
+            continue;
+        if (part.warning)
+            *part.warning = RenamedSymbol(*part.warning, own, chained);
+        for (std::string& note : part.notes)
+            note = RenamedSymbol(note, own, chained);
+    }
     if (run.Explaining()) {
         for (WorkingStep& step : part.working) {
             std::optional<std::size_t> to;

@@ -253,6 +253,7 @@ public:
     }
 
     bool InputsHold();
+    bool CornerWithinTheCup();
     bool Blank();
     bool Blanking();
     bool PlanDraws();
@@ -266,6 +267,7 @@ public:
 
 private:
     void ShowPlannedDraw(std::size_t i);
+    void NoteSmallDieRadius(std::size_t i, double radius, double t);
     bool DieRadius(std::size_t i);
     bool BlankHolder(std::size_t i);
     bool DrawForces(std::size_t i);
@@ -299,7 +301,23 @@ bool ProcessCard::InputsHold()
            RequireNotNegative(run_, "Δh", Input("Δh"), "修边余量 Δh 不能为负数") &&
            RequirePositive(run_, "c凹", Input("c凹"), "凹模圆角系数 c凹 必须大于零") &&
            RequirePositive(run_, "k凹", Input("k凹"), "凹模圆角递减系数 k凹 必须大于零") &&
-           RequirePositive(run_, "k压", Input("k压"), "压力机系数 k压 必须大于零");
+           RequirePositive(run_, "k压", Input("k压"), "压力机系数 k压 必须大于零") &&
+           CornerWithinTheCup();
+}
+
+// The corner radius on the mid-surface, at most half the part's diameter: checked
+// here, in the card's precision and by its symbols, before the blank's calculator
+// (single precision) meets it.
+bool ProcessCard::CornerWithinTheCup()
+{
+    const double r = Input("r"), d = Input("d");
+    if (!(2.0 * r > d))
+        return true;
+    run_.Guard({.title = "圆角半径大于零件直径的一半",
+                .formula = "r > d/2",
+                .substituted = run_.Substitute("{} > {}/2", r, d)},
+               "圆角半径 r 不能大于拉深件直径 d 的一半");
+    return false;
 }
 
 // 1. The blank: the cup's blank for the height with its trim allowance, and its
@@ -434,7 +452,30 @@ bool ProcessCard::DieRadius(std::size_t i)
     if (!dieRadius)
         return false;
     run_.Write(Result(rDie), *dieRadius);
-    return !run_.Stopped();
+    if (run_.Stopped())
+        return false;
+    NoteSmallDieRadius(i, ShownNumber(rDie), t);
+    return true;
+}
+
+// A die radius below twice the thickness hardly draws: the sheet is bent too
+// sharply over the die's edge and tears at the punch radius. Handbooks ask at least
+// 2t (r凹 ≥ 2t, https://m.qiqiwenku.com/rar/98300.html; the table's notes at
+// https://cidian.kuaisou.com/拉伸系数表 ask 6t for the first draw at best, 3～4t
+// for the later ones). Computed from c凹 and k凹, so noted, not refused.
+void ProcessCard::NoteSmallDieRadius(std::size_t i, double radius, double t)
+{
+    if (!(radius < 2.0 * t))
+        return;
+    const std::string rDie = Numbered("r凹", i);
+    run_.Note({.title = rDie + " 小于板厚的两倍",
+               .explanation = "凹模圆角过小，板料在凹模口急弯，易在凸模圆角处拉裂；"
+                              "手册要求 r凹 ≥ 2t（首次最好 ≥ 6t，以后各次 ≥ 3～4t）",
+               .formula = rDie + " < 2·t",
+               .substituted = run_.Substitute("{} < 2·{}", radius, t)},
+              rDie + " = " + run_.MessageNumber(radius) +
+                  "，小于板厚的两倍 2t = " + run_.MessageNumber(2.0 * t) +
+                  "：凹模圆角过小，拉深时易拉裂（手册要求 r凹 ≥ 2t），请复核 c凹 与 k凹");
 }
 
 // 4. Whether the draw needs a blank holder.
@@ -473,6 +514,17 @@ bool ProcessCard::BlankHolder(std::size_t i)
             .result = Result(Numbered("压边", i))};
     });
     run_.WriteText(Result(Numbered("压边", i)), withoutHolder ? kWithoutHolder : kWithHolder);
+    // A draw that needs the holder, and no pressure on it: the flange wrinkles.
+    if (!withoutHolder && Input("q") == 0.0) {
+        run_.Guard({.title = DrawName(i) + "用压边圈，而单位压边力为零",
+                    .explanation = "压边圈不施力等于不用压边圈，凸缘起皱",
+                    .formula = Numbered("压边", i) + " = 用 且 q = 0",
+                    .substituted = run_.Substitute("q = {}", Input("q"))},
+                   DrawName(i) +
+                       "要用压边圈，而单位压边力 q = 0：压边圈不施力，凸缘会起皱；"
+                       "请输入 q（低碳钢约 2～3 MPa）");
+        return false;
+    }
     return true;
 }
 
@@ -616,8 +668,11 @@ std::vector<InputDefinition> ProcessInputs()
         AdoptedInput(blanking, "K推"),
         AdoptedInput(blanking, "K顶"),
         AdoptedInput(blanking, "n", {.symbol = "n件", .role = "落料时的 n："}),
-        {"k压", "k压=", "1.3",
-         "压力机系数：压力机的公称压力至少为工序总力的 k压 倍（无单位；拉深时常取更大）"}};
+        {.symbol = "k压",
+         .caption = "k压=",
+         .defaultText = "1.3",
+         .meaning = "压力机系数：压力机的公称压力至少为工序总力的 k压 倍（无单位；拉深时常取更大）",
+         .pressFactor = true}};
     inputs.insert(inputs.end(), rest.begin(), rest.end());
     return inputs;
 }

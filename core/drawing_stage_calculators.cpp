@@ -28,12 +28,22 @@ constexpr std::size_t kMaxDraws = 5;
 // above that rounding.
 constexpr double kReachTolerance = 1e-9;
 // The limiting coefficients the inputs' meanings quote: the first draw about 0.5～0.6,
-// the later ones 0.73～0.85. Sources: the general ranges at
+// the later ones 0.73～0.85 (the general ranges at
 // https://aq8.net/1820196057405657308.html and the limiting-coefficient table by
-// relative thickness in https://360docs.net/doc/d013247039.html (m1 0.48～0.63,
-// m2…m5 0.73～0.88 over its columns).
-constexpr HandbookRange FirstDrawRange{0.5, 0.6};
-constexpr HandbookRange LaterDrawRange{0.73, 0.85};
+// relative thickness in https://360docs.net/doc/d013247039.html, m1 0.48～0.63,
+// m2…m5 0.73～0.88 over its columns). A coefficient is below 1, so only a value
+// below the range is worth a note.
+// The lowest limiting coefficients any of those pages quotes: the first draw
+// 0.48～0.50, the later ones 0.73～0.80 ("对于第一次拉伸时,拉伸系数为0.48~0.50,以后各次
+// 拉伸的系数为0.73~0.80之间", http://25820.com/all/15_6105788.html; later draws
+// 0.73～0.82 at https://aq8.net/1820196057405657308.html). A draw below them is
+// noted, not refused: an annealed or very ductile sheet may go a little further.
+constexpr double LowestFirstDrawCoefficient = 0.48;
+constexpr double LowestLaterDrawCoefficient = 0.73;
+// The columns of the handbook table of limiting coefficients by the relative
+// thickness 100·t/D run from 0.08 to 2 (0.15～0.08 … 2～1.5); outside them the
+// table gives no coefficient for m1 … m5.
+constexpr HandbookRange RelativeThicknessColumns{0.08, 2.0};
 constexpr std::size_t kRelativeThicknessResult = 0;
 constexpr std::size_t kDrawCountResult = 1;
 // The results of draw i (0-based) follow the two above, three per draw.
@@ -106,6 +116,68 @@ bool RequireCoefficient(Recalculation& run, std::size_t draw, double m)
     return false;
 }
 
+// The radius r is on the mid-surface: its inside radius r - t/2 must not be
+// negative, or the corner lies inside the wall.
+bool RequireCornerOutsideWall(Recalculation& run, double r, double t)
+{
+    if (!(r < t / 2.0))
+        return true;
+    run.Guard({.title = "圆角半径小于板厚的一半",
+               .explanation = "r 按料厚中面计，内圆角半径 r - t/2 为负",
+               .formula = "r < t/2",
+               .substituted = run.Substitute("{} < {}/2", r, t)},
+              "圆角半径 r = " + run.MessageNumber(r) +
+                  " 小于板厚的一半 t/2 = " + run.MessageNumber(t / 2.0) +
+                  "：r 按料厚中面计，内圆角半径 r - t/2 将为负数，请检查 r 与 t");
+    return false;
+}
+
+// `shown`: the value as its result field shows it, as the note quotes it.
+void NoteOutsideTableColumns(Recalculation& run, double relative, const std::string& shown)
+{
+    const HandbookRange& columns = RelativeThicknessColumns;
+    if (relative >= columns.low && relative <= columns.high)
+        return;
+    run.Note({.title = "相对厚度在极限拉深系数表的各栏之外",
+              .explanation = "手册的极限拉深系数表按 100t/D 从 0.08 到 2 分栏",
+              .formula = relative < columns.low ? "100t/D < " + run.Number(columns.low)
+                                                : "100t/D > " + run.Number(columns.high),
+              .substituted = run.Substitute("100t/D = {}", relative)},
+             "100t/D = " + shown + "，在极限拉深系数表的各栏 " + RangeText(columns) +
+                 " 之外：表中查不到 m1…m5，请复核 t 与 D 及所取的拉深系数");
+}
+
+// A limiting coefficient below the lowest a handbook quotes for its draw.
+void NoteBelowLowestCoefficient(Recalculation& run, std::size_t draw, double m)
+{
+    const double lowest = draw == 0 ? LowestFirstDrawCoefficient : LowestLaterDrawCoefficient;
+    if (!(m < lowest))
+        return;
+    const std::string symbol = Numbered("m", draw);
+    const std::string which = draw == 0 ? "首次拉深" : "以后各次拉深";
+    run.Note({.title = symbol + " 小于手册所给" + which + "的最小极限拉深系数",
+              .explanation = "首次拉深 0.48～0.50，以后各次 0.73～0.80",
+              .formula = symbol + " < " + run.Number(lowest),
+              .substituted = run.Substitute(symbol + " = {}", m)},
+             symbol + " = " + run.MessageNumber(m) + "，小于手册所给" + which +
+                 "的最小极限拉深系数 " + run.MessageNumber(lowest) + "：这一次很可能拉裂，请复核");
+}
+
+// Each redraw reduces less than the draw before: its limiting coefficient is not
+// smaller than the one before it.
+void NoteBelowDrawBefore(Recalculation& run, std::size_t draw, double before, double m)
+{
+    if (!(m < before))
+        return;
+    const std::string symbol = Numbered("m", draw), previous = Numbered("m", draw - 1);
+    run.Note({.title = symbol + " 小于上一次的 " + previous,
+              .explanation = "材料每拉深一次就硬化一些，以后各次的拉深系数逐次增大",
+              .formula = symbol + " < " + previous,
+              .substituted = run.Substitute("{} < {}", m, before)},
+             symbol + " = " + run.MessageNumber(m) + " 小于 " + previous + " = " +
+                 run.MessageNumber(before) + "：以后各次的拉深系数不应小于上一次的，请复核");
+}
+
 void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
 {
     const double blank = in.Double(0), d = in.Double(1), r = in.Double(2), t = in.Double(3);
@@ -137,6 +209,8 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
     }
     if (!RequireWallThinnerThanHalf(run, t, d, "拉深件直径"))
         return;
+    if (!RequireCornerOutsideWall(run, r, t))
+        return;
 
     const std::optional<double> relativeThickness = FormValue(
         run,
@@ -153,6 +227,7 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
     run.Write(kRelativeThicknessResult, *relativeThickness);
     if (run.Stopped())
         return;
+    NoteOutsideTableColumns(run, *relativeThickness, run.Shown(kRelativeThicknessResult));
 
     // The smallest diameter each draw could reach at its limiting coefficient.
     std::size_t draws = 0;
@@ -165,7 +240,9 @@ void RecalculateDrawingStages(Recalculation& run, const InputValues& in)
                       symbol + " 未输入数值");
             return;
         }
-        NoteFarOutsideRange(run, symbol, limits[i], i == 0 ? FirstDrawRange : LaterDrawRange);
+        NoteBelowLowestCoefficient(run, i, limits[i]);
+        if (i > 0)
+            NoteBelowDrawBefore(run, i, limits[i - 1], limits[i]);
         const std::optional<double> reached = FormValue(
             run,
             [&] {

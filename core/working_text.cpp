@@ -16,6 +16,7 @@
 #endif
 
 #include "catalogue.h"
+#include "number_text.h"
 
 namespace tavrisk {
 namespace {
@@ -111,6 +112,29 @@ std::string WorkingNumber(float value, const NumberFormat& format)
 std::string WorkingNumber(double value, const NumberFormat& format)
 {
     return Shortest(value, format);
+}
+
+std::string WorkingFigure(double value, const NumberFormat& format)
+{
+    if (value == 0.0)
+        return "0";
+    if (!std::isfinite(value))
+        return Shortest(value, format);
+    constexpr int kSignificantDigits = 15;
+#if TAVRISK_WORKING_TEXT_FMT
+    const std::string rounded = fmt::format("{:.{}e}", value, kSignificantDigits - 1);
+#else
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                         std::chars_format::scientific, kSignificantDigits - 1);
+    if (ec != std::errc{})
+        return Shortest(value, format);
+    const std::string rounded(buffer, static_cast<std::size_t>(end - buffer));
+#endif
+    const ParsedNumber<double> back = ParseDecimalDouble(rounded);
+    if (back.status != NumberTextStatus::Ok || back.value == 0.0)
+        return Shortest(value, format);  // rounding a subnormal to 15 digits may leave none
+    return Shortest(back.value, format);
 }
 
 WorkingStepLayout LayOutWorkingStep(const WorkingStep& step)

@@ -26,6 +26,12 @@ std::string_view WorkingStepKindName(WorkingStepKind kind);
 // of the format.
 std::string WorkingNumber(float value, const NumberFormat& format = {});
 std::string WorkingNumber(double value, const NumberFormat& format = {});
+// A double formed by the calculation as a checking colleague writes it: rounded to
+// 15 significant digits, the most that every decimal keeps through a double, then
+// written as WorkingNumber writes it. The 16th and 17th digits a subtraction or a
+// product leaves (0.14 - 0.1 = 0.04000000000000001) are the binary grid, not the
+// engineering: 0.04. A zero is written without a sign.
+std::string WorkingFigure(double value, const NumberFormat& format = {});
 
 // A step laid out for reading: its heading (the title after the mark of its kind)
 // and the lines below it. Every front end lays out these parts as its medium

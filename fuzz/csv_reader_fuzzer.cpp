@@ -31,13 +31,24 @@ struct Settings {
 };
 
 std::vector<CsvRecord> ReadAll(std::string_view text, char separator, std::size_t piece,
-                               std::size_t longestRecord)
+                               std::size_t longestRecord, const Calculator* calculator = nullptr)
 {
     StringSource source(text, piece);
     CsvReader reader(source, separator, longestRecord);
     std::vector<CsvRecord> records;
-    for (CsvRecord record; reader.Next(record);)
+    for (CsvRecord record; reader.Next(record, calculator && records.empty());) {
+        // As a batch reads: after the header, no input's cell spans lines (every
+        // column is an input's where the header binds only as GBK).
+        if (calculator && records.empty()) {
+            const auto bound = BindHeader(*calculator, record, separator);
+            std::vector<bool> singleLine(record.fields.size(), true);
+            if (const auto* columns = std::get_if<std::vector<std::size_t>>(&bound))
+                for (std::size_t i = 0; i < columns->size(); ++i)
+                    singleLine[i] = !IsCarriedColumn((*columns)[i]);
+            reader.SingleLineColumns(std::move(singleLine));
+        }
         records.push_back(record);
+    }
     return records;
 }
 
@@ -101,8 +112,8 @@ void CheckRecords(std::string_view text, const Settings& settings)
 
 void CheckBatch(std::string_view text, const Settings& settings)
 {
-    const std::vector<CsvRecord> records =
-        ReadAll(text, settings.separator, settings.piece, settings.longestRecord);
+    const std::vector<CsvRecord> records = ReadAll(text, settings.separator, settings.piece,
+                                                   settings.longestRecord, settings.calculator);
     // Blank lines at the end are no rows.
     std::size_t rows = records.empty() ? 0 : records.size() - 1;
     while (rows > 0 && records[rows].blank && records[rows].problem == CsvProblem::None)

@@ -141,10 +141,16 @@ TEST(Arguments, UsageErrorsNameTheOffendingWord)
         {{"--json"}, "no calculator given"},
         {{"l-bnd"}, "unknown calculator \"l-bnd\"; the calculators are "},
         {{"L-BEND"}, "unknown calculator \"L-BEND\""},
-        {{"l-bend", "t=0.5"}, "l-bend has no input \"t\"; its inputs are L1, L2, T, R, a"},
+        {{"l-bend", "t=0.5"},
+         "l-bend has no input \"t\": did you mean T? Its inputs are L1, L2, T, R, a"},
+        {{"l-bend", "x=0.5"}, "l-bend has no input \"x\"; its inputs are L1, L2, T, R, a"},
+        {{"cup-process", "tua=250"}, "cup-process has no input \"tua\": did you mean τ (tau)?"},
+        {{"cup-process", "qty=250"}, "cup-process has no input \"qty\"; its inputs are"},
         // Symbols match exactly: no blanks, no other case, no look-alike letters.
         {{"l-bend", "T =0.5"}, "l-bend has no input \"T \""},
-        {{"springback", "σS=1"}, "springback has no input \"σS\"; its inputs are R, a, t, E, σs"},
+        {{"springback", "σS=1"},
+         "springback has no input \"σS\": did you mean σs (sigma_s)? Its inputs are R, a, t, E, "
+         "σs"},
         {{"pre-hole-flanging", "kmin=1"}, "has no input \"kmin\""},
         {{"drawn-flange", "KO=1"}, "has no input \"KO\""},
         {{"l-bend", "K=0.4"}, "\"K\" is a result of l-bend, not an input"},

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calculator_lookup.h"
@@ -23,6 +24,7 @@ struct BatchRun {
     std::vector<std::string> reported;
     std::string headerError;
     std::vector<std::string> notices;  // the reader's, on the whole file
+    std::vector<std::string> carried;  // the columns of the list's own, named once
 };
 
 BatchRun RunOnText(const std::string& calculatorId, std::string_view input,
@@ -41,9 +43,10 @@ BatchRun RunOnText(const std::string& calculatorId, std::string_view input,
     {
         BufferedOutput out(sink, 16);
         try {
-            run.summary = RunBatch(settings, reader, out, [&](const std::string& message) {
-                run.reported.push_back(message);
-            });
+            run.summary = RunBatch(
+                settings, reader, out,
+                [&](const std::string& message) { run.reported.push_back(message); },
+                [&](const std::string& notice) { run.carried.push_back(notice); });
         } catch (const BatchHeaderError& error) {
             run.headerError = error.what();
         }
@@ -80,11 +83,23 @@ TEST(Batch, RowsInOrderWithTheirResults)
          1},
         {"unreadable texts are the screen's warnings", "springback", "σs,t\nabc,0.8\n400,\n", false,
          "σs,t,Rp,ap,warning\nabc,0.8,,,σs 的输入“abc”不是有效的数字\n400,,,,t 未输入数值\n", 2},
-        {"quoted fields as read, quotes in warnings doubled", "l-bend",
-         "L1,T\n\"12\",\"a\"\"b\"\n\"1\n2\",0.5\n", false,
-         "L1,T,K,L,warning\n12,\"a\"\"b\",,,\"T 的输入“a\"\"b”不是有效的数字\"\n"
-         "1<U+000A>2,0.5,,,L1 的输入“1<U+000A>2”不是有效的数字\n",
+        {"quoted fields as read, quotes in warnings doubled", "l-bend", "L1,T\n\"12\",\"a\"\"b\"\n",
+         false, "L1,T,K,L,warning\n12,\"a\"\"b\",,,\"T 的输入“a\"\"b”不是有效的数字\"\n", 1},
+        // An input is a number: a line break in its cell means stray quotes, and each
+        // line is read as its own row. A column of the list's own may span lines.
+        {"no input cell spans lines", "l-bend", "L1,T\n\"1\n2\",0.5\n", false,
+         "L1,T,K,L,warning\n1,,,,第 2 行：引号没有闭合\n"
+         "\"2\"\"\",0.5,,,第 3 "
+         "行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）\n",
          2},
+        {"a column of the list's own is carried in its place", "l-bend",
+         "part,T,name\nA-1,0.5,\"two\nlines\"\n,1,\n", false,
+         "part,T,name,K,L,warning\nA-1,0.5,two<U+000A>lines,0.41,21.1074,\n,1,,0.37,21.3666,\n", 0},
+        {"notes follow a row's results", "blanking-force", "τ\n36\n", false,
+         "τ,F,F卸,F推,F顶,F总a,F总b,F总c,warning\n36,7.488,0.337,2.059,0.449,9.547,9.884,8.274,"
+         "提示：τ = 36，低于 50 MPa：是否按 kgf/mm² 输入了？1 kgf/mm² = 9.80665 MPa，请换算为 "
+         "MPa\n",
+         0},
         {"a byte-order mark is kept, CRLF becomes LF", "l-bend", "\xEF\xBB\xBFT,R\r\n0.5,0.5\r\n",
          false, "\xEF\xBB\xBFT,R,K,L,warning\n0.5,0.5,0.41,21.1074,\n", 0},
         {"decimal commas, semicolons", "l-bend", "T;R;L1\n0,5;0,5;12\n1,0;0,04;1\n", true,
@@ -151,16 +166,51 @@ TEST(Batch, RowsInOrderWithTheirResults)
 
 TEST(Batch, MalformedRowsAreReportedWithTheirLinesAndTheBatchGoesOn)
 {
-    // Line 3 is the second half of a quoted field that spans lines 2–3.
+    // Lines 2–3 would be one quoted input cell over two lines: stray quotes, each
+    // line its own row.
     const BatchRun run = RunOnText("cup", "d,H\n\"1\n0\",10\n10,10,\n10\n10,10\n1\"0,10\n10,10\n");
-    EXPECT_EQ(run.summary.rows, 6u);
-    EXPECT_EQ(run.summary.malformed, 3u);
+    EXPECT_EQ(run.summary.rows, 7u);
+    EXPECT_EQ(run.summary.malformed, 5u);
     EXPECT_EQ(run.reported,
               (std::vector<std::string>{
+                  "第 2 行：引号没有闭合",
+                  "第 3 行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）",
                   "第 4 行有 3 个字段，表头有 2 个，多出的是 “”", "第 5 行有 1 个字段，表头有 2 个",
                   "第 7 行：字段中间有引号（含引号的字段应整个用引号括起，其中的引号写两次）"}));
     // The last row is computed like any other.
     EXPECT_TRUE(run.output.ends_with("\n10,10,21.5258,\n")) << run.output;
+}
+
+// A parts list's own columns go through in place; a heading that misses an input's
+// name by a slip is a mistake, not the list's own, and stops the batch.
+TEST(Batch, AListsOwnColumnsAreCarriedAndSlipsAreRefused)
+{
+    const BatchRun list =
+        RunOnText("cup-process", "part,name,qty,d,H,r,t\nA-1,\"Cup, small\",100,30,60,3,0.8\n");
+    EXPECT_TRUE(list.output.starts_with("part,name,qty,d,H,r,t,D,L,")) << list.output;
+    EXPECT_NE(list.output.find("\nA-1,\"Cup, small\",100,30,60,3,0.8,92.413,290.324,"),
+              std::string::npos)
+        << list.output;
+    EXPECT_EQ(list.carried, (std::vector<std::string>{"列 part 不是 cup-process 的输入，原样输出",
+                                                      "列 name 不是 cup-process 的输入，原样输出",
+                                                      "列 qty 不是 cup-process 的输入，原样输出"}));
+    // A heading a spreadsheet would run is written as text.
+    EXPECT_TRUE(RunOnText("cup", "=cmd,d\n1,10\n").output.starts_with("'=cmd,d,D,warning\n"));
+    for (const auto& [calculator, header, message] :
+         std::vector<std::tuple<const char*, std::string, std::string>>{
+             {"cup-process", "tua", "unknown column \"tua\": did you mean τ (tau)?"},
+             {"cup-process", "d,TAU", "unknown column \"TAU\": did you mean τ (tau)?"},
+             {"bending-force", "sigmab", "unknown column \"sigmab\": did you mean σb (sigma_b)?"},
+             {"blanking-force", "K_stirp",
+              "unknown column \"K_stirp\": did you mean K卸 (K_strip)?"},
+             {"blanking-force", "L,materal", "unknown column \"materal\": did you mean material?"},
+             {"cup-process", "F冲,d", "unknown column \"F冲\": it is a result of cup-process"},
+         }) {
+        const BatchRun run = RunOnText(calculator, header + "\n1\n");
+        EXPECT_TRUE(run.headerError.starts_with(message)) << run.headerError;
+        EXPECT_EQ(run.output, "");
+        EXPECT_TRUE(run.carried.empty());
+    }
 }
 
 // RFC 4180 quoting, written here again rather than taken from the program.
@@ -279,9 +329,11 @@ TEST(Batch, HeadersThatCannotBeUsedStopTheBatchBeforeAnyOutput)
         {"", "the file is empty; its first row names the inputs, e.g. L1, L2, T, R, a"},
         {"\xEF\xBB\xBF", "the file is empty"},
         {"\n0.5\n", "the header row is empty"},
-        {"L1,t\n1,2\n",
-         "unknown column \"t\": l-bend has no input of that name; its inputs are L1, L2, T, R, "
+        {"L1,t\n1,2\n", "unknown column \"t\": did you mean T?"},
+        {"x,y\n1,2\n",
+         "unknown column \"x\": l-bend has no input of that name; its inputs are L1, L2, T, R, "
          "a"},
+        {"L1,material\nQ235,1\n", "column \"material\": l-bend takes no material"},
         {"T,K,L,warning\n", "unknown column \"K\": it is a result of l-bend, not an input"},
         {"T,R,T\n", "column \"T\" appears twice in the header"},
         {"T, T\n", "column \"T\" appears twice in the header"},

@@ -100,7 +100,12 @@ TEST_P(CorpusTest, EngineAndBatchGiveTheSameTexts)
         expected += JoinRow(outputHeader, separator, "\n");
 
         std::size_t warned = 0;
-        for (const std::vector<std::string>& texts : cases.rows) {
+        for (std::vector<std::string> texts : cases.rows) {
+            // An input cell is a number or a name and never spans lines: a batch
+            // reads a record that would make one line by line. The texts with a
+            // line break are typed here with a blank in its place.
+            for (std::string& text : texts)
+                std::replace(text.begin(), text.end(), '\n', ' ');
             std::vector<std::string> fields;
             for (const std::size_t column : cases.columns)
                 fields.push_back(texts[column]);
@@ -110,7 +115,12 @@ TEST_P(CorpusTest, EngineAndBatchGiveTheSameTexts)
             for (std::string& field : fields)
                 field = SpreadsheetCellText(field, format);
             fields.insert(fields.end(), outcome.resultTexts.begin(), outcome.resultTexts.end());
-            fields.push_back(outcome.warning.value_or(""));
+            // Without a warning, the row's notes stand in its warning column.
+            std::string warning = outcome.warning.value_or("");
+            if (!outcome.warning)
+                for (const std::string& note : outcome.notes)
+                    warning += (warning.empty() ? "" : "；") + std::string("提示：") + note;
+            fields.push_back(warning);
             expected += JoinRow(fields, separator, "\n");
             warned += outcome.warning ? 1 : 0;
         }

@@ -171,13 +171,13 @@ f = [row["F"] for row in rows]
 assert rows[0]["material"] == "Q235" and rows[0]["τ"] == "", rows[0]
 assert f[:4] == ["49.4", "26.91", "39.0", ""], f
 assert rows[3]["warning"] == "τ 未输入数值", rows[3]
-assert "unknown material" in rows[4]["warning"] and "Q235" in rows[4]["warning"], rows[4]
+assert rows[4]["warning"].startswith("材料表中没有“Q999”；") and "Q235" in rows[4]["warning"], rows[4]
 assert f[5] == "49.4" and rows[5]["warning"] == "", rows[5]
 assert f[6] == "" and rows[6]["warning"] == "τ：65Mn 在材料表中只有最小值 ≥588，冲压力不能按下限计算，请输入 τ", rows[6]
 assert f[7] == "78.0" and rows[7]["warning"] == "", rows[7]
 assert f[8] == "42.64" and rows[8]["warning"] == "", rows[8]
 PY
-# The issue's own case: 65Mn is a warning, never a force below Q235's.
+# 65Mn has no upper bound of τ: a warning, never a force below Q235's.
 printf 'material,L,t\n65Mn,160,1\nQ235,160,1\n' | "$calc" batch blanking-force - >"$work/issue.csv"
 [ $? = 1 ] || fail "a batch whose 65Mn row waits for τ does not exit 1"
 grep -qF '65Mn,160,1,,,,,,,,τ：65Mn' "$work/issue.csv" || fail "65Mn row: $(cat "$work/issue.csv")"

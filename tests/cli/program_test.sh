@@ -417,14 +417,15 @@ rc=$?
   [ "$(tail -n 1 <<<"$out")" = '4,4,0.41,28.8593,' ] || fail "a stray quote (status $rc): $out"
 
 # A quoted cell over the size limit that spans 300,000 short lines is one row
-# with a warning naming its lines, not 300,000 rows made from its text.
+# with a warning naming its lines, not 300,000 rows made from its text. (A cell
+# over several lines is a column of the list's own: an input's never spans lines.)
 checks=$((checks + 1))
-{ printf 'T,R\n"note\n'; yes 1,1 | head -n 300000; printf 'end",1\n2,2\n'; } >"$work/long-cell.csv"
+{ printf 'note,T,R\n"note\n'; yes 1,1,1 | head -n 300000; printf 'end",1,1\nok,2,2\n'; } >"$work/long-cell.csv"
 out=$("$calc" batch l-bend "$work/long-cell.csv" 2>"$work/stderr")
 rc=$?
-[ "$rc" = 1 ] && [ "$out" = 'T,R,K,L,warning
-,,,,第 2–300003 行太长，未读入
-2,2,0.41,24.4296,' ] || fail "a long quoted cell (status $rc): $(head -c 300 <<<"$out")"
+[ "$rc" = 1 ] && [ "$out" = 'note,T,R,K,L,warning
+,,,,,第 2–300003 行太长，未读入
+ok,2,2,0.41,24.4296,' ] || fail "a long quoted cell (status $rc): $(head -c 300 <<<"$out")"
 
 # A header that never ends is an input error at the limit, not a read for ever.
 checks=$((checks + 1))
@@ -485,14 +486,14 @@ rc=$?
   fail "a 30 MB line through a pipe (status $rc): $(cat "$work/stderr")"
 checks=$((checks + 1))
 rows=$( (ulimit -f 20000
-  { printf 'T,R\n"0.5,0.5\n'; head -c 40000000 /dev/zero | tr '\0' x | fold -w 999; } |
+  { printf 'note,T,R\n"a,0.5,0.5\n'; head -c 40000000 /dev/zero | tr '\0' x | fold -w 999; } |
     "$calc" batch l-bend - 2>"$work/stderr" | wc -l) )
 [ "$rows" = 40043 ] && grep -qF 'the quote that opens a field on line 2 is still open after 16777216 bytes: it is taken for a stray one' "$work/stderr" ||
   fail "a quote open for 40 MB through a pipe: $rows rows, $(cat "$work/stderr")"
 
 # Where the copy cannot be written ($TMPDIR missing, a file size limit as a full
 # disk gives one), that is said, and a stray quote still takes no other line.
-{ printf 'T,R\n"0.5,0.5\n'; yes 1,1 | head -n 400000; printf '"3",3\n4,4\n'; } >"$work/stray-long.csv"
+{ printf 'note,T,R\n"a,0.5,0.5\n'; yes x,1,1 | head -n 400000; printf '"3",3,3\n4,4,4\n'; } >"$work/stray-long.csv"
 for limit in TMPDIR=/nonexistent/tavrisk size; do
   checks=$((checks + 1))
   if [ "$limit" = size ]; then

@@ -357,12 +357,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"σb", "0"}},
                   "第 1 次拉深：材料的抗拉强度 σb 必须大于零",
                   {}},
-        GuardCase{"correction_negative", {{"K2", "-1"}}, "第 2 次拉深：修正系数 Kp 必须大于零", {}},
+        GuardCase{"correction_negative", {{"K2", "-1"}}, "第 2 次拉深：修正系数 K2 必须大于零", {}},
         GuardCase{
             "shear_strength_negative", {{"τ", "-250"}}, "落料：材料的抗剪强度 τ 必须大于零", {}},
         GuardCase{"parts_not_whole",
                   {{"n件", "1.5"}},
-                  "落料：卡在凹模刃口内的件数 n 必须是不小于零的整数",
+                  "落料：卡在凹模刃口内的件数 n件 必须是不小于零的整数",
                   {}}),
     [](const ::testing::TestParamInfo<GuardCase>& testCase) { return testCase.param.name; });
 

@@ -417,7 +417,7 @@ TEST(PressPlanning, CoefficientsFarOutsideTheirRangeAreNotedNotRefused)
           NoteCase{DrawingForceCalculator(), {{"Kp", "5"}}, "Kp = 5，远在手册常见范围 0.5～1"},
           NoteCase{DrawingStagesCalculator(),
                    {{"m1", "0.01"}, {"d", "0.5"}, {"r", "0.1"}, {"t", "0.1"}},
-                   "m1 = 0.01，远在手册常见范围 0.5～0.6"}}) {
+                   "m1 = 0.01，小于手册所给首次拉深的最小极限拉深系数 0.48"}}) {
         const RecalculationOutcome outcome = RunCase(c.calculator, c.inputs);
         EXPECT_FALSE(outcome.warning) << *outcome.warning;
         EXPECT_FALSE(outcome.resultTexts[0].empty()) << c.noteStart;
@@ -523,7 +523,9 @@ TEST(PressPlanningPhysics, LastDrawHasTheCupsHeightAndCupsNarrowAsTheyGrow)
     int stagedCases = 0;
     for (int i = 0; i < 500; ++i) {
         const double d = std::round(diameter(random) * 100) / 100;
-        const double r = std::round(radius(random) * d * 0.2 * 100) / 100;
+        // On the mid-surface: at least half the thickness (t = 0.8), an inside radius
+        // not negative.
+        const double r = std::max(0.4, std::round(radius(random) * d * 0.2 * 100) / 100);
         const double h = std::round(height(random) * d * 100) / 100;
         const RecalculationOutcome cup = RunCase(
             CupCalculator(),
