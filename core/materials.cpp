@@ -377,8 +377,6 @@ RecalculationOutcome RunRecalculateWithMaterial(const Calculator& calculator,
     return outcome;
 }
 
-MaterialValue ShearFromTensile(const MaterialValue& tensile) { return DerivedShear(tensile); }
-
 std::string MaterialsText()
 {
     std::string text =

@@ -566,6 +566,8 @@ MaterialValue ReadValue(Kind kind, std::string_view text)
 
 }  // namespace
 
+MaterialValue ShearFromTensile(const MaterialValue& tensile) { return DerivedShear(tensile); }
+
 std::vector<MaterialRow> BuiltInMaterialRows()
 {
     std::vector<MaterialRow> rows;
