@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calculator.h"
+#include "catalogue.h"
 #include "help_window.h"
 #include "main_menu.h"
 
@@ -19,8 +20,7 @@ class QAction;
 namespace tavrisk {
 
 class CalculatorScreen;
-class CoefficientCard;
-class ClearanceCardWindow;
+class CardWindow;
 struct ScreenDefinition;
 
 class ApplicationShell : public QObject {
@@ -36,10 +36,10 @@ public:
     MainMenu* mainMenu() const { return menu_.get(); }
     // The screen behind menu button `index`, or null while it has not been opened.
     CalculatorScreen* screen(int index) const;
-    // The coefficient card, or null while it has not been opened.
-    CoefficientCard* coefficientCard() const { return card_.get(); }
-    // The clearance card, or null while it has not been opened.
-    ClearanceCardWindow* clearanceCard() const { return clearanceCard_.get(); }
+    // A reference card's window, or null while it has not been opened.
+    CardWindow* card(ReferenceCard card) const;
+    CardWindow* coefficientCard() const { return card(ReferenceCard::Flanging); }
+    CardWindow* clearanceCard() const { return card(ReferenceCard::Clearance); }
     // The help window, or null while it has not been opened.
     HelpWindow* helpWindow() const { return help_.get(); }
 
@@ -50,10 +50,12 @@ signals:
 private:
     void OpenCalculator(int index);
     void ReturnToMenu(CalculatorScreen* screen);
-    void ShowCoefficientCard(const QWidget* flangingScreen);
-    void ShowClearanceCard(CalculatorScreen* screen);
-    // Zmin and Zmax chosen on the clearance card, into the screen that opened it.
-    void FillClearances(const QString& zMin, const QString& zMax);
+    // The card of `screen`'s card button, beside it; the card serves that screen
+    // until it closes, which it does with the screen.
+    void ShowCard(CalculatorScreen* screen);
+    // The values chosen on a card, each into the input of the symbol the card's
+    // record names, on the screen the card serves; a hidden screen takes nothing.
+    void FillFromCard(ReferenceCard card, const QStringList& values);
     void ShowHelp(HelpWindow::Section section);
     // The calculator whose screen, or sheet, `window` is; null for any other window.
     const Calculator* CalculatorOfWindow(const QWidget* window) const;
@@ -61,9 +63,11 @@ private:
 
     std::unique_ptr<MainMenu> menu_;
     std::vector<std::unique_ptr<CalculatorScreen>> screens_;  // in menu order, one per calculator
-    std::unique_ptr<CoefficientCard> card_;
-    std::unique_ptr<ClearanceCardWindow> clearanceCard_;
-    QPointer<CalculatorScreen> clearanceScreen_;  // the screen the clearance card fills
+    struct OpenedCard {
+        std::unique_ptr<CardWindow> window;
+        QPointer<CalculatorScreen> screen;  // the screen it serves: it opened it last
+    };
+    std::array<OpenedCard, 2> cards_;  // by ReferenceCard
     std::unique_ptr<HelpWindow> help_;
     // F1 on every window; the main menu's context menu offers both.
     QAction* helpAction_ = nullptr;

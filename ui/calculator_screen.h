@@ -64,6 +64,7 @@
 // (the coefficient card, the sheet, another program) and for a context menu: the
 // field is left only when the user comes back and moves on from it.
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -83,6 +84,9 @@ class InputField;
 class ResultField;
 struct SheetContent;
 struct MaterialRow;
+
+// The key that opens a screen's reference card, as its card button does: Ctrl+T (table).
+QKeySequence CardShortcut();
 
 class CalculatorScreen : public QWidget {
     Q_OBJECT
@@ -122,7 +126,8 @@ public:
 
 signals:
     void exitRequested();
-    void coefficientCardRequested();
+    // The card button (or its shortcut) asks for the screen's reference card.
+    void cardRequested();
     // Recalculate has written the result fields (its warning, if any, follows).
     void recalculated();
 

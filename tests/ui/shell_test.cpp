@@ -8,7 +8,7 @@
 
 #include "application_shell.h"
 #include "calculator_screen.h"
-#include "coefficient_card.h"
+#include "card_window.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "shell_fixture.h"

@@ -36,7 +36,7 @@
 
 #include "application_shell.h"
 #include "calculator_screen.h"
-#include "coefficient_card.h"
+#include "card_window.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "number_io.h"
@@ -362,7 +362,7 @@ bool SoakTest::ClickButton()
 {
     QList<QPushButton*> buttons;
     QWidget* window = MainWindow();
-    if (CoefficientCard* card = shell_->coefficientCard();
+    if (CardWindow* card = shell_->coefficientCard();
         card && card->isVisible() && Random(3) == 0)
         window = card;
     if (window == shell_->mainMenu()) {
@@ -397,7 +397,7 @@ bool SoakTest::CloseAWindow()
     QList<QWidget*> closable;
     if (ScreenOf(MainWindow()))
         closable.append(MainWindow());
-    if (CoefficientCard* card = shell_->coefficientCard(); card && card->isVisible())
+    if (CardWindow* card = shell_->coefficientCard(); card && card->isVisible())
         closable.append(card);
     if (closable.isEmpty())
         return false;
@@ -427,7 +427,7 @@ bool SoakTest::TypeThenClose()
         Settle();
     }
     TypeIntoFocus();
-    if (CoefficientCard* card = shell_->coefficientCard();
+    if (CardWindow* card = shell_->coefficientCard();
         card && card->isVisible() && Random(3) == 0) {
         Log(QStringLiteral("; switch to Form9"));
         Activate(card);
@@ -440,7 +440,7 @@ bool SoakTest::TypeThenClose()
 
 bool SoakTest::SwitchWindow()
 {
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card = shell_->coefficientCard();
     if (!card || !card->isVisible())
         return false;
     QWidget* other = QApplication::activeWindow() == card ? MainWindow() : card;
@@ -451,7 +451,7 @@ bool SoakTest::SwitchWindow()
 
 bool SoakTest::ClickCardCell()
 {
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card = shell_->coefficientCard();
     if (!card || !card->isVisible())
         return false;
     QLineEdit* cell = Pick(card->findChildren<QLineEdit*>());

@@ -14,7 +14,7 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
-#include "coefficient_card.h"
+#include "card_window.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "shell_fixture.h"
@@ -154,7 +154,7 @@ void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
         screen->move(area.right() + 1 - screen->frameGeometry().width(),
                      screen->frameGeometry().top());
     QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card = shell_->coefficientCard();
     QVERIFY(QTest::qWaitForWindowActive(card));
     const QRect beside = screen->frameGeometry();
     const QRect frame = card->frameGeometry();
