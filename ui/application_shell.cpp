@@ -135,28 +135,23 @@ QRect WorkingArea(const CalculatorScreen* screen)
     return area.translated(screen->mapToGlobal(QPoint(0, 0)));
 }
 
-// A card placed against the screen's edge, over its screen where neither side has
-// room, may still cover the screen's fields (a narrow display): the screen then moves
-// aside, as far as its display allows, so that its fields and the card are both in view.
-void KeepFieldsInView(const QWidget* card, CalculatorScreen* screen)
+// A card placed against the display's edge, over its screen where neither side
+// has room, may still cover the screen's fields (a narrow display). The screens keep
+// their fields at the left and their diagram at the right: the card then goes
+// against the right edge, over the diagram, and the screen moves left as far as its
+// display allows, so that its fields and the card are both in view.
+void KeepFieldsInView(QWidget* card, CalculatorScreen* screen)
 {
-    const QRect cardFrame = card->frameGeometry();
-    const QRect fields = WorkingArea(screen);
-    if (!cardFrame.intersects(fields) || !screen->screen())
+    if (!card->frameGeometry().intersects(WorkingArea(screen)) || !screen->screen())
         return;
     const QRect available = screen->screen()->availableGeometry();
-    const QRect frame = screen->frameGeometry();
-    if (cardFrame.left() > fields.left()) {
-        const int shift =
-            std::min(fields.right() + 1 - cardFrame.left(), frame.left() - available.left());
-        if (shift > 0)
-            screen->move(screen->pos() - QPoint(shift, 0));
-    } else {
-        const int shift =
-            std::min(cardFrame.right() + 1 - fields.left(), available.right() - frame.right());
-        if (shift > 0)
-            screen->move(screen->pos() + QPoint(shift, 0));
-    }
+    const QRect cardFrame = card->frameGeometry();
+    if (cardFrame.width() <= available.width())
+        card->move(card->pos() + QPoint(available.right() - cardFrame.right(), 0));
+    const int overlap = WorkingArea(screen).right() + 1 - card->frameGeometry().left();
+    const int shift = std::min(overlap, screen->frameGeometry().left() - available.left());
+    if (shift > 0)
+        screen->move(screen->pos() - QPoint(shift, 0));
 }
 
 }  // namespace

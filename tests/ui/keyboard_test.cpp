@@ -178,8 +178,7 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton()
         QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
         CardWindow* card = shell_->coefficientCard();
         QVERIFY(QTest::qWaitForWindowActive(card));
-        for (int i = 0; i < 34; ++i)
-            PressTab(FocusWidget());
+        PressTab(FocusWidget());  // from the table to the exit button
         QCOMPARE(FocusWidget()->objectName(), name);
         QTest::keyClick(FocusWidget(), Qt::Key(key), modifiers);
         expectedHidden = card;

@@ -15,8 +15,10 @@
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
 #include "card_window.h"
+#include "catalogue.h"
 #include "input_field.h"
 #include "main_menu.h"
+#include "screens/calculator_screens.h"
 #include "shell_fixture.h"
 #include "ui_test_support.h"
 
@@ -128,24 +130,26 @@ void WindowPlacementTest::everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen(
 
 void WindowPlacementTest::cardStandsBesideTheFlangingScreen_data()
 {
-    // Where the flanging screen stands, and where the card goes on the 1024-pixel
-    // screen: right of it where there is room, else left, else centred. On the
-    // small screen there is never room: centred, title bar on the screen.
+    // Which screen opens its card, and where it stands. The card goes right of
+    // it where there is room, else left, else against the edge of the display
+    // where it covers least of the screen; the screen's fields stay in view on a
+    // display of 1024 pixels and more (the screen moves aside if it must).
+    QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("screenAt");
-    QTest::addColumn<QString>("onWideScreen");
-    QTest::newRow("screen at the left edge") << "left edge"
-                                             << "right";
-    QTest::newRow("screen at the right edge") << "right edge"
-                                              << "left";
-    QTest::newRow("screen centred") << "centred"
-                                    << "centred";
+    for (const char* form : {"Form6", "Form16"}) {
+        for (const char* at : {"left edge", "right edge", "centred"})
+            QTest::addRow("%s, screen at the %s", form, at) << QString(form) << QString(at);
+    }
 }
 
 void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
 {
+    QFETCH(QString, form);
     QFETCH(QString, screenAt);
-    QFETCH(QString, onWideScreen);
-    CalculatorScreen* screen = Open(kPreHole);
+    int index = 0;
+    while (MenuCalculatorScreens().at(static_cast<std::size_t>(index))->objectName != form)
+        ++index;
+    CalculatorScreen* screen = Open(index);
     QVERIFY(screen);
     const QRect area = Available();
     if (screenAt == "left edge")
@@ -153,33 +157,48 @@ void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
     else if (screenAt == "right edge")
         screen->move(area.right() + 1 - screen->frameGeometry().width(),
                      screen->frameGeometry().top());
+    const QRect before = screen->frameGeometry();
     QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    CardWindow* card = shell_->coefficientCard();
+    CardWindow* card =
+        ScreenTextsOf(*screen->definition().calculator).card == ReferenceCard::Clearance
+            ? shell_->clearanceCard()
+            : shell_->coefficientCard();
     QVERIFY(QTest::qWaitForWindowActive(card));
     const QRect beside = screen->frameGeometry();
     const QRect frame = card->frameGeometry();
     const QString titleBar = TitleBarProblem(card);
     QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
+    QVERIFY(area.contains(frame) || frame.width() > area.width() || frame.height() > area.height());
 
-    QString side = "centred";
-    if (frame.left() == beside.right() + 1 && frame.top() == beside.top())
-        side = "right";
-    else if (frame.right() + 1 == beside.left() && frame.top() == beside.top())
-        side = "left";
-    else
-        QVERIFY2(CentringProblem(card).isEmpty(), qPrintable(CentringProblem(card)));
-    const bool roomRight = beside.right() + frame.width() <= area.right();
-    const bool roomLeft = beside.left() - frame.width() >= area.left();
-    QCOMPARE(side, roomRight ? "right" : roomLeft ? "left" : "centred");
-    if (area.width() >= 1024)
-        QCOMPARE(side, onWideScreen);
+    const bool roomRight = before.right() + frame.width() <= area.right();
+    const bool roomLeft = before.left() - frame.width() >= area.left();
+    if (roomRight || roomLeft) {
+        QCOMPARE(beside, before);  // the screen stays where it was
+        QCOMPARE(frame.top(), beside.top());
+        QCOMPARE(roomRight ? frame.left() : frame.right() + 1,
+                 roomRight ? beside.right() + 1 : beside.left());
+    } else {
+        QVERIFY(frame.left() == area.left() || frame.right() == area.right());
+    }
+    // Every control of the screen but its diagram stays in view beside the card.
+    if (area.width() >= 1024) {
+        QRect fields;
+        for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->objectName() != screen->definition().diagramObjectName)
+                fields |= child->geometry();
+        fields.translate(screen->mapToGlobal(QPoint(0, 0)));
+        QVERIFY2(!fields.intersects(frame), qPrintable(QStringLiteral("%1 covered").arg(form)));
+        QVERIFY(area.contains(fields));
+    }
 
-    // Shown again later, it stays where it was, wherever the screen is now.
-    QTest::mouseClick(card->findChild<QPushButton*>("Command1_35"), Qt::LeftButton);
-    screen->move(screen->pos() + QPoint(0, 1));
+    // Closed and shown again, it stands beside its screen wherever that is now.
+    QTest::keyClick(card, Qt::Key_Escape);
+    QVERIFY(!card->isVisible());
+    screen->move(screen->pos() + QPoint(0, 20));
     QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(card));
-    QCOMPARE(card->frameGeometry(), frame);
+    if (roomRight || roomLeft)
+        QCOMPARE(card->frameGeometry().top(), screen->frameGeometry().top());
 }
 
 void WindowPlacementTest::sheetStandsBesideItsScreenAndGoesWithIt_data()
