@@ -100,6 +100,7 @@ void ApplicationShell::OpenCalculator(int index)
         connect(created, &CalculatorScreen::cardRequested, this,
                 [this, created] { ShowCard(created); });
         created->addAction(helpAction_);
+        ScrollWhereLargerThanDisplay(created, menu_.get());
     }
     ShowWindow(screen.get());
 }
@@ -126,13 +127,15 @@ namespace {
 
 // The part of a screen its user works in: every control but the diagram, in
 // global coordinates.
-QRect WorkingArea(const CalculatorScreen* screen)
+QRect WorkingArea(CalculatorScreen* screen)
 {
     QRect area;
-    for (const QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->objectName() != screen->definition().diagramObjectName && child->isVisible())
-            area |= child->geometry();
-    return area.translated(screen->mapToGlobal(QPoint(0, 0)));
+    QWidget* controls = ControlsOf(screen);
+    for (const QWidget* child : controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->objectName() != screen->definition().diagramObjectName && !child->isHidden())
+            area |= QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
+    // Where the controls scroll, only the part in view can be kept in view.
+    return area.intersected(QRect(screen->mapToGlobal(QPoint(0, 0)), screen->size()));
 }
 
 // A card placed against the display's edge, over its screen where neither side

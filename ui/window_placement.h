@@ -32,4 +32,14 @@ QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect&
 void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor = nullptr,
                            WithoutRoom withoutRoom = WithoutRoom::Centred);
 
+// A window larger than the display it is about to open on (a large screen at a high
+// scale on a small display) shows its controls in a scroll area instead, as large
+// as the display allows with its frame: every control stays within reach, in the
+// same places and the same Tab order. A window that fits is left as it is.
+void ScrollWhereLargerThanDisplay(QWidget* window, const QWidget* onDisplayOf = nullptr);
+
+// The widget that holds a window's controls: the scrolled content where the window
+// scrolls, else the window itself.
+QWidget* ControlsOf(QWidget* window);
+
 }  // namespace tavrisk

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 
@@ -89,6 +90,7 @@ private slots:
     void init();
     void cleanup();
     void everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen();
+    void everyScreenFitsItsDisplayOrScrolls();
     void cardStandsBesideTheFlangingScreen_data();
     void cardStandsBesideTheFlangingScreen();
     void sheetStandsBesideItsScreenAndGoesWithIt_data();
@@ -125,6 +127,54 @@ void WindowPlacementTest::everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen(
         QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
         const QString centring = CentringProblem(window);
         QVERIFY2(centring.isEmpty(), qPrintable(centring));
+    }
+}
+
+// A screen the display can hold opens whole, within the display, frame included (the
+// process card among them on a 1024×768 display); a larger one (a high scale on a
+// small display) opens as large as the display allows and scrolls: Tab reaches
+// every input and the exit button, each scrolled into view.
+void WindowPlacementTest::everyScreenFitsItsDisplayOrScrolls()
+{
+    const QRect area = Available();
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k) {
+        CalculatorScreen* screen = Open(k);
+        QVERIFY(screen);
+        const QString name = screen->objectName();
+        const QRect frame = screen->frameGeometry();
+        const QMargins margins(screen->geometry().left() - frame.left(),
+                               screen->geometry().top() - frame.top(),
+                               frame.right() - screen->geometry().right(),
+                               frame.bottom() - screen->geometry().bottom());
+        auto* scroll = screen->findChild<QScrollArea*>("ScrollArea");
+        const QSize whole = scroll ? scroll->widget()->size() : screen->size();
+        const bool fits = area.size().shrunkBy(margins).width() >= whole.width() &&
+                          area.size().shrunkBy(margins).height() >= whole.height();
+        QVERIFY2(area.contains(frame), qPrintable(name));
+        QCOMPARE(scroll != nullptr, !fits);
+        if (name == "Form14" && area.width() >= 1024 &&
+            qFuzzyCompare(screen->devicePixelRatioF(), 1.0))
+            QVERIFY2(fits, "the process card fits a 1024×768 display");
+        if (name == "Form14" && area.width() < 900)
+            QVERIFY2(scroll, "the process card scrolls on a display narrower than itself");
+        if (scroll) {
+            QList<QWidget*> stops;
+            for (int i = 0; i < screen->inputCount(); ++i)
+                stops.append(screen->input(i));
+            stops.append(screen->findChild<QPushButton*>("Command1"));
+            QCOMPARE(FocusWidget(), stops.front());
+            for (QWidget* expected : stops) {
+                QCOMPARE(FocusWidget(), expected);
+                const QRect shown(expected->mapTo(scroll->viewport(), QPoint(0, 0)),
+                                  expected->size());
+                QVERIFY2(scroll->viewport()->rect().contains(shown),
+                         qPrintable(name + " " + expected->objectName() + " out of view"));
+                PressTab(expected);
+            }
+            QCOMPARE(FocusWidget(), stops.front());
+        }
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
     }
 }
 
