@@ -170,6 +170,14 @@ void ApplicationShell::ShowCard(CalculatorScreen* screen)
         card.window->addAction(helpAction_);
         connect(card.window.get(), &CardWindow::fillRequested, this,
                 [this, kind](const QStringList& values) { FillFromCard(kind, values); });
+        // Closed, the card hands the keyboard back to the screen it served.
+        connect(card.window.get(), &CardWindow::closed, this, [this, kind] {
+            if (CalculatorScreen* served = cards_.at(static_cast<std::size_t>(kind)).screen;
+                served && served->isVisible()) {
+                served->raise();
+                served->activateWindow();
+            }
+        });
     }
     card.screen = screen;
     CardWindow* window = card.window.get();

@@ -37,9 +37,12 @@ public:
 
 signals:
     void fillRequested(const QStringList& values);
+    // The user closed the card (退出, Escape, the close box).
+    void closed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Fill();

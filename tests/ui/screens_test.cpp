@@ -31,6 +31,7 @@
 #include "calculator_screen.h"
 #include "card_window.h"
 #include "catalogue.h"
+#include "help_window.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "screens/calculator_screens.h"
@@ -99,6 +100,7 @@ private slots:
     void pressScreensShowEachFieldsUnit();
     void pressDiagramsDrawWhatTheySay();
     void clearanceCardShowsItsSourceAndFillsTheScreen();
+    void clearanceCardWorksFromTheKeyboardAndBelongsToItsScreen();
 
 private:
     QLineEdit* Field(CalculatorScreen* screen, int number) const
@@ -547,6 +549,10 @@ void ScreensTest::cardCellsAreLockedAndInTabOrder()
     table->setCurrentCell(11, 1);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("0.70～0.65"));
+    // Escape closes the card, as its close box does.
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!card->isVisible());
+    QVERIFY(shell_->screen(PreHole)->isVisible());
 }
 
 void ScreensTest::cardTextsAreExact()
@@ -1039,4 +1045,70 @@ void ScreensTest::clearanceCardShowsItsSourceAndFillsTheScreen()
     QTest::mouseClick(card->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QVERIFY(!card->isVisible());
     QVERIFY(screen->isVisible());
+}
+
+// The card from the keyboard: Ctrl+T on its screen (said in the help and the button's
+// tip), the arrows to a cell, Enter fills; Tab reaches 填入 and 退出; Escape closes.
+// It closes with its screen, and fills no hidden screen.
+void ScreensTest::clearanceCardWorksFromTheKeyboardAndBelongsToItsScreen()
+{
+    CalculatorScreen* screen = Open(DieClearance);
+    QVERIFY(screen);
+    QVERIFY(HelpHtml().contains("Ctrl+T"));
+    QVERIFY(screen->findChild<QPushButton*>("Command2")->toolTip().contains("Ctrl+T"));
+    QCOMPARE(FocusWidget(), Field(screen, 1));
+    QTest::keyClick(FocusWidget(), Qt::Key_T, Qt::ControlModifier);
+    CardWindow* card = shell_->clearanceCard();
+    QVERIFY(card);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    QTableWidget* table = card->table();
+    QCOMPARE(FocusWidget(), table);
+
+    // 16Mn at 2.0 mm: right from the thickness, over the first group's pair.
+    table->setCurrentCell(2 + 10, 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(table->currentColumn(), 3);
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(Field(screen, 6)->text(), QString("0.260"));
+    QCOMPARE(Field(screen, 7)->text(), QString("0.380"));
+    QCOMPARE(Field(screen, 11)->text(), QString("39.57"));  // recalculated at once
+
+    // Tab: 填入, 退出, the table again. Enter on 填入 fills the chosen pair.
+    table->setCurrentCell(2 + 1, 2);  // the first group at 0.5 mm, its Zmax
+    PressTab(table);
+    QCOMPARE(FocusWidget()->objectName(), QString("Command2"));
+    QTest::keyClick(FocusWidget(), Qt::Key_Return);
+    QCOMPARE(Field(screen, 6)->text(), QString("0.040"));
+    QCOMPARE(Field(screen, 7)->text(), QString("0.060"));
+    PressTab(FocusWidget());
+    QCOMPARE(FocusWidget()->objectName(), QString("Command1"));
+    PressTab(FocusWidget());
+    QCOMPARE(FocusWidget(), table);
+
+    // Escape closes it; Ctrl+T brings it back.
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!card->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(FocusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+
+    // Leaving the screen closes the card. Shown again over the menu by other means,
+    // it changes nothing on the hidden screen and raises no warning there (D = 1,
+    // ΔD = 0.1 with 8.0 mm of 16Mn would).
+    Field(screen, 1)->setText("1");
+    Field(screen, 2)->setText("0.1");
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(!card->isVisible());
+    card->show();
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    const QModelIndex at8 = table->model()->index(2 + 21, 3);
+    QCOMPARE(at8.data().toString(), QString("1.200"));
+    table->scrollTo(at8);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(at8).center());
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(Field(screen, 6)->text(), QString("0.040"));
+    QCOMPARE(Field(screen, 7)->text(), QString("0.060"));
+    QCOMPARE(warnings_->count(), 0);
 }
