@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 
 #include "command_button.h"
 #include "twips.h"
+#include "window_placement.h"
 
 namespace tavrisk {
 namespace {
@@ -228,12 +228,8 @@ CardWindow::CardWindow(ReferenceCard card, QWidget* parent) : QWidget(parent), c
     QSize size(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                   : layout->totalSizeHint().height());
     table_->setMinimumSize(Px(1500), Px(1500));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // Room for the frame the window system adds.
-        const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-        size = size.boundedTo(room);
-    }
     resize(size);
+    FitWithinDisplay(this);
 
     setTabOrder(table_, fill_ ? static_cast<QWidget*>(fill_) : exit);
     if (fill_)

@@ -109,6 +109,18 @@ namespace {
 constexpr const char* kScrolledContent = "ScrolledContent";
 }
 
+void FitWithinDisplay(QWidget* window)
+{
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    QMargins margins = ExpectedFrameMargins(window);
+    if (margins.isNull())
+        margins = QMargins(8, 40, 8, 8);  // a title bar and borders, before any window was seen
+    const QSize room = display->availableGeometry().size().shrunkBy(margins);
+    window->resize(window->size().boundedTo(room));
+}
+
 QWidget* ControlsOf(QWidget* window)
 {
     auto* content = window->findChild<QWidget*>(QLatin1String(kScrolledContent));

@@ -32,6 +32,10 @@ QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect&
 void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor = nullptr,
                            WithoutRoom withoutRoom = WithoutRoom::Centred);
 
+// A window not yet shown made no larger than its display's available area, frame
+// included (its content then scrolls, or its layout shrinks it).
+void FitWithinDisplay(QWidget* window);
+
 // A window larger than the display it is about to open on (a large screen at a high
 // scale on a small display) shows its controls in a scroll area instead, as large
 // as the display allows with its frame: every control stays within reach, in the

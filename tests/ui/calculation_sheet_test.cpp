@@ -126,6 +126,7 @@ private slots:
     void pdfTextIsTheCharactersShown();
     void pdfTextKeepsEveryCharacterOfTheSheet_data();
     void pdfTextKeepsEveryCharacterOfTheSheet();
+    void sheetKeepsItsLayoutAfterCopyPrintAndSave();
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered_data();
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered();
     void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole_data();
@@ -607,6 +608,34 @@ void CalculationSheetTest::pdfTextKeepsEveryCharacterOfTheSheet()
         const QString written = it.next().captured();
         QVERIFY2(compact.contains(written), qPrintable(written));
     }
+}
+
+// Copying, printing or saving builds the sheet anew: on screen it keeps the width of
+// its window, and the process card's operations table its one-line cells, whether
+// the dialog was answered or cancelled.
+void CalculationSheetTest::sheetKeepsItsLayoutAfterCopyPrintAndSave()
+{
+    const int card = static_cast<int>(Calculators().size()) - 1;
+    QCOMPARE(MenuCalculatorScreens().back()->objectName, QString("Form14"));
+    CalculatorScreen* screen = Open(card);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+    auto* view = sheet->findChild<QTextBrowser*>(QStringLiteral("SheetView"));
+    QTest::qWait(50);
+    const qreal width = sheet->document()->textWidth();
+    QCOMPARE(width, qreal(view->viewport()->width()));
+    const QSizeF size = sheet->document()->size();
+    for (const char* button : {"CopyTextButton", "CopyTsvButton", "PrintButton", "SavePdfButton"}) {
+        DialogWatcher<QPrintDialog> print([](QPrintDialog* dialog) { dialog->reject(); });
+        DialogWatcher<QFileDialog> save([](QFileDialog* dialog) { dialog->reject(); });
+        QTest::mouseClick(sheet->findChild<QWidget*>(QString::fromUtf8(button)), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(sheet->document()->textWidth(), width);
+        QCOMPARE(sheet->document()->size(), size);
+    }
+    QCOMPARE(warnings_->count(), 0);
 }
 
 void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered_data()

@@ -91,6 +91,7 @@ private slots:
     void cleanup();
     void everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen();
     void everyScreenFitsItsDisplayOrScrolls();
+    void everySheetLiesWithinTheDisplay();
     void cardStandsBesideTheFlangingScreen_data();
     void cardStandsBesideTheFlangingScreen();
     void sheetStandsBesideItsScreenAndGoesWithIt_data();
@@ -173,6 +174,26 @@ void WindowPlacementTest::everyScreenFitsItsDisplayOrScrolls()
             }
             QCOMPARE(FocusWidget(), stops.front());
         }
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    }
+}
+
+// A sheet is made no larger than the display: its title bar and its tool bar are on
+// it (the process card's sheet on a 1024×768 display stood with its title bar above
+// the display's top).
+void WindowPlacementTest::everySheetLiesWithinTheDisplay()
+{
+    const QRect area = Available();
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k) {
+        CalculatorScreen* screen = Open(k);
+        QVERIFY(screen);
+        screen->OpenCalculationSheet();
+        CalculationSheet* sheet = screen->calculationSheet();
+        QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+        const QString titleBar = TitleBarProblem(sheet);
+        QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
+        QVERIFY2(area.contains(sheet->frameGeometry()), qPrintable(screen->objectName()));
         QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
     }
