@@ -110,7 +110,7 @@ void ApplicationShell::ReturnToMenu(CalculatorScreen* screen)
     // The sheet and the card follow their screen: they go with it.
     if (CalculationSheet* sheet = screen->calculationSheet())
         sheet->hide();
-    for (OpenedCard& card : cards_)
+    for (auto& [kind, card] : cards_)
         if (card.window && card.screen == screen)
             card.window->hide();
     screen->hide();
@@ -120,7 +120,8 @@ void ApplicationShell::ReturnToMenu(CalculatorScreen* screen)
 
 CardWindow* ApplicationShell::card(ReferenceCard card) const
 {
-    return cards_.at(static_cast<std::size_t>(card)).window.get();
+    const auto opened = cards_.find(card);
+    return opened == cards_.end() ? nullptr : opened->second.window.get();
 }
 
 namespace {
@@ -164,7 +165,7 @@ void ApplicationShell::ShowCard(CalculatorScreen* screen)
     // Modeless and without owner: the screen stays usable beside it. Never a second
     // copy; a card shared by several screens serves the one that opened it last.
     const ReferenceCard kind = ScreenTextsOf(*screen->definition().calculator).card;
-    OpenedCard& card = cards_.at(static_cast<std::size_t>(kind));
+    OpenedCard& card = cards_[kind];
     if (!card.window) {
         card.window = std::make_unique<CardWindow>(kind);
         card.window->addAction(helpAction_);
@@ -172,8 +173,7 @@ void ApplicationShell::ShowCard(CalculatorScreen* screen)
                 [this, kind](const QStringList& values) { FillFromCard(kind, values); });
         // Closed, the card hands the keyboard back to the screen it served.
         connect(card.window.get(), &CardWindow::closed, this, [this, kind] {
-            if (CalculatorScreen* served = cards_.at(static_cast<std::size_t>(kind)).screen;
-                served && served->isVisible()) {
+            if (CalculatorScreen* served = cards_[kind].screen; served && served->isVisible()) {
                 served->raise();
                 served->activateWindow();
             }
@@ -187,7 +187,6 @@ void ApplicationShell::ShowCard(CalculatorScreen* screen)
     }
     // Each opening beside its screen, against the display's edge where there is no
     // room beside it, so that the screen's fields and the card are both in view.
-    window->setProperty("tavriskShownBefore", true);
     PlaceAndShowFirstTime(window, screen, WithoutRoom::CoverLeast);
     KeepFieldsInView(window, screen);
     window->raise();
@@ -196,7 +195,7 @@ void ApplicationShell::ShowCard(CalculatorScreen* screen)
 
 void ApplicationShell::FillFromCard(ReferenceCard kind, const QStringList& values)
 {
-    const OpenedCard& card = cards_.at(static_cast<std::size_t>(kind));
+    const OpenedCard& card = cards_[kind];
     CalculatorScreen* screen = card.screen;
     if (!screen || !screen->isVisible() || !card.window)
         return;
@@ -231,7 +230,7 @@ void ApplicationShell::EndProgram()
         if (CalculationSheet* sheet = screen->calculationSheet())
             sheet->hide();
     }
-    for (OpenedCard& card : cards_)
+    for (auto& [kind, card] : cards_)
         if (card.window)
             card.window->hide();
     if (help_)

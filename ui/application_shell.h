@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,7 @@ private:
         std::unique_ptr<CardWindow> window;
         QPointer<CalculatorScreen> screen;  // the screen it serves: it opened it last
     };
-    std::array<OpenedCard, 2> cards_;  // by ReferenceCard
+    std::map<ReferenceCard, OpenedCard> cards_;  // each created on first use
     std::unique_ptr<HelpWindow> help_;
     // F1 on every window; the main menu's context menu offers both.
     QAction* helpAction_ = nullptr;
