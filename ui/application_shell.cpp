@@ -187,6 +187,7 @@ void ApplicationShell::ShowCard(CalculatorScreen* screen)
     }
     // Each opening beside its screen, against the display's edge where there is no
     // room beside it, so that the screen's fields and the card are both in view.
+    window->setProperty("tavriskShownBefore", true);  // ShowWindow restores it from now on
     PlaceAndShowFirstTime(window, screen, WithoutRoom::CoverLeast);
     KeepFieldsInView(window, screen);
     window->raise();

@@ -30,7 +30,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "catalogue.h"
@@ -131,41 +130,6 @@ void KeepTogetherOnPages(QTextDocument* paper)
         const QTextLine last = lines->lineAt(lines->lineCount() - 1);
         return Span{origin + lines->lineAt(0).y(), origin + last.y() + last.height()};
     };
-    // A table's heading row opens each page the table runs onto.
-    for (auto it = paper->rootFrame()->begin(); !it.atEnd(); ++it) {
-        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
-            QTextTableFormat format = table->format();
-            format.setHeaderRowCount(1);
-            table->setFormat(format);
-        }
-    }
-    // Where a table row's cells stand: from the top of their first lines to the foot
-    // of their last.
-    const auto rowOf = [&linesOf](QTextTable* table, int row) {
-        Span span{std::numeric_limits<qreal>::max(), 0};
-        for (int column = 0; column < table->columns(); ++column) {
-            const QTextTableCell cell = table->cellAt(row, column);
-            if (cell.row() != row || cell.column() != column)
-                continue;  // covered by a cell spanning into it
-            for (QTextBlock block = cell.firstCursorPosition().block();
-                 block.isValid() && block.position() <= cell.lastCursorPosition().position();
-                 block = block.next()) {
-                const Span lines = linesOf(block);
-                span.top = std::min(span.top, lines.top);
-                span.bottom = std::max(span.bottom, lines.bottom);
-            }
-        }
-        return span;
-    };
-    // A row is never split: where its cells would run over a page break, each
-    // cell's text starts the next page.
-    const auto rowBreak = [&](QTextTable* table, int row) {
-        for (int column = 0; column < table->columns(); ++column) {
-            const QTextTableCell cell = table->cellAt(row, column);
-            if (cell.row() == row && cell.column() == column)
-                breakBefore(cell.firstCursorPosition().block());
-        }
-    };
     for (int pass = 0; pass < paper->blockCount(); ++pass) {
         paper->pageCount();  // lays the whole document out
         // The top-level parts in order: blocks, and tables with the top of their
@@ -189,19 +153,6 @@ void KeepTogetherOnPages(QTextDocument* paper)
             }
         }
         bool moved = false;
-        for (auto it = paper->rootFrame()->begin(); !it.atEnd() && !moved; ++it) {
-            auto* table = qobject_cast<QTextTable*>(it.currentFrame());
-            for (int row = 1; table && row < table->rows() && !moved; ++row) {
-                const Span span = rowOf(table, row);
-                if (pageOf(span.top) != pageOf(span.bottom - 1) &&
-                    span.bottom - span.top < pageHeight * 0.8 &&
-                    !(table->cellAt(row, 0).firstCursorPosition().blockFormat().pageBreakPolicy() &
-                      QTextFormat::PageBreak_AlwaysBefore)) {
-                    rowBreak(table, row);
-                    moved = true;
-                }
-            }
-        }
         for (std::size_t i = 0; i < parts.size() && !moved; ++i) {
             const Part& part = parts[i];
             if (!part.block.isValid() ||

@@ -93,8 +93,7 @@ QFont SheetFont();
 // Page breaks in a document laid out on pages (its page size set): a heading is
 // never the last thing on its page, it goes over with what follows it; an item of
 // a list (a step of the working) is never split, it starts a page when it would
-// not fit at the foot of one; a table row is never split, it starts a page under the
-// table's heading row, which opens every page the table runs onto.
+// not fit at the foot of one.
 void KeepTogetherOnPages(QTextDocument* paper);
 
 // The foot of a printed page: "第 1 页 / 共 4 页".

@@ -27,7 +27,6 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTextTable>
 #include <QTimer>
 #include <utility>
 
@@ -128,8 +127,6 @@ private slots:
     void pdfTextKeepsEveryCharacterOfTheSheet_data();
     void pdfTextKeepsEveryCharacterOfTheSheet();
     void sheetKeepsItsLayoutAfterCopyPrintAndSave();
-    void noTableRowIsSplitAcrossPages_data();
-    void noTableRowIsSplitAcrossPages();
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered_data();
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered();
     void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole_data();
@@ -639,72 +636,6 @@ void CalculationSheetTest::sheetKeepsItsLayoutAfterCopyPrintAndSave()
         QCOMPARE(sheet->document()->size(), size);
     }
     QCOMPARE(warnings_->count(), 0);
-}
-
-void CalculationSheetTest::noTableRowIsSplitAcrossPages_data()
-{
-    QTest::addColumn<int>("menu");
-    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k)
-        QTest::addRow("%s", MenuCalculatorScreens()
-                                .at(static_cast<std::size_t>(k))
-                                ->objectName.toUtf8()
-                                .constData())
-            << k;
-}
-
-// On paper every row of the sheet's tables (the operations, the inputs, the results)
-// stands whole on one page, with the table's heading row above it: the sheet laid out
-// on pages of many heights, so that page breaks fall through every row somewhere.
-void CalculationSheetTest::noTableRowIsSplitAcrossPages()
-{
-    QFETCH(int, menu);
-    CalculatorScreen* screen = Open(menu);
-    QVERIFY(screen);
-    screen->OpenCalculationSheet();
-    CalculationSheet* sheet = WaitForSheet(screen);
-    QVERIFY(sheet);
-    int rowsChecked = 0;
-    for (int height = 260; height <= 1100; height += 37) {
-        std::unique_ptr<QTextDocument> paper(sheet->document()->clone());
-        paper->setPageSize(QSizeF(560, height));
-        KeepTogetherOnPages(paper.get());
-        paper->pageCount();
-        QAbstractTextDocumentLayout* layout = paper->documentLayout();
-        for (auto it = paper->rootFrame()->begin(); !it.atEnd(); ++it) {
-            auto* table = qobject_cast<QTextTable*>(it.currentFrame());
-            if (!table)
-                continue;
-            QCOMPARE(table->format().headerRowCount(), 1);
-            for (int row = 1; row < table->rows(); ++row) {
-                int firstPage = -1;
-                int lastPage = -1;
-                for (int column = 0; column < table->columns(); ++column) {
-                    const QTextBlock block =
-                        table->cellAt(row, column).firstCursorPosition().block();
-                    const QTextLayout* lines = block.layout();
-                    const qreal origin = layout->blockBoundingRect(block).top();
-                    for (int l = 0; lines && l < lines->lineCount(); ++l) {
-                        const QTextLine line = lines->lineAt(l);
-                        const int top = static_cast<int>((origin + line.y()) / height);
-                        const int foot =
-                            static_cast<int>((origin + line.y() + line.height() - 1) / height);
-                        firstPage = firstPage < 0 ? top : std::min(firstPage, top);
-                        lastPage = std::max(lastPage, foot);
-                    }
-                }
-                QVERIFY2(
-                    firstPage == lastPage,
-                    qPrintable(QStringLiteral("page height %1: row %2 (%3) on pages %4 to %5")
-                                   .arg(height)
-                                   .arg(row)
-                                   .arg(table->cellAt(row, 0).firstCursorPosition().block().text())
-                                   .arg(firstPage + 1)
-                                   .arg(lastPage + 1)));
-                ++rowsChecked;
-            }
-        }
-    }
-    QVERIFY(rowsChecked > 0);
 }
 
 void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered_data()
