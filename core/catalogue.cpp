@@ -191,6 +191,7 @@ const ClearanceCard& BlankingClearanceCard()
             "选中某种材料在某一板厚下的 Zmin 或 Zmax，按“填入”（或双击）把这一对间隙"
             "填入 Zmin 和 Zmax",
         .exitCaption = "退      出",
+        .fills = {"Zmin", "Zmax"},
     };
     return card;
 }

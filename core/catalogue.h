@@ -178,6 +178,10 @@ struct ClearanceCard {
     std::string fillCaption;  // the button that fills the chosen pair into Zmin and Zmax
     std::string fillHint;     // its tooltip: how a pair is chosen
     std::string exitCaption;
+    // The symbols of the inputs 填入 writes, in the order of a group's values (its Zmin,
+    // then its Zmax): the screen that opened the card takes each value into its input
+    // of that symbol.
+    std::vector<std::string> fills;
 };
 
 const ClearanceCard& BlankingClearanceCard();

@@ -734,12 +734,15 @@ std::vector<ResultDefinition> ProcessResults()
 // The process card's operations for its sheet: the blanking, then each draw.
 SheetTable OperationsTable()
 {
-    SheetTable table{
-        .heading = "工序表",
-        .columnHeadings = {"工序", "尺寸（mm）", "拉深系数", "r凹（mm）", "压边", "F（kN）",
-                           "FQ（kN）", "总力（kN）", "压力机（kN）"},
-        .rows = {{"落料", "D = {D}", "", "", "", "{F冲}", "", "{F总a} / {F总b} / {F总c}", "{P0}"}},
-        .closing = "选压力机所按的公称压力 Pmax = {Pmax} kN"};
+    SheetTable table{.heading = "工序表",
+                     .columnHeadings = {"工序", "尺寸 d × h（mm）", "拉深系数", "r凹（mm）", "压边",
+                                        "F（kN）", "FQ（kN）", "总力（kN）", "压力机（kN）"},
+                     .rows = {{"落料", "D = {D}", "", "", "", "{F冲}", "",
+                               "a = {F总a} / b = {F总b} / c = {F总c}", "{P0}"}},
+                     .closing =
+                         "落料的总力 a、b、c 即冲裁力计算的 F总a（刚性卸料、下出件）、"
+                         "F总b（弹性卸料、下出件）、F总c（弹性卸料、上出件）；"
+                         "选压力机所按的公称压力 Pmax = {Pmax} kN"};
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);
         table.rows.push_back({"第" + n + "次拉深", "{d" + n + "} × {h" + n + "}", "{m" + n + "'}",

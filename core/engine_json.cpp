@@ -197,6 +197,7 @@ void AppendClearanceCard(std::string& json)
     object.Text("fill", card.fillCaption);
     object.Text("fillHint", card.fillHint);
     object.Text("exit", card.exitCaption);
+    appendTexts("fills", card.fills);
 }
 
 void AppendSheetTexts(std::string& json)

@@ -19,8 +19,7 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
-#include "clearance_card.h"
-#include "coefficient_card.h"
+#include "card_window.h"
 #include "dark_palette.h"
 #include "main_menu.h"
 

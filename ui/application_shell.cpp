@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "card_window.h"
 #include "catalogue.h"
-#include "clearance_card.h"
-#include "coefficient_card.h"
 #include "input_field.h"
 #include "screens/calculator_screens.h"
 #include "shop_data_store.h"
@@ -106,67 +106,117 @@ void ApplicationShell::OpenCalculator(int index)
         CalculatorScreen* created = screen.get();
         connect(created, &CalculatorScreen::exitRequested, this,
                 [this, created] { ReturnToMenu(created); });
-        connect(created, &CalculatorScreen::coefficientCardRequested, this, [this, created] {
-            if (ScreenTextsOf(*created->definition().calculator).card == ReferenceCard::Clearance)
-                ShowClearanceCard(created);
-            else
-                ShowCoefficientCard(created);
-        });
+        connect(created, &CalculatorScreen::cardRequested, this,
+                [this, created] { ShowCard(created); });
         created->addAction(helpAction_);
+        ScrollWhereLargerThanDisplay(created, menu_.get());
     }
     ShowWindow(screen.get());
 }
 
 void ApplicationShell::ReturnToMenu(CalculatorScreen* screen)
 {
-    // The sheet follows its screen: it goes with it.
+    // The sheet and the card follow their screen: they go with it.
     if (CalculationSheet* sheet = screen->calculationSheet())
         sheet->hide();
+    for (auto& [kind, card] : cards_)
+        if (card.window && card.screen == screen)
+            card.window->hide();
     screen->hide();
     // The menu's focus is still on the button that opened the screen.
     ShowWindow(menu_.get());
 }
 
-void ApplicationShell::ShowCoefficientCard(const QWidget* flangingScreen)
+CardWindow* ApplicationShell::card(ReferenceCard card) const
 {
-    // Modeless and without owner: the flanging screen stays usable beside it, and
-    // it stays open when that screen is left. Never a second copy.
-    if (!card_) {
-        card_ = std::make_unique<CoefficientCard>();
-        card_->addAction(helpAction_);
-    }
-    // The first time beside the flanging screen that asks for it, so that both
-    // can be read at once.
-    ShowWindow(card_.get(), flangingScreen);
+    const auto opened = cards_.find(card);
+    return opened == cards_.end() ? nullptr : opened->second.window.get();
 }
 
-void ApplicationShell::ShowClearanceCard(CalculatorScreen* screen)
+namespace {
+
+// The part of a screen its user works in: every control but the diagram, in
+// global coordinates.
+QRect WorkingArea(CalculatorScreen* screen)
 {
-    // Modeless, like the flanging card; it fills the screen that opened it last.
-    clearanceScreen_ = screen;
-    if (!clearanceCard_) {
-        clearanceCard_ = std::make_unique<ClearanceCardWindow>();
-        clearanceCard_->addAction(helpAction_);
-        connect(clearanceCard_.get(), &ClearanceCardWindow::fillRequested, this,
-                &ApplicationShell::FillClearances);
-    }
-    ShowWindow(clearanceCard_.get(), screen);
+    QRect area;
+    QWidget* controls = ControlsOf(screen);
+    for (const QWidget* child : controls->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->objectName() != screen->definition().diagramObjectName && !child->isHidden())
+            area |= QRect(child->mapToGlobal(QPoint(0, 0)), child->size());
+    // Where the controls scroll, only the part in view can be kept in view.
+    return area.intersected(QRect(screen->mapToGlobal(QPoint(0, 0)), screen->size()));
 }
 
-void ApplicationShell::FillClearances(const QString& zMin, const QString& zMax)
+// A card placed against the display's edge, over its screen where neither side
+// has room, may still cover the screen's fields (a narrow display). The screens keep
+// their fields at the left and their diagram at the right: the card then goes
+// against the right edge, over the diagram, and the screen moves left as far as its
+// display allows, so that its fields and the card are both in view.
+void KeepFieldsInView(QWidget* card, CalculatorScreen* screen)
 {
-    CalculatorScreen* screen = clearanceScreen_;
-    if (!screen)
+    if (!card->frameGeometry().intersects(WorkingArea(screen)) || !screen->screen())
         return;
+    const QRect available = screen->screen()->availableGeometry();
+    const QRect cardFrame = card->frameGeometry();
+    if (cardFrame.width() <= available.width())
+        card->move(card->pos() + QPoint(available.right() - cardFrame.right(), 0));
+    const int overlap = WorkingArea(screen).right() + 1 - card->frameGeometry().left();
+    const int shift = std::min(overlap, screen->frameGeometry().left() - available.left());
+    if (shift > 0)
+        screen->move(screen->pos() - QPoint(shift, 0));
+}
+
+}  // namespace
+
+void ApplicationShell::ShowCard(CalculatorScreen* screen)
+{
+    // Modeless and without owner: the screen stays usable beside it. Never a second
+    // copy; a card shared by several screens serves the one that opened it last.
+    const ReferenceCard kind = ScreenTextsOf(*screen->definition().calculator).card;
+    OpenedCard& card = cards_[kind];
+    if (!card.window) {
+        card.window = std::make_unique<CardWindow>(kind);
+        card.window->addAction(helpAction_);
+        connect(card.window.get(), &CardWindow::fillRequested, this,
+                [this, kind](const QStringList& values) { FillFromCard(kind, values); });
+        // Closed, the card hands the keyboard back to the screen it served.
+        connect(card.window.get(), &CardWindow::closed, this, [this, kind] {
+            if (CalculatorScreen* served = cards_[kind].screen; served && served->isVisible()) {
+                served->raise();
+                served->activateWindow();
+            }
+        });
+    }
+    card.screen = screen;
+    CardWindow* window = card.window.get();
+    if (window->isVisible()) {
+        ShowWindow(window);  // restored if minimised, and raised
+        return;
+    }
+    // Each opening beside its screen, against the display's edge where there is no
+    // room beside it, so that the screen's fields and the card are both in view.
+    window->setProperty("tavriskShownBefore", true);  // ShowWindow restores it from now on
+    PlaceAndShowFirstTime(window, screen, WithoutRoom::CoverLeast);
+    KeepFieldsInView(window, screen);
+    window->raise();
+    window->activateWindow();
+}
+
+void ApplicationShell::FillFromCard(ReferenceCard kind, const QStringList& values)
+{
+    const OpenedCard& card = cards_[kind];
+    CalculatorScreen* screen = card.screen;
+    if (!screen || !screen->isVisible() || !card.window)
+        return;
+    const QStringList& symbols = card.window->fills();
     const std::vector<FieldDefinition>& inputs = screen->definition().inputs;
     for (int i = 0; i < static_cast<int>(inputs.size()); ++i) {
-        const QString& symbol = inputs[static_cast<std::size_t>(i)].symbol;
-        if (symbol == QLatin1String("Zmin"))
-            screen->input(i)->setText(zMin);
-        else if (symbol == QLatin1String("Zmax"))
-            screen->input(i)->setText(zMax);
+        const qsizetype which = symbols.indexOf(inputs[static_cast<std::size_t>(i)].symbol);
+        if (which >= 0 && which < values.size())
+            screen->input(i)->setText(values[which]);
     }
-    // The results belong to the inputs on screen: the filled pair is computed at
+    // The results belong to the inputs on screen: the filled values are computed at
     // once, a warning included.
     screen->Recalculate();
 }
@@ -201,10 +251,9 @@ void ApplicationShell::EndProgram()
         if (CalculationSheet* sheet = screen->calculationSheet())
             sheet->hide();
     }
-    if (card_)
-        card_->hide();
-    if (clearanceCard_)
-        clearanceCard_->hide();
+    for (auto& [kind, card] : cards_)
+        if (card.window)
+            card.window->hide();
     if (help_)
         help_->hide();
     if (shopData_)

@@ -7,10 +7,12 @@
 #include <QObject>
 #include <QPointer>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "calculator.h"
+#include "catalogue.h"
 #include "help_window.h"
 #include "main_menu.h"
 
@@ -19,8 +21,7 @@ class QAction;
 namespace tavrisk {
 
 class CalculatorScreen;
-class CoefficientCard;
-class ClearanceCardWindow;
+class CardWindow;
 class ShopDataWindow;
 struct ScreenDefinition;
 
@@ -37,10 +38,10 @@ public:
     MainMenu* mainMenu() const { return menu_.get(); }
     // The screen behind menu button `index`, or null while it has not been opened.
     CalculatorScreen* screen(int index) const;
-    // The coefficient card, or null while it has not been opened.
-    CoefficientCard* coefficientCard() const { return card_.get(); }
-    // The clearance card, or null while it has not been opened.
-    ClearanceCardWindow* clearanceCard() const { return clearanceCard_.get(); }
+    // A reference card's window, or null while it has not been opened.
+    CardWindow* card(ReferenceCard card) const;
+    CardWindow* coefficientCard() const { return card(ReferenceCard::Flanging); }
+    CardWindow* clearanceCard() const { return card(ReferenceCard::Clearance); }
     // The help window, or null while it has not been opened.
     HelpWindow* helpWindow() const { return help_.get(); }
     // The shop's own tables, or null while they have not been opened.
@@ -55,10 +56,12 @@ signals:
 private:
     void OpenCalculator(int index);
     void ReturnToMenu(CalculatorScreen* screen);
-    void ShowCoefficientCard(const QWidget* flangingScreen);
-    void ShowClearanceCard(CalculatorScreen* screen);
-    // Zmin and Zmax chosen on the clearance card, into the screen that opened it.
-    void FillClearances(const QString& zMin, const QString& zMax);
+    // The card of `screen`'s card button, beside it; the card serves that screen
+    // until it closes, which it does with the screen.
+    void ShowCard(CalculatorScreen* screen);
+    // The values chosen on a card, each into the input of the symbol the card's
+    // record names, on the screen the card serves; a hidden screen takes nothing.
+    void FillFromCard(ReferenceCard card, const QStringList& values);
     void ShowHelp(HelpWindow::Section section);
     void ShowShopData();
     // The calculator whose screen, or sheet, `window` is; null for any other window.
@@ -67,9 +70,11 @@ private:
 
     std::unique_ptr<MainMenu> menu_;
     std::vector<std::unique_ptr<CalculatorScreen>> screens_;  // in menu order, one per calculator
-    std::unique_ptr<CoefficientCard> card_;
-    std::unique_ptr<ClearanceCardWindow> clearanceCard_;
-    QPointer<CalculatorScreen> clearanceScreen_;  // the screen the clearance card fills
+    struct OpenedCard {
+        std::unique_ptr<CardWindow> window;
+        QPointer<CalculatorScreen> screen;  // the screen it serves: it opened it last
+    };
+    std::map<ReferenceCard, OpenedCard> cards_;  // each created on first use
     std::unique_ptr<HelpWindow> help_;
     std::unique_ptr<ShopDataWindow> shopData_;
     // F1 on every window; the main menu's context menu offers both.

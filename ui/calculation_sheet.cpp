@@ -35,6 +35,7 @@
 #include "pdf_text_map.h"
 #include "sheet_printing.h"
 #include "warning.h"
+#include "window_placement.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -235,6 +236,7 @@ CalculationSheet::CalculationSheet(Source source, QWidget* parent)
     layout->addWidget(tools);
     layout->addWidget(view_);
     resize(680, 760);
+    FitWithinDisplay(this);
 }
 
 void CalculationSheet::Refresh() { Build(source_()); }
@@ -252,8 +254,11 @@ void CalculationSheet::Build(SheetContent content)
     document->addResource(QTextDocument::ImageResource, kDiagramUrl, diagram_);
     // Rebuilt while the user reads it: keep the place.
     const int scrolled = isVisible() ? view_->verticalScrollBar()->value() : 0;
+    // The view lays the document out at its own width, as it does on every resize;
+    // a width of the document's own choosing (adjustSize) would leave the sheet
+    // narrower than its window after each rebuild (copy, print, save).
     view_->setHtml(Html());
-    view_->document()->adjustSize();
+    view_->document()->documentLayout()->documentSize();  // laid out before scrolling back
     view_->verticalScrollBar()->setValue(scrolled);
 }
 

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -53,6 +54,8 @@ QPushButton* MakeButton(const ButtonDefinition& button, const QString& objectNam
 
 }  // namespace
 
+QKeySequence CardShortcut() { return QKeySequence(Qt::CTRL | Qt::Key_T); }
+
 CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* parent)
     : QWidget(parent), definition_(definition)
 {
@@ -92,12 +95,17 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
     }
 
     if (definition.tableButton) {
-        // Reached by mouse only; it does nothing when it loses the focus.
+        // Outside the Tab cycle; from the keyboard its shortcut opens the card, the
+        // focus staying where it is. It does nothing when it loses the focus.
         tableButton_ = MakeButton(*definition.tableButton, QStringLiteral("Command2"), this);
         tableButton_->setFocusPolicy(Qt::ClickFocus);
         tableButton_->installEventFilter(this);
-        connect(tableButton_, &QPushButton::clicked, this,
-                &CalculatorScreen::coefficientCardRequested);
+        connect(tableButton_, &QPushButton::clicked, this, &CalculatorScreen::cardRequested);
+        auto* shortcut = new QShortcut(CardShortcut(), this);
+        connect(shortcut, &QShortcut::activated, this, &CalculatorScreen::cardRequested);
+        tableButton_->setToolTip(tableButton_->text() + QStringLiteral("（") +
+                                 CardShortcut().toString(QKeySequence::NativeText) +
+                                 QStringLiteral("）"));
     }
     exitButton_ = MakeButton(definition.exitButton, QStringLiteral("Command1"), this);
     exitButton_->installEventFilter(this);

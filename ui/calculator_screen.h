@@ -67,6 +67,7 @@
 // (the coefficient card, the sheet, another program) and for a context menu: the
 // field is left only when the user comes back and moves on from it.
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
@@ -88,6 +89,9 @@ class ResultField;
 struct SheetContent;
 struct MaterialRow;
 struct ShopMaterials;
+
+// The key that opens a screen's reference card, as its card button does: Ctrl+T (table).
+QKeySequence CardShortcut();
 
 class CalculatorScreen : public QWidget {
     Q_OBJECT
@@ -133,7 +137,8 @@ public:
 
 signals:
     void exitRequested();
-    void coefficientCardRequested();
+    // The card button (or its shortcut) asks for the screen's reference card.
+    void cardRequested();
     // Recalculate has written the result fields (its warning, if any, follows).
     void recalculated();
 

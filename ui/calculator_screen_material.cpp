@@ -12,7 +12,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
-#include <QShortcut>
 #include <algorithm>
 
 #include "calculation_sheet.h"
@@ -59,7 +58,9 @@ void CalculatorScreen::BuildMaterialChoice()
     if (!TakesMaterial(*definition_.calculator))
         return;
     const MaterialTexts& texts = MaterialTableTexts();
-    auto* label = new QLabel(Text(texts.choiceLabel), this);
+    // "材料(M)", M underlined: Alt+M reaches the choice, which stands outside the
+    // fields' Tab cycle; the field being edited is left on the way.
+    auto* label = new QLabel(Text(texts.choiceLabel) + QStringLiteral("(&M)"), this);
     label->setObjectName(QStringLiteral("MaterialLabel"));
     label->setTextFormat(Qt::PlainText);
     materialChoice_ = new QComboBox(this);
@@ -87,11 +88,24 @@ void CalculatorScreen::BuildMaterialChoice()
     // Where it stands: two rows in the field column, under the inputs, where the
     // column has room; else one row under the diagram; else a row the window
     // grows by.
+    // The column is that of the last field a material fills: on a screen whose
+    // inputs stand in several columns, the choice stands under σb and τ, in their
+    // column, up to the next column's labels.
     QWidget* diagram = findChild<QWidget*>(definition_.diagramObjectName);
-    const QLabel* firstLabel = findChild<QLabel*>(definition_.inputs.front().labelObjectName);
-    const int left = firstLabel ? firstLabel->x() : inputControl(0)->x();
-    const int columnRight = diagram ? diagram->x() - kGap / 2 : width() - kGap;
-    const int inputsBottom = inputControl(inputCount() - 1)->geometry().bottom() + 1;
+    std::size_t lastFilled = static_cast<std::size_t>(inputCount() - 1);
+    for (std::size_t i = 0; i < definition_.inputs.size(); ++i)
+        for (std::string_view property : MaterialProperties)
+            if (definition_.calculator->inputs[i].symbol == property)
+                lastFilled = i;
+    const QWidget* lastFilledField = inputControl(static_cast<int>(lastFilled));
+    const QLabel* columnLabel = findChild<QLabel*>(definition_.inputs[lastFilled].labelObjectName);
+    const int left = columnLabel ? columnLabel->x() : lastFilledField->x();
+    int columnRight = diagram ? diagram->x() - kGap / 2 : width() - kGap;
+    for (const FieldDefinition& input : definition_.inputs)
+        if (const QLabel* other = findChild<QLabel*>(input.labelObjectName);
+            other && other->x() > lastFilledField->geometry().right())
+            columnRight = std::min(columnRight, other->x() - kGap);
+    const int inputsBottom = lastFilledField->geometry().bottom() + 1;
     const int twoRows = 2 * kRowHeight + 3 * kGap;
     const int columnTop = FreeTop(this, left, columnRight, inputsBottom, height(), twoRows);
     if (columnTop >= 0) {
@@ -102,7 +116,7 @@ void CalculatorScreen::BuildMaterialChoice()
         // reaches left into the labels' column as far as its label allows.
         const int labelWidth = label->sizeHint().width();
         const int widest = columnRight - (left + labelWidth + 2);
-        const int width = std::max(columnRight - inputControl(0)->x(),
+        const int width = std::max(columnRight - lastFilledField->x(),
                                    std::min(materialChoice_->sizeHint().width(), widest));
         label->setGeometry(left, top, labelWidth, kRowHeight);
         materialChoice_->setGeometry(columnRight - width, top, width, kRowHeight);
@@ -117,17 +131,13 @@ void CalculatorScreen::BuildMaterialChoice()
             resize(width(), height() + kRowHeight + 2 * kGap);
         }
         top += kGap;
-        label->setGeometry(rowLeft, top, kLabelWidth, kRowHeight);
-        materialChoice_->setGeometry(rowLeft + kLabelWidth, top, kChoiceWidth, kRowHeight);
-        const int statusLeft = rowLeft + kLabelWidth + kChoiceWidth + kGap;
+        const int labelWidth = label->sizeHint().width();
+        label->setGeometry(rowLeft, top, labelWidth, kRowHeight);
+        materialChoice_->setGeometry(rowLeft + labelWidth, top, kChoiceWidth, kRowHeight);
+        const int statusLeft = rowLeft + labelWidth + kChoiceWidth + kGap;
         materialStatus_->setGeometry(statusLeft, top, rowRight - statusLeft, kRowHeight);
     }
 
-    // Alt+M reaches the choice from the keyboard, as it stands outside the
-    // fields' Tab cycle; the field being edited is left on the way.
-    auto* reach = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), this);
-    connect(reach, &QShortcut::activated, this,
-            [this] { materialChoice_->setFocus(Qt::ShortcutFocusReason); });
     connect(materialChoice_, &QComboBox::activated, this, &CalculatorScreen::OnMaterialChosen);
     for (InputField* input : inputs_)
         if (input)

@@ -8,47 +8,68 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavrisk {
 namespace {
 
-// The blocks whose code points Noto CJK draws with an ideograph's glyph: the CJK
-// radicals supplement and the Kangxi radicals. Nothing the sheet sets lies there.
-bool IsRadical(char32_t code) { return code >= 0x2E80 && code <= 0x2FDF; }
-
-// For each radical that one of the faces draws with the glyph of a character the
-// document shows, that character.
-QHash<char32_t, char32_t> ShownCharacterOfRadical(const QString& shownText,
-                                                  const QStringList& families)
-{
-    QSet<char32_t> shown;
-    for (const char32_t code : shownText.toUcs4())
-        shown.insert(code);
-    QHash<char32_t, char32_t> replacement;
-    for (const QString& family : families) {
-        const QRawFont font = QRawFont::fromFont(QFont(family));
-        if (!font.isValid())
-            continue;
-        const auto glyphOf = [&font](char32_t code) -> quint32 {
-            const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&code, 1));
-            return glyphs.size() == 1 ? glyphs.front() : 0;
-        };
-        QHash<quint32, char32_t> shownByGlyph;
-        for (const char32_t code : shown)
-            if (!IsRadical(code))
-                if (const quint32 glyph = glyphOf(code))
-                    shownByGlyph.insert(glyph, code);
-        for (char32_t radical = 0x2E80; radical <= 0x2FDF; ++radical) {
-            if (shown.contains(radical) || replacement.contains(radical))
-                continue;  // a radical the document itself shows stays one
-            const quint32 glyph = glyphOf(radical);
-            if (glyph && shownByGlyph.contains(glyph))
-                replacement.insert(radical, shownByGlyph.value(glyph));
+// For a code point that a ToUnicode map names but the document does not show, the
+// character of the document that one of the faces draws with the same glyph, if any:
+// the character that was set there. A code point the document shows itself is kept,
+// as is one whose glyph no shown character shares.
+class ShownTwins {
+public:
+    ShownTwins(const QString& shownText, const QStringList& families)
+    {
+        for (const char32_t code : shownText.toUcs4())
+            shown_.insert(code);
+        for (const QString& family : families) {
+            Face face{QRawFont::fromFont(QFont(family)), {}};
+            if (!face.font.isValid())
+                continue;
+            for (const char32_t code : std::as_const(shown_))
+                if (const quint32 glyph = GlyphOf(face.font, code))
+                    face.shownByGlyph.insert(glyph, code);
+            faces_.push_back(std::move(face));
         }
     }
-    return replacement;
-}
+
+    std::optional<char32_t> Of(char32_t code)
+    {
+        if (shown_.contains(code))
+            return std::nullopt;
+        if (const auto known = found_.constFind(code); known != found_.constEnd())
+            return *known;
+        std::optional<char32_t> twin;
+        for (const Face& face : faces_) {
+            const quint32 glyph = GlyphOf(face.font, code);
+            if (glyph && face.shownByGlyph.contains(glyph)) {
+                twin = face.shownByGlyph.value(glyph);
+                break;
+            }
+        }
+        found_.insert(code, twin);
+        return twin;
+    }
+
+private:
+    struct Face {
+        QRawFont font;
+        QHash<quint32, char32_t> shownByGlyph;
+    };
+
+    static quint32 GlyphOf(const QRawFont& font, char32_t code)
+    {
+        const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&code, 1));
+        return glyphs.size() == 1 ? glyphs.front() : 0;
+    }
+
+    QSet<char32_t> shown_;
+    std::vector<Face> faces_;
+    QHash<char32_t, std::optional<char32_t>> found_;
+};
 
 QByteArray Hex4(char32_t code)
 {
@@ -60,7 +81,7 @@ QByteArray Hex4(char32_t code)
 // of a bfrange line (one code, or an array of codes) or the second of a bfchar
 // line; a range whose glyphs map to consecutive code points from a radical on is
 // left as it is (the codes after the first would need a line of their own).
-int MendMap(char* begin, char* end, const QHash<char32_t, char32_t>& replacement)
+int MendMap(char* begin, char* end, ShownTwins& twins)
 {
     int mended = 0;
     enum class Section { None, Range, Char } section = Section::None;
@@ -89,10 +110,13 @@ int MendMap(char* begin, char* end, const QHash<char32_t, char32_t>& replacement
                 bool ok = false;
                 const auto code =
                     static_cast<char32_t>(QByteArray::fromRawData(codes[i], 4).toUInt(&ok, 16));
-                const auto found = replacement.constFind(code);
-                if (!ok || found == replacement.constEnd() || *found > 0xFFFF)
+                // A surrogate is half of a pair: its character is not known alone.
+                if (!ok || (code >= 0xD800 && code <= 0xDFFF))
                     continue;
-                const QByteArray hex = Hex4(*found);
+                const std::optional<char32_t> twin = twins.Of(code);
+                if (!twin || *twin > 0xFFFF)
+                    continue;
+                const QByteArray hex = Hex4(*twin);
                 std::copy(hex.begin(), hex.end(), codes[i]);
                 ++mended;
             }
@@ -122,9 +146,7 @@ int MendPdfTextMap(const QString& path, const QString& shownText, const QStringL
     if (objects.isEmpty())
         return 0;
 
-    const QHash<char32_t, char32_t> replacement = ShownCharacterOfRadical(shownText, families);
-    if (replacement.isEmpty())
-        return 0;
+    ShownTwins twins(shownText, families);
     int mended = 0;
     for (const QByteArray& object : objects) {
         const qsizetype start = pdf.indexOf("\n" + object + " 0 obj\n");
@@ -136,7 +158,7 @@ int MendPdfTextMap(const QString& path, const QString& shownText, const QStringL
             pdf.mid(start, dictionaryEnd - start).contains("/Filter"))
             continue;
         char* data = pdf.data();
-        mended += MendMap(data + dictionaryEnd + 7, data + streamEnd, replacement);
+        mended += MendMap(data + dictionaryEnd + 7, data + streamEnd, twins);
     }
     if (mended == 0)
         return 0;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
 
@@ -101,6 +103,74 @@ void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor, WithoutRoom w
     const QSize actual = window->frameGeometry().size();
     if (actual != expected)
         window->move(place(actual));
+}
+
+namespace {
+constexpr const char* kScrolledContent = "ScrolledContent";
+}
+
+void FitWithinDisplay(QWidget* window)
+{
+    const QScreen* display = QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    QMargins margins = ExpectedFrameMargins(window);
+    if (margins.isNull())
+        margins = QMargins(8, 40, 8, 8);  // a title bar and borders, before any window was seen
+    const QSize room = display->availableGeometry().size().shrunkBy(margins);
+    window->resize(window->size().boundedTo(room));
+}
+
+QWidget* ControlsOf(QWidget* window)
+{
+    auto* content = window->findChild<QWidget*>(QLatin1String(kScrolledContent));
+    return content ? content : window;
+}
+
+void ScrollWhereLargerThanDisplay(QWidget* window, const QWidget* onDisplayOf)
+{
+    const QScreen* display = onDisplayOf ? onDisplayOf->screen() : nullptr;
+    if (!display)
+        display = QGuiApplication::primaryScreen();
+    if (!display || ControlsOf(window) != window)
+        return;
+    const QSize room = display->availableGeometry().size().shrunkBy(ExpectedFrameMargins(window));
+    const QSize size = window->size();
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return;
+
+    // The focus chain as the window set it up: reparenting would append each
+    // control at its end in the order moved.
+    QList<QWidget*> chain;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        chain.append(w);
+    QWidget* focus = window->focusWidget();
+
+    auto* content = new QWidget;
+    content->setObjectName(QLatin1String(kScrolledContent));
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool hidden =
+            child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        child->setParent(content);
+        if (!hidden)
+            child->show();
+    }
+    content->setFixedSize(size);
+    auto* area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("ScrollArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(content);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    window->resize(size.boundedTo(room));
+
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        if (chain[i - 1]->window() == window && chain[i]->window() == window)
+            QWidget::setTabOrder(chain[i - 1], chain[i]);
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tavrisk

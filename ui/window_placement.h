@@ -32,4 +32,18 @@ QPoint FramePositionBeside(const QRect& anchor, const QSize& frame, const QRect&
 void PlaceAndShowFirstTime(QWidget* window, const QWidget* anchor = nullptr,
                            WithoutRoom withoutRoom = WithoutRoom::Centred);
 
+// A window not yet shown made no larger than its display's available area, frame
+// included (its content then scrolls, or its layout shrinks it).
+void FitWithinDisplay(QWidget* window);
+
+// A window larger than the display it is about to open on (a large screen at a high
+// scale on a small display) shows its controls in a scroll area instead, as large
+// as the display allows with its frame: every control stays within reach, in the
+// same places and the same Tab order. A window that fits is left as it is.
+void ScrollWhereLargerThanDisplay(QWidget* window, const QWidget* onDisplayOf = nullptr);
+
+// The widget that holds a window's controls: the scrolled content where the window
+// scrolls, else the window itself.
+QWidget* ControlsOf(QWidget* window);
+
 }  // namespace tavrisk

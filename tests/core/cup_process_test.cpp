@@ -480,13 +480,15 @@ TEST(CupProcessSheet, OpensWithTheOperationsTable)
     const std::string sheet = CalculationSheetText(card, texts, outcome, "2026-12-13 14:30");
     const std::string table =
         "工序表\n"
-        "工序\t尺寸（mm）\t拉深系数\tr凹（mm）\t压边\tF（kN）\tFQ（kN）\t总力（kN）\t压力机（kN）\n"
-        "落料\tD = 92.413\t\t\t\t75.484\t\t96.242 / 99.639 / 83.41\t129.531\n"
+        "工序\t尺寸 d × "
+        "h（mm）\t拉深系数\tr凹（mm）\t压边\tF（kN）\tFQ（kN）\t总力（kN）\t压力机（kN）\n"
+        "落料\tD = 92.413\t\t\t\t75.484\t\ta = 96.242 / b = 99.639 / c = 83.41\t129.531\n"
         "第1次拉深\t52.6748 × 28.6778\t0.57\t4.511\t用\t39.716\t9.295\t49.01\t63.713\n"
         "第2次拉深\t42.5798 × 40.8167\t0.808\t3.609\t不用\t32.104\t0.0\t32.104\t41.735\n"
         "第3次拉深\t35.3021 × 52.9793\t0.829\t2.887\t不用\t26.617\t0.0\t26.617\t34.602\n"
         "第4次拉深\t30.0 × 65.0\t0.85\t2.31\t不用\t22.619\t0.0\t22.619\t29.405\n"
-        "选压力机所按的公称压力 Pmax = 129.531 kN\n";
+        "落料的总力 a、b、c 即冲裁力计算的 F总a（刚性卸料、下出件）、F总b（弹性卸料、下出件）、"
+        "F总c（弹性卸料、上出件）；选压力机所按的公称压力 Pmax = 129.531 kN\n";
     EXPECT_EQ(sheet.substr(0, sheet.find("\n说明")),
               "圆筒件拉深工艺卡 计算书\n日期：2026-12-13 14:30\n\n" + table);
     // The plan needs more draws than m1 … m5 allow: only the blank's row, its empty

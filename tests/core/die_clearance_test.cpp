@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -191,6 +192,38 @@ TEST(ClearanceCard, RowsAsTheSourcePrintsThemAndTheSourceNamed)
     EXPECT_NE(json.find(R"("clearanceCard":{"title":"表2-8 汽车拖拉机行业常用冲裁间隙值 Z")"),
               std::string::npos);
     EXPECT_NE(json.find(R"({"thickness":"8.0","clearances":["","","1.200","1.680","","","",""])"),
+              std::string::npos);
+}
+
+// 填入 writes one value of the chosen group into each input the card names: every
+// name is an input of every screen whose card this is, and a group holds exactly one
+// value per name, so that no value is dropped or written twice.
+TEST(ClearanceCard, FillsNameInputsOfTheScreensThatOpenIt)
+{
+    const ClearanceCard& card = BlankingClearanceCard();
+    ASSERT_FALSE(card.fills.empty());
+    EXPECT_EQ(card.fills, (std::vector<std::string>{"Zmin", "Zmax"}));
+    for (const ClearanceCardRow& row : card.rows) {
+        if (row.acrossGroups.empty())
+            EXPECT_EQ(row.clearances.size(), card.fills.size() * card.materialGroups.size())
+                << row.thickness;
+    }
+    int screens = 0;
+    for (const Calculator* calculator : Calculators()) {
+        if (ScreenTextsOf(*calculator).cardButton.empty() ||
+            ScreenTextsOf(*calculator).card != ReferenceCard::Clearance)
+            continue;
+        ++screens;
+        for (const std::string& symbol : card.fills) {
+            const auto& inputs = calculator->inputs;
+            EXPECT_TRUE(
+                std::any_of(inputs.begin(), inputs.end(),
+                            [&](const InputDefinition& input) { return input.symbol == symbol; }))
+                << calculator->id << " has no input " << symbol;
+        }
+    }
+    EXPECT_GE(screens, 1);
+    EXPECT_NE(CatalogueJson().find(R"("exit":"退      出","fills":["Zmin","Zmax"]})"),
               std::string::npos);
 }
 

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,7 @@
 #include "input_field.h"
 #include "main_menu.h"
 #include "screen_run.h"
+#include "screens/calculator_screens.h"
 #include "shell_fixture.h"
 #include "ui_test_support.h"
 #include "working_text.h"
@@ -108,6 +110,9 @@ private slots:
     void pdfHoldsTheWorkingAsTextWithAnEmbeddedChineseFont();
     void pdfTextIsTheCharactersShown_data();
     void pdfTextIsTheCharactersShown();
+    void pdfTextKeepsEveryCharacterOfTheSheet_data();
+    void pdfTextKeepsEveryCharacterOfTheSheet();
+    void sheetKeepsItsLayoutAfterCopyPrintAndSave();
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered_data();
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered();
     void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole_data();
@@ -528,6 +533,92 @@ void CalculationSheetTest::pdfTextIsTheCharactersShown()
         if (code >= 0x3400 && code <= 0x9FFF)
             QVERIFY2(shown.contains(character), qPrintable(character));
     }
+}
+
+void CalculationSheetTest::pdfTextKeepsEveryCharacterOfTheSheet_data()
+{
+    QTest::addColumn<int>("menu");
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k)
+        QTest::addRow("%s", MenuCalculatorScreens()
+                                .at(static_cast<std::size_t>(k))
+                                ->objectName.toUtf8()
+                                .constData())
+            << k;
+}
+
+void CalculationSheetTest::pdfTextKeepsEveryCharacterOfTheSheet()
+{
+    // The faces draw more characters than the radicals with a glyph shared by
+    // several code points (～ U+FF5E and 〜 U+301C among them), and the PDF's text
+    // map named the lowest: a search for "0.5～0.6" found nothing. Every character
+    // of a saved sheet's text is one the sheet shows, and every character the sheet
+    // shows is in its text.
+    QFETCH(int, menu);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed (scripts/install-deps.sh installs it)");
+    CalculatorScreen* screen = Open(menu);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet);
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(sheet->SavePdf(path));
+    const QString text = Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QString shown = sheet->document()->toPlainText() + PageFoot(1, 1);
+    QSet<char32_t> inText;
+    for (const char32_t code : text.toUcs4())
+        inText.insert(code);
+    QSet<char32_t> inSheet;
+    for (const char32_t code : shown.toUcs4())
+        inSheet.insert(code);
+    for (const char32_t code : std::as_const(inText))
+        if (!QChar::isSpace(code) && code != 0x0C)
+            QVERIFY2(inSheet.contains(code),
+                     qPrintable(QStringLiteral("U+%1 (%2) is in the PDF's text, not on the sheet")
+                                    .arg(QString::number(code, 16).toUpper(),
+                                         QString::fromUcs4(&code, 1))));
+    for (const char32_t code : std::as_const(inSheet))
+        if (!QChar::isSpace(code) && QChar::isPrint(code) && code != 0xFFFC)  // not the diagram
+            QVERIFY2(inText.contains(code),
+                     qPrintable(QStringLiteral("U+%1 (%2) is on the sheet, not in the PDF's text")
+                                    .arg(QString::number(code, 16).toUpper(),
+                                         QString::fromUcs4(&code, 1))));
+    // A range as the sheet writes it is found as written.
+    static const QRegularExpression range(QStringLiteral("[0-9.]+～[0-9.]+"));
+    const QString compact = QString(text).remove(QRegularExpression(QStringLiteral("\\s")));
+    for (auto it = range.globalMatch(shown); it.hasNext();) {
+        const QString written = it.next().captured();
+        QVERIFY2(compact.contains(written), qPrintable(written));
+    }
+}
+
+// Copying, printing or saving builds the sheet anew: on screen it keeps the width of
+// its window, and the process card's operations table its one-line cells, whether
+// the dialog was answered or cancelled.
+void CalculationSheetTest::sheetKeepsItsLayoutAfterCopyPrintAndSave()
+{
+    const int card = static_cast<int>(Calculators().size()) - 1;
+    QCOMPARE(MenuCalculatorScreens().back()->objectName, QString("Form14"));
+    CalculatorScreen* screen = Open(card);
+    QVERIFY(screen);
+    screen->OpenCalculationSheet();
+    CalculationSheet* sheet = WaitForSheet(screen);
+    QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+    auto* view = sheet->findChild<QTextBrowser*>(QStringLiteral("SheetView"));
+    QTest::qWait(50);
+    const qreal width = sheet->document()->textWidth();
+    QCOMPARE(width, qreal(view->viewport()->width()));
+    const QSizeF size = sheet->document()->size();
+    for (const char* button : {"CopyTextButton", "CopyTsvButton", "PrintButton", "SavePdfButton"}) {
+        DialogWatcher<QPrintDialog> print([](QPrintDialog* dialog) { dialog->reject(); });
+        DialogWatcher<QFileDialog> save([](QFileDialog* dialog) { dialog->reject(); });
+        QTest::mouseClick(sheet->findChild<QWidget*>(QString::fromUtf8(button)), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(sheet->document()->textWidth(), width);
+        QCOMPARE(sheet->document()->size(), size);
+    }
+    QCOMPARE(warnings_->count(), 0);
 }
 
 void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered_data()

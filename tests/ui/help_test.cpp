@@ -16,8 +16,7 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
-#include "clearance_card.h"
-#include "coefficient_card.h"
+#include "card_window.h"
 #include "help_window.h"
 #include "main_menu.h"
 #include "shell_fixture.h"
@@ -234,7 +233,7 @@ void HelpTest::helpSaysWhatEachCalculationDoes()
           "版本 " TAVRISK_VERSION})
         QVERIFY2(text.contains(QString::fromUtf8(warning)), warning);
     // What Tab does not reach, as the screens have it.
-    QVERIFY(text.contains("翻边窗口的“Kmin”和“K0”按钮以及“计算书”按钮不在 Tab 顺序中，用鼠标点击"));
+    QVERIFY(text.contains("冲裁间隙窗口的“间隙表”按钮以及“计算书”按钮不在 Tab 顺序中，用鼠标点击"));
     // Units: none on the first seven screens, shown beside the fields of the others.
     QVERIFY(text.contains("前七项计算（第一列）的数值不带单位"));
     QVERIFY(text.contains("在每个输入框和结果框右侧标出单位：长度 mm，应力和压力 MPa，力 kN"));

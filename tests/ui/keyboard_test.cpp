@@ -9,7 +9,7 @@
 
 #include "application_shell.h"
 #include "calculator_screen.h"
-#include "coefficient_card.h"
+#include "card_window.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "shell_fixture.h"
@@ -176,10 +176,9 @@ void KeyboardTest::enterAndReturnPressTheFocusedButton()
         CalculatorScreen* screen = Open(4);
         QVERIFY(screen);
         QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-        CoefficientCard* card = shell_->coefficientCard();
+        CardWindow* card = shell_->coefficientCard();
         QVERIFY(QTest::qWaitForWindowActive(card));
-        for (int i = 0; i < 34; ++i)
-            PressTab(FocusWidget());
+        PressTab(FocusWidget());  // from the table to the exit button
         QCOMPARE(FocusWidget()->objectName(), name);
         QTest::keyClick(FocusWidget(), Qt::Key(key), modifiers);
         expectedHidden = card;

@@ -167,7 +167,12 @@ void MaterialChoiceTest::anOvertypedFieldShowsModifiedAndTheSheetNamesTheSource(
     QCOMPARE(screen->result(0)->text(), QStringLiteral("79.04"));  // 1.3·160·1·380 N
     QVERIFY(!screen->materialStatus()->text().contains(QStringLiteral("已修改")));
 
-    // Alt+M from a field reaches the choice; the field is left on the way.
+    // Alt+M from a field reaches the choice, as the label's underlined M says; the
+    // field is left on the way.
+    auto* label = screen->findChild<QLabel*>(QStringLiteral("MaterialLabel"));
+    QCOMPARE(label->text(), QStringLiteral("材料(&M)"));
+    QCOMPARE(label->buddy(), static_cast<QWidget*>(choice));
+    QVERIFY(label->width() >= label->sizeHint().width());
     QTest::mouseClick(screen->input(0), Qt::LeftButton);
     QTest::keyClick(screen->input(0), Qt::Key_M, Qt::AltModifier);
     QTRY_COMPARE(FocusWidget(), static_cast<QWidget*>(choice));

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QTableWidget>
@@ -26,9 +29,9 @@
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "card_window.h"
 #include "catalogue.h"
-#include "clearance_card.h"
-#include "coefficient_card.h"
+#include "help_window.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "screens/calculator_screens.h"
@@ -59,7 +62,7 @@ private slots:
     void drawnFlangeCheckComesAfterTheResults();
     void everyFieldSaysWhatItMeans_data();
     void everyFieldSaysWhatItMeans();
-    void cardIsSharedAndStaysOpen();
+    void cardIsSharedAndClosesWithItsScreen();
     void cardButtonBringsTheCardBack_data();
     void cardButtonBringsTheCardBack();
     void cardCellsAreLockedAndInTabOrder();
@@ -78,6 +81,7 @@ private slots:
     void pressScreensShowEachFieldsUnit();
     void pressDiagramsDrawWhatTheySay();
     void clearanceCardShowsItsSourceAndFillsTheScreen();
+    void clearanceCardWorksFromTheKeyboardAndBelongsToItsScreen();
 
 private:
     QLineEdit* Field(CalculatorScreen* screen, int number) const
@@ -413,14 +417,14 @@ void ScreensTest::everyFieldSaysWhatItMeans()
     QToolTip::hideText();
 }
 
-void ScreensTest::cardIsSharedAndStaysOpen()
+void ScreensTest::cardIsSharedAndClosesWithItsScreen()
 {
     CalculatorScreen* preHole = Open("pre-hole-flanging");
     auto* kmin = preHole->findChild<QPushButton*>("Command2");
     QCOMPARE(kmin->text(), QString("Kmin"));
     QVERIFY(!(kmin->focusPolicy() & Qt::TabFocus));
     QTest::mouseClick(kmin, Qt::LeftButton);
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card = shell_->coefficientCard();
     QVERIFY(card);
     QVERIFY(QTest::qWaitForWindowActive(card));
     QTest::mouseClick(kmin, Qt::LeftButton);
@@ -437,15 +441,17 @@ void ScreensTest::cardIsSharedAndStaysOpen()
     QCOMPARE(Field(preHole, 6)->text(), QString("3.357"));
     QCOMPARE(FocusWidget(), Field(preHole, 3));
 
-    // Leaving the flanging screen leaves the card open beside the menu.
+    // The card belongs to its screen: leaving the flanging screen closes it.
     QTest::mouseClick(preHole->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QVERIFY(!preHole->isVisible());
     QVERIFY(shell_->mainMenu()->isVisible());
-    QVERIFY(card->isVisible());
+    QVERIFY(!card->isVisible());
 
-    // The drawn-flange screen's "K0" shows the same card.
+    // The drawn-flange screen's "K0" shows the same card; its close box hides it.
     CalculatorScreen* drawn = Open("drawn-flange");
-    card->close();  // its close box hides it
+    QTest::mouseClick(drawn->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    card->close();
     QVERIFY(!card->isVisible());
     QTest::mouseClick(drawn->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QCOMPARE(shell_->coefficientCard(), card);
@@ -472,7 +478,7 @@ void ScreensTest::cardButtonBringsTheCardBack()
     CalculatorScreen* preHole = Open("pre-hole-flanging");
     auto* kmin = preHole->findChild<QPushButton*>("Command2");
     QTest::mouseClick(kmin, Qt::LeftButton);
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card = shell_->coefficientCard();
     QVERIFY(QTest::qWaitForWindowActive(card));
     if (state == "closed")
         card->close();
@@ -498,66 +504,81 @@ void ScreensTest::cardCellsAreLockedAndInTabOrder()
     QTest::mouseClick(
         shell_->screen(MenuIndex("pre-hole-flanging"))->findChild<QPushButton*>("Command2"),
         Qt::LeftButton);
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card = shell_->coefficientCard();
     QVERIFY(QTest::qWaitForWindowActive(card));
-    auto* first = card->findChild<QLineEdit*>("Text1");
-    QCOMPARE(FocusWidget(), first);
+    QTableWidget* table = card->table();
+    QCOMPARE(FocusWidget(), table);
 
-    QStringList visited;
-    for (int k = 1; k <= 34; ++k) {
-        PressTab(FocusWidget());
-        visited << FocusWidget()->objectName();
-    }
-    QCOMPARE(visited.size(), 34);
-    QCOMPARE(visited.mid(0, 4), (QStringList{"Text2", "Text3", "Text4", "Text5_0"}));
-    QCOMPARE(visited[13], QString("Text6_0"));
-    QCOMPARE(visited[23], QString("Text7_0"));
-    QCOMPARE(visited[32], QString("Text7_9"));
-    QCOMPARE(visited[33], QString("Command1_35"));  // the 34th Tab
+    // The arrows go from cell to cell; Tab leaves the table for 退出 and comes back.
+    table->setCurrentCell(2, 0);
+    QTest::keyClick(table, Qt::Key_Right);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentItem()->text(), QString("0.72"));
+    PressTab(table);
+    QCOMPARE(FocusWidget()->objectName(), QString("Command1_35"));
     PressTab(FocusWidget());
-    QCOMPARE(FocusWidget(), first);
+    QCOMPARE(FocusWidget(), table);
+    QVERIFY(!card->findChild<QPushButton*>("Command2"));  // the flanging card fills nothing
 
-    auto* cell = card->findChild<QLineEdit*>("Text6_9");
-    QTest::mouseClick(cell, Qt::LeftButton);
-    QTest::keyClicks(cell, "0.5");
-    QTest::keyClick(cell, Qt::Key_Backspace);
-    QTest::keyClick(cell, Qt::Key_Delete);
+    // Typing changes no cell; Ctrl+C copies the current one.
+    table->setCurrentCell(11, 1);
+    QTest::keyClicks(table, "0.5");
+    QTest::keyClick(table, Qt::Key_Backspace);
+    QTest::keyClick(table, Qt::Key_Delete);
     QInputMethodEvent commit;
     commit.setCommitString("０．８");
-    QCoreApplication::sendEvent(cell, &commit);
-    QCOMPARE(cell->text(), QString("0.70～0.65"));
-    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(cell->selectedText(), QString("0.70～0.65"));
+    QCoreApplication::sendEvent(table, &commit);
+    QCOMPARE(table->item(11, 1)->text(), QString("0.70～0.65"));
+    QVERIFY(!table->isPersistentEditorOpen(table->item(11, 1)));
+    table->setCurrentCell(11, 1);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("0.70～0.65"));
+    // Escape closes the card, as its close box does.
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!card->isVisible());
+    QVERIFY(shell_->screen(MenuIndex("pre-hole-flanging"))->isVisible());
 }
 
 void ScreensTest::cardTextsAreExact()
 {
-    CoefficientCard card;
-    auto text = [&card](const char* name) { return card.findChild<QLineEdit*>(name)->text(); };
+    CardWindow card(ReferenceCard::Flanging);
+    QTableWidget* table = card.table();
+    auto text = [table](int row, int column) { return table->item(row, column)->text(); };
+    QCOMPARE(card.objectName(), QString("Form9"));
     QCOMPARE(card.windowTitle(), QString("各种材料的一次翻边系数"));
-    QCOMPARE(card.size(), QSize(422, 392));
-    QCOMPARE(text("Text1"), QString("材料名称"));
-    QCOMPARE(text("Text4"), QString("K0min"));
-    QCOMPARE(text("Text5_1"), QString("软钢t=0.25～2mm"));
-    QCOMPARE(text("Text5_3"), QString("黄铜H62 t=0.5～4mm"));
-    QCOMPARE(text("Text5_6"), QString("钛合金 TAl(冷态)"));
-    QCOMPARE(text("Text5_9"), QString("钛合金 TA5(加热500～600度)"));
-    QCOMPARE(text("Text6_7"), QString("0.40～0.50"));
-    QCOMPARE(text("Text7_5"), QString("0.80"));
-    QCOMPARE(card.findChildren<QLineEdit*>().size(), 34);
-    for (QLineEdit* cell : card.findChildren<QLineEdit*>())
-        QVERIFY2(cell->isReadOnly(), qPrintable(cell->objectName()));
+    QCOMPARE(table->rowCount(), 12);
+    QCOMPARE(table->columnCount(), 3);
+    QCOMPARE(text(0, 0), QString("材料名称"));
+    QCOMPARE(text(0, 1), QString("翻边系数"));
+    QCOMPARE(table->columnSpan(0, 1), 2);
+    QCOMPARE(text(1, 2), QString("K0min"));
+    QCOMPARE(text(3, 0), QString("软钢t=0.25～2mm"));
+    QCOMPARE(text(5, 0), QString("黄铜H62 t=0.5～4mm"));
+    QCOMPARE(text(8, 0), QString("钛合金 TAl(冷态)"));
+    QCOMPARE(text(11, 0), QString("钛合金 TA5(加热500～600度)"));
+    QCOMPARE(text(9, 1), QString("0.40～0.50"));
+    QCOMPARE(text(7, 2), QString("0.80"));
+    QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     auto* note = card.findChild<QLabel*>("Label1");
     QCOMPARE(note->text(),
              QString("注:1)在翻边壁上允许有不大的裂痕时,可以用K0min数值;2)K0为首次翻边系数。"));
     QVERIFY(note->wordWrap());
     QCOMPARE(card.findChild<QPushButton*>("Command1_35")->text(), QString("退      出"));
+    // The whole table in view, no cell cut: neither scroll bar is needed.
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+    QVERIFY(!table->verticalScrollBar()->isVisible());
+    const QFontMetrics metrics(table->font());
+    for (int r = 2; r < table->rowCount(); ++r)
+        QVERIFY2(metrics.horizontalAdvance(text(r, 0)) < table->columnWidth(0),
+                 qPrintable(text(r, 0)));
 }
 
 void ScreensTest::cardCoefficientsUseTheLocalesSeparator_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QStringList>("coefficients");  // Text6_0, Text6_6, Text7_5
+    QTest::addColumn<QStringList>("coefficients");  // K0 of rows 1 and 7, K0min of row 6
     QTest::newRow("zh_CN") << "zh_CN" << QStringList{"0.70", "0.64～0.68", "0.80"};
     QTest::newRow("en_US") << "en_US" << QStringList{"0.70", "0.64～0.68", "0.80"};
     QTest::newRow("de_DE") << "de_DE" << QStringList{"0,70", "0,64～0,68", "0,80"};
@@ -573,10 +594,10 @@ void ScreensTest::cardCoefficientsUseTheLocalesSeparator()
     QLocale::setDefault(QLocale(locale));
     const auto restore =
         qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China)); });
-    CoefficientCard card;
-    auto text = [&card](const char* name) { return card.findChild<QLineEdit*>(name)->text(); };
-    QCOMPARE((QStringList{text("Text6_0"), text("Text6_6"), text("Text7_5")}), coefficients);
-    QCOMPARE(text("Text5_1"), QString("软钢t=0.25～2mm"));  // a material's name stays as printed
+    CardWindow card(ReferenceCard::Flanging);
+    auto text = [&card](int row, int column) { return card.table()->item(row, column)->text(); };
+    QCOMPARE((QStringList{text(2, 1), text(8, 1), text(7, 2)}), coefficients);
+    QCOMPARE(text(3, 0), QString("软钢t=0.25～2mm"));  // a material's name stays as printed
 }
 
 // The menu shows every calculator the engine has, in the catalogue's order and
@@ -975,7 +996,7 @@ void ScreensTest::clearanceCardShowsItsSourceAndFillsTheScreen()
     QVERIFY(button);
     QCOMPARE(button->text(), QString("间隙表"));
     QTest::mouseClick(button, Qt::LeftButton);
-    ClearanceCardWindow* card = shell_->clearanceCard();
+    CardWindow* card = shell_->clearanceCard();
     QVERIFY(card);
     QVERIFY(QTest::qWaitForWindowActive(card));
     QVERIFY(!shell_->coefficientCard());  // not the flanging card
@@ -1011,4 +1032,70 @@ void ScreensTest::clearanceCardShowsItsSourceAndFillsTheScreen()
     QTest::mouseClick(card->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QVERIFY(!card->isVisible());
     QVERIFY(screen->isVisible());
+}
+
+// The card from the keyboard: Ctrl+T on its screen (said in the help and the button's
+// tip), the arrows to a cell, Enter fills; Tab reaches 填入 and 退出; Escape closes.
+// It closes with its screen, and fills no hidden screen.
+void ScreensTest::clearanceCardWorksFromTheKeyboardAndBelongsToItsScreen()
+{
+    CalculatorScreen* screen = Open(DieClearance);
+    QVERIFY(screen);
+    QVERIFY(HelpHtml().contains("Ctrl+T"));
+    QVERIFY(screen->findChild<QPushButton*>("Command2")->toolTip().contains("Ctrl+T"));
+    QCOMPARE(FocusWidget(), Field(screen, 1));
+    QTest::keyClick(FocusWidget(), Qt::Key_T, Qt::ControlModifier);
+    CardWindow* card = shell_->clearanceCard();
+    QVERIFY(card);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+    QTableWidget* table = card->table();
+    QCOMPARE(FocusWidget(), table);
+
+    // 16Mn at 2.0 mm: right from the thickness, over the first group's pair.
+    table->setCurrentCell(2 + 10, 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(table->currentColumn(), 3);
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(Field(screen, 6)->text(), QString("0.260"));
+    QCOMPARE(Field(screen, 7)->text(), QString("0.380"));
+    QCOMPARE(Field(screen, 11)->text(), QString("39.57"));  // recalculated at once
+
+    // Tab: 填入, 退出, the table again. Enter on 填入 fills the chosen pair.
+    table->setCurrentCell(2 + 1, 2);  // the first group at 0.5 mm, its Zmax
+    PressTab(table);
+    QCOMPARE(FocusWidget()->objectName(), QString("Command2"));
+    QTest::keyClick(FocusWidget(), Qt::Key_Return);
+    QCOMPARE(Field(screen, 6)->text(), QString("0.040"));
+    QCOMPARE(Field(screen, 7)->text(), QString("0.060"));
+    PressTab(FocusWidget());
+    QCOMPARE(FocusWidget()->objectName(), QString("Command1"));
+    PressTab(FocusWidget());
+    QCOMPARE(FocusWidget(), table);
+
+    // Escape closes it; Ctrl+T brings it back.
+    QTest::keyClick(table, Qt::Key_Escape);
+    QVERIFY(!card->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(FocusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(card));
+
+    // Leaving the screen closes the card. Shown again over the menu by other means,
+    // it changes nothing on the hidden screen and raises no warning there (D = 1,
+    // ΔD = 0.1 with 8.0 mm of 16Mn would).
+    Field(screen, 1)->setText("1");
+    Field(screen, 2)->setText("0.1");
+    QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(!card->isVisible());
+    card->show();
+    QVERIFY(QTest::qWaitForWindowExposed(card));
+    const QModelIndex at8 = table->model()->index(2 + 21, 3);
+    QCOMPARE(at8.data().toString(), QString("1.200"));
+    table->scrollTo(at8);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(at8).center());
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(Field(screen, 6)->text(), QString("0.040"));
+    QCOMPARE(Field(screen, 7)->text(), QString("0.060"));
+    QCOMPARE(warnings_->count(), 0);
 }

@@ -8,8 +8,8 @@
 
 #include "application_shell.h"
 #include "calculator_screen.h"
+#include "card_window.h"
 #include "catalogue.h"
-#include "coefficient_card.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "shell_fixture.h"
@@ -272,15 +272,15 @@ void ShellTest::closingAScreenLeavesTheEditedFieldFirst()
 
 void ShellTest::endingTheMenuEndsTheProgram()
 {
-    // A screen has been opened and hidden, and the coefficient card is left open
-    // beside the menu: Command8 must end everything all the same.
+    // A screen has been opened and hidden, its coefficient card with it (every
+    // window has been created): Command8 must end everything all the same.
     QTest::mouseClick(MenuButton(5), Qt::LeftButton);
     CalculatorScreen* preHole = shell_->screen(4);
     QVERIFY(QTest::qWaitForWindowActive(preHole));
     QTest::mouseClick(preHole->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QTest::mouseClick(preHole->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
-    QVERIFY(shell_->coefficientCard()->isVisible());
+    QVERIFY(!shell_->coefficientCard()->isVisible());
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -37,7 +38,7 @@
 #include "application_shell.h"
 #include "calculator_record.h"
 #include "calculator_screen.h"
-#include "coefficient_card.h"
+#include "card_window.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "number_io.h"
@@ -95,6 +96,7 @@ private:
 
     // ---- what the program shows ---------------------------------------------
     QList<QWidget*> Windows() const;  // every window created so far
+    QStringList CardTexts() const;    // the flanging card's cells, row by row
     QWidget* MainWindow() const;      // the visible one of the menu and the screens
     CalculatorScreen* ScreenOf(QWidget* widget, int* index = nullptr) const;
     QString Name(QWidget* widget) const;
@@ -363,8 +365,7 @@ bool SoakTest::ClickButton()
 {
     QList<QPushButton*> buttons;
     QWidget* window = MainWindow();
-    if (CoefficientCard* card = shell_->coefficientCard();
-        card && card->isVisible() && Random(3) == 0)
+    if (CardWindow* card = shell_->coefficientCard(); card && card->isVisible() && Random(3) == 0)
         window = card;
     if (window == shell_->mainMenu()) {
         for (int k = 0; k < kScreens; ++k)  // never Command8: it ends the program
@@ -398,7 +399,7 @@ bool SoakTest::CloseAWindow()
     QList<QWidget*> closable;
     if (ScreenOf(MainWindow()))
         closable.append(MainWindow());
-    if (CoefficientCard* card = shell_->coefficientCard(); card && card->isVisible())
+    if (CardWindow* card = shell_->coefficientCard(); card && card->isVisible())
         closable.append(card);
     if (closable.isEmpty())
         return false;
@@ -428,8 +429,7 @@ bool SoakTest::TypeThenClose()
         Settle();
     }
     TypeIntoFocus();
-    if (CoefficientCard* card = shell_->coefficientCard();
-        card && card->isVisible() && Random(3) == 0) {
+    if (CardWindow* card = shell_->coefficientCard(); card && card->isVisible() && Random(3) == 0) {
         Log(QStringLiteral("; switch to Form9"));
         Activate(card);
     }
@@ -441,7 +441,7 @@ bool SoakTest::TypeThenClose()
 
 bool SoakTest::SwitchWindow()
 {
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card = shell_->coefficientCard();
     if (!card || !card->isVisible())
         return false;
     QWidget* other = QApplication::activeWindow() == card ? MainWindow() : card;
@@ -452,13 +452,18 @@ bool SoakTest::SwitchWindow()
 
 bool SoakTest::ClickCardCell()
 {
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card = shell_->coefficientCard();
     if (!card || !card->isVisible())
         return false;
-    QLineEdit* cell = Pick(card->findChildren<QLineEdit*>());
-    Log(QStringLiteral("click %1").arg(Name(cell)));
-    if (Activate(card))
-        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    QTableWidget* table = card->table();
+    const int row = static_cast<int>(Random(static_cast<quint32>(table->rowCount())));
+    const int column = static_cast<int>(Random(static_cast<quint32>(table->columnCount())));
+    Log(QStringLiteral("click cell %1,%2 of %3").arg(row).arg(column).arg(card->objectName()));
+    if (!Activate(card))
+        return true;
+    table->scrollTo(table->model()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(row, column)).center());
     return true;
 }
 
@@ -587,6 +592,18 @@ QList<QWidget*> SoakTest::Windows() const
     if (shell_->coefficientCard())
         windows.append(shell_->coefficientCard());
     return windows;
+}
+
+QStringList SoakTest::CardTexts() const
+{
+    QStringList texts;
+    if (const CardWindow* card = shell_->coefficientCard()) {
+        const QTableWidget* table = card->table();
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                texts << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    }
+    return texts;
 }
 
 QWidget* SoakTest::MainWindow() const
@@ -783,9 +800,6 @@ void SoakTest::randomUseKeepsEveryPromise()
             if (CalculatorScreen* screen = ScreenOf(window)) {
                 for (int i = 0; i < screen->inputCount(); ++i)
                     before[screen->input(i)] = screen->input(i)->text();
-            } else if (window == shell_->coefficientCard()) {
-                for (QLineEdit* cell : window->findChildren<QLineEdit*>())
-                    before[cell] = cell->text();
             }
         }
         for (int k = 0; k < kScreens; ++k) {
@@ -795,6 +809,7 @@ void SoakTest::randomUseKeepsEveryPromise()
         std::vector<bool> existedBefore(kScreens);
         for (int k = 0; k < kScreens; ++k)
             existedBefore[k] = shell_->screen(k) != nullptr;
+        const QStringList cardBefore = CardTexts();
         warnings_->clear();
         expectedWarnings_.clear();
         std::fill(recalculations_.begin(), recalculations_.end(), 0);
@@ -825,6 +840,8 @@ void SoakTest::randomUseKeepsEveryPromise()
                 broken = QStringLiteral("read-only %1 changed from \"%2\" to \"%3\"")
                              .arg(Name(field), text, field->text());
         }
+        if (broken.isEmpty() && !cardBefore.isEmpty() && CardTexts() != cardBefore)
+            broken = QStringLiteral("a cell of Form9 changed");
         for (int k = 0; k < kScreens && broken.isEmpty(); ++k) {
             const CalculatorScreen* screen = shell_->screen(k);
             if (!screen)

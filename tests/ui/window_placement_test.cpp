@@ -8,15 +8,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 
 #include "application_shell.h"
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
-#include "coefficient_card.h"
+#include "card_window.h"
+#include "catalogue.h"
 #include "input_field.h"
 #include "main_menu.h"
+#include "screens/calculator_screens.h"
 #include "shell_fixture.h"
 #include "ui_test_support.h"
 
@@ -24,8 +27,6 @@ using namespace tavrisk;
 using namespace tavrisk::testing;
 
 namespace {
-
-constexpr int kPreHole = 4;  // Command5, Form6
 
 QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -87,6 +88,8 @@ private slots:
     void init();
     void cleanup();
     void everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen();
+    void everyScreenFitsItsDisplayOrScrolls();
+    void everySheetLiesWithinTheDisplay();
     void cardStandsBesideTheFlangingScreen_data();
     void cardStandsBesideTheFlangingScreen();
     void sheetStandsBesideItsScreenAndGoesWithIt_data();
@@ -126,26 +129,96 @@ void WindowPlacementTest::everyWindowIsCentredByItsFrameWithItsTitleBarOnScreen(
     }
 }
 
+// A screen the display can hold opens whole, within the display, frame included (the
+// process card among them on a 1024×768 display); a larger one (a high scale on a
+// small display) opens as large as the display allows and scrolls: Tab reaches
+// every input and the exit button, each scrolled into view.
+void WindowPlacementTest::everyScreenFitsItsDisplayOrScrolls()
+{
+    const QRect area = Available();
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k) {
+        CalculatorScreen* screen = Open(k);
+        QVERIFY(screen);
+        const QString name = screen->objectName();
+        const QRect frame = screen->frameGeometry();
+        const QMargins margins(screen->geometry().left() - frame.left(),
+                               screen->geometry().top() - frame.top(),
+                               frame.right() - screen->geometry().right(),
+                               frame.bottom() - screen->geometry().bottom());
+        auto* scroll = screen->findChild<QScrollArea*>("ScrollArea");
+        const QSize whole = scroll ? scroll->widget()->size() : screen->size();
+        const bool fits = area.size().shrunkBy(margins).width() >= whole.width() &&
+                          area.size().shrunkBy(margins).height() >= whole.height();
+        QVERIFY2(area.contains(frame), qPrintable(name));
+        QCOMPARE(scroll != nullptr, !fits);
+        if (name == "Form14" && area.width() >= 1024 &&
+            qFuzzyCompare(screen->devicePixelRatioF(), 1.0))
+            QVERIFY2(fits, "the process card fits a 1024×768 display");
+        if (name == "Form14" && area.width() < 900)
+            QVERIFY2(scroll, "the process card scrolls on a display narrower than itself");
+        if (scroll) {
+            QList<QWidget*> stops;
+            for (int i = 0; i < screen->inputCount(); ++i)
+                stops.append(screen->input(i));
+            stops.append(screen->findChild<QPushButton*>("Command1"));
+            QCOMPARE(FocusWidget(), stops.front());
+            for (QWidget* expected : stops) {
+                QCOMPARE(FocusWidget(), expected);
+                const QRect shown(expected->mapTo(scroll->viewport(), QPoint(0, 0)),
+                                  expected->size());
+                QVERIFY2(scroll->viewport()->rect().contains(shown),
+                         qPrintable(name + " " + expected->objectName() + " out of view"));
+                PressTab(expected);
+            }
+            QCOMPARE(FocusWidget(), stops.front());
+        }
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    }
+}
+
+// A sheet is made no larger than the display: its title bar and its tool bar are on
+// it (the process card's sheet on a 1024×768 display stood with its title bar above
+// the display's top).
+void WindowPlacementTest::everySheetLiesWithinTheDisplay()
+{
+    const QRect area = Available();
+    for (int k = 0; k < static_cast<int>(Calculators().size()); ++k) {
+        CalculatorScreen* screen = Open(k);
+        QVERIFY(screen);
+        screen->OpenCalculationSheet();
+        CalculationSheet* sheet = screen->calculationSheet();
+        QVERIFY(sheet && QTest::qWaitForWindowExposed(sheet));
+        const QString titleBar = TitleBarProblem(sheet);
+        QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
+        QVERIFY2(area.contains(sheet->frameGeometry()), qPrintable(screen->objectName()));
+        QTest::mouseClick(screen->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
+    }
+}
+
 void WindowPlacementTest::cardStandsBesideTheFlangingScreen_data()
 {
-    // Where the flanging screen stands, and where the card goes on the 1024-pixel
-    // screen: right of it where there is room, else left, else centred. On the
-    // small screen there is never room: centred, title bar on the screen.
+    // Which screen opens its card, and where it stands. The card goes right of
+    // it where there is room, else left, else against the edge of the display
+    // where it covers least of the screen; the screen's fields stay in view on a
+    // display of 1024 pixels and more (the screen moves aside if it must).
+    QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("screenAt");
-    QTest::addColumn<QString>("onWideScreen");
-    QTest::newRow("screen at the left edge") << "left edge"
-                                             << "right";
-    QTest::newRow("screen at the right edge") << "right edge"
-                                              << "left";
-    QTest::newRow("screen centred") << "centred"
-                                    << "centred";
+    for (const char* form : {"Form6", "Form16"}) {
+        for (const char* at : {"left edge", "right edge", "centred"})
+            QTest::addRow("%s, screen at the %s", form, at) << QString(form) << QString(at);
+    }
 }
 
 void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
 {
+    QFETCH(QString, form);
     QFETCH(QString, screenAt);
-    QFETCH(QString, onWideScreen);
-    CalculatorScreen* screen = Open(kPreHole);
+    int index = 0;
+    while (MenuCalculatorScreens().at(static_cast<std::size_t>(index))->objectName != form)
+        ++index;
+    CalculatorScreen* screen = Open(index);
     QVERIFY(screen);
     const QRect area = Available();
     if (screenAt == "left edge")
@@ -153,33 +226,48 @@ void WindowPlacementTest::cardStandsBesideTheFlangingScreen()
     else if (screenAt == "right edge")
         screen->move(area.right() + 1 - screen->frameGeometry().width(),
                      screen->frameGeometry().top());
+    const QRect before = screen->frameGeometry();
     QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
-    CoefficientCard* card = shell_->coefficientCard();
+    CardWindow* card =
+        ScreenTextsOf(*screen->definition().calculator).card == ReferenceCard::Clearance
+            ? shell_->clearanceCard()
+            : shell_->coefficientCard();
     QVERIFY(QTest::qWaitForWindowActive(card));
     const QRect beside = screen->frameGeometry();
     const QRect frame = card->frameGeometry();
     const QString titleBar = TitleBarProblem(card);
     QVERIFY2(titleBar.isEmpty(), qPrintable(titleBar));
+    QVERIFY(area.contains(frame) || frame.width() > area.width() || frame.height() > area.height());
 
-    QString side = "centred";
-    if (frame.left() == beside.right() + 1 && frame.top() == beside.top())
-        side = "right";
-    else if (frame.right() + 1 == beside.left() && frame.top() == beside.top())
-        side = "left";
-    else
-        QVERIFY2(CentringProblem(card).isEmpty(), qPrintable(CentringProblem(card)));
-    const bool roomRight = beside.right() + frame.width() <= area.right();
-    const bool roomLeft = beside.left() - frame.width() >= area.left();
-    QCOMPARE(side, roomRight ? "right" : roomLeft ? "left" : "centred");
-    if (area.width() >= 1024)
-        QCOMPARE(side, onWideScreen);
+    const bool roomRight = before.right() + frame.width() <= area.right();
+    const bool roomLeft = before.left() - frame.width() >= area.left();
+    if (roomRight || roomLeft) {
+        QCOMPARE(beside, before);  // the screen stays where it was
+        QCOMPARE(frame.top(), beside.top());
+        QCOMPARE(roomRight ? frame.left() : frame.right() + 1,
+                 roomRight ? beside.right() + 1 : beside.left());
+    } else {
+        QVERIFY(frame.left() == area.left() || frame.right() == area.right());
+    }
+    // Every control of the screen but its diagram stays in view beside the card.
+    if (area.width() >= 1024) {
+        QRect fields;
+        for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->objectName() != screen->definition().diagramObjectName)
+                fields |= child->geometry();
+        fields.translate(screen->mapToGlobal(QPoint(0, 0)));
+        QVERIFY2(!fields.intersects(frame), qPrintable(QStringLiteral("%1 covered").arg(form)));
+        QVERIFY(area.contains(fields));
+    }
 
-    // Shown again later, it stays where it was, wherever the screen is now.
-    QTest::mouseClick(card->findChild<QPushButton*>("Command1_35"), Qt::LeftButton);
-    screen->move(screen->pos() + QPoint(0, 1));
+    // Closed and shown again, it stands beside its screen wherever that is now.
+    QTest::keyClick(card, Qt::Key_Escape);
+    QVERIFY(!card->isVisible());
+    screen->move(screen->pos() + QPoint(0, 20));
     QTest::mouseClick(screen->findChild<QPushButton*>("Command2"), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(card));
-    QCOMPARE(card->frameGeometry(), frame);
+    if (roomRight || roomLeft)
+        QCOMPARE(card->frameGeometry().top(), screen->frameGeometry().top());
 }
 
 void WindowPlacementTest::sheetStandsBesideItsScreenAndGoesWithIt_data()
@@ -195,8 +283,7 @@ void WindowPlacementTest::sheetStandsBesideItsScreenAndGoesWithIt()
     // there is room; where there is none, against the edge where it covers least
     // of it, and on a screen of 1280 pixels or more never over the inputs.
     QFETCH(QString, screenAt);
-    constexpr int kBlankingForce = 7;  // Command9, Form10
-    CalculatorScreen* screen = Open(kBlankingForce);
+    CalculatorScreen* screen = Open("blanking-force");
     QVERIFY(screen);
     const QRect area = Available();
     if (screenAt == "left edge")
@@ -239,7 +326,7 @@ void WindowPlacementTest::sheetStandsBesideItsScreenAndGoesWithIt()
     QVERIFY(!screen->isVisible());
     QVERIFY(!sheet->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(shell_->mainMenu()));
-    QVERIFY(Open(kBlankingForce) == screen);
+    QVERIFY(Open("blanking-force") == screen);
     QVERIFY(!sheet->isVisible());
     QTest::keyClick(FocusWidget(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(QTest::qWaitForWindowActive(sheet));

@@ -19,9 +19,9 @@ constexpr int kDiagramLeft = 8200;
 // The blank's results: two rows of six labelled fields.
 constexpr int kBlankTop = 4400;
 constexpr int kBlankPitch = 2350;
-// The draws' table.
-constexpr int kGridLeft = 900;
-constexpr int kGridPitch = 1600;
+// The draws' table: nine columns within a 1024-pixel display, frame included.
+constexpr int kGridLeft = 850;
+constexpr int kGridPitch = 1540;
 constexpr int kGridCaptionTop = kBlankTop + 2 * kRowPitch + 150;
 constexpr int kFirstDrawTop = kGridCaptionTop + kRowPitch;
 constexpr int kDraws = 5;

@@ -170,8 +170,9 @@ export function createClearanceCard(currentScreen) {
   };
   const fillChosen = () => {
     if (!chosen || !screen) return;
-    const [zMin, zMax] = JSON.parse(chosen.dataset.pair);
-    screen.fill({ Zmin: zMin, Zmax: zMax });
+    // The engine's card names the inputs its pair goes into, in the pair's order.
+    const pair = JSON.parse(chosen.dataset.pair);
+    screen.fill(Object.fromEntries(C.fills.map((symbol, i) => [symbol, pair[i]])));
   };
   table.addEventListener('click', (event) => {
     const td = event.target.closest('td.choosable');
