@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,15 +28,29 @@ std::string SymbolOfCaption(const std::string& caption)
     return symbol;
 }
 
-TEST(Calculators, StableIdsInMenuOrder)
+// The ids that files and scripts already use stay as they are, in the menu's
+// order among themselves; a calculator added later takes its own place without
+// this list having to know it.
+TEST(Calculators, PublishedIdsStayStableInMenuOrder)
 {
-    std::vector<std::string> ids;
+    const std::vector<std::string> published{"l-bend",
+                                             "u-bend",
+                                             "cup",
+                                             "flanged-cup",
+                                             "pre-hole-flanging",
+                                             "drawn-flange",
+                                             "springback",
+                                             "blanking-force",
+                                             "die-clearance",
+                                             "bending-force",
+                                             "drawing-force",
+                                             "drawing-stages",
+                                             "cup-process"};
+    std::vector<std::string> found;
     for (const Calculator* calculator : Calculators())
-        ids.push_back(calculator->id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"l-bend", "u-bend", "cup", "flanged-cup",
-                                             "pre-hole-flanging", "drawn-flange", "springback",
-                                             "blanking-force", "die-clearance", "bending-force",
-                                             "drawing-force", "drawing-stages", "cup-process"}));
+        if (std::find(published.begin(), published.end(), calculator->id) != published.end())
+            found.push_back(calculator->id);
+    EXPECT_EQ(found, published);
     EXPECT_EQ(FindCalculator("cup"), &CupCalculator());
     EXPECT_EQ(FindCalculator("Cup"), nullptr);
 }
@@ -75,7 +90,9 @@ TEST(Calculators, ResultTablesHoldWholeRowsOfTheirResults)
                   calculator->results.size() - table.firstResult)
             << calculator->id;
     }
-    EXPECT_EQ(tables, 2);  // the draws of drawing-stages and of cup-process
+    EXPECT_GE(tables, 2);  // the draws of drawing-stages and of cup-process at least
+    EXPECT_TRUE(ScreenTextsOf(DrawingStagesCalculator()).resultTable);
+    EXPECT_TRUE(ScreenTextsOf(CupProcessCalculator()).resultTable);
     EXPECT_EQ(ScreenTextsOf(PreHoleFlangingCalculator()).cardButton, "Kmin");
     EXPECT_EQ(ScreenTextsOf(DrawnFlangeCalculator()).cardButton, "K0");
 }
