@@ -1039,7 +1039,7 @@ void ScreensTest::clearanceCardShowsItsSourceAndFillsTheScreen()
 // It closes with its screen, and fills no hidden screen.
 void ScreensTest::clearanceCardWorksFromTheKeyboardAndBelongsToItsScreen()
 {
-    CalculatorScreen* screen = Open(DieClearance);
+    CalculatorScreen* screen = Open("die-clearance");
     QVERIFY(screen);
     QVERIFY(HelpHtml().contains("Ctrl+T"));
     QVERIFY(screen->findChild<QPushButton*>("Command2")->toolTip().contains("Ctrl+T"));
