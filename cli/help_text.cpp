@@ -64,9 +64,10 @@ cells that are not numbers are written so that a spreadsheet never runs them
 ignored; elsewhere a blank line is a row. A column "material" (for the
 calculators with σb, τ, σs or E) names each row's material as --material does;
 a cell of an input column that is not empty wins over the material; an unknown
-name, or a field the material leaves to you left empty, is that row's warning. What a quoted field over several lines
-may need to read again is re-read from a regular file, or copied from a pipe to
-a temporary file in $TMPDIR (/tmp), at most 16 MiB.
+name, or a field the material leaves to you left empty, is that row's warning.
+What a quoted field over several lines may need to read again is re-read from a
+regular file, or copied from a pipe to a temporary file in $TMPDIR (/tmp), at
+most 16 MiB.
 
 Options:
   --json           one case or the list as one JSON document on one line

@@ -37,7 +37,10 @@ const CalculatorRecord& RecordOf(const Calculator& calculator)
     for (const CalculatorRecord* record : CalculatorRecords())
         if (record->calculator == &calculator)
             return *record;
-    throw std::logic_error(calculator.id + " has no record");
+    // A calculator outside the menu (one a test defines for itself) has nothing
+    // but its definition: no screen facts, aliases or verdicts of a record.
+    static const CalculatorRecord unlisted{};
+    return unlisted;
 }
 
 const std::vector<std::string>& VerdictWordsOf(const Calculator& calculator,

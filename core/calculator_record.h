@@ -61,7 +61,8 @@ struct CalculatorRecord {
 // other, each by its records' order).
 const std::vector<const CalculatorRecord*>& CalculatorRecords();
 
-// The record of a calculator; std::logic_error for a calculator without one.
+// The record of a calculator; an empty record for a calculator outside the
+// registry (only tests define such calculators).
 const CalculatorRecord& RecordOf(const Calculator& calculator);
 
 // The words a result may show; empty for a result that is no verdict.

@@ -770,7 +770,7 @@ std::vector<CalculatorRecord> CupProcessCalculatorRecords()
                   ResultTable{
                       .firstResult = 13,
                       .columnHeadings = {"系数 mi'", "直径 di", "高度 hi", "r凹i", "压边",
-                                         "拉深力 Fi", "压边力 FQi", "总压力 F总i", "压力机 Pi"},
+                                         "拉深力 Fi", "压边力 FQi", "总力 F总i", "压力机 Pi"},
                       .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
               .helpNote =
                   "输入分为零件、材料、拉深、冲裁和压力机几组；结果上面是落料（D、L、冲裁力、P0）和"

@@ -256,6 +256,7 @@ MaterialValueReading ReadMaterialValue(std::string_view symbol, std::string_view
         const unsigned char first = static_cast<unsigned char>(body.front());
         const bool letter = (first < 0x80 && std::isalpha(first)) ||
                             (first >= 0x80 && !body.starts_with("≥") && !body.starts_with("≧") &&
+                             !body.starts_with("≤") && !body.starts_with("≦") &&
                              !body.starts_with("\xEF\xBC") && !body.starts_with("\xEF\xBD"));
         if (letter)
             body = Trim(body.substr(blank + 1));
@@ -270,6 +271,14 @@ MaterialValueReading ReadMaterialValue(std::string_view symbol, std::string_view
             return refuse(Quote(text) + "中≥后面不是正数");
         value.kind = MaterialValueKind::Minimum;
         value.low = value.high = *minimum * scale;
+    } else if (body.starts_with("≤") || body.starts_with("≦") || body.starts_with("<=")) {
+        // An upper limit, as EN 10130 gives the yield strength of DC sheet.
+        const std::size_t sign = body.starts_with("<=") ? 2 : 3;
+        const auto maximum = PositiveNumber(Trim(body.substr(sign)));
+        if (!maximum)
+            return refuse(Quote(text) + "中≤后面不是正数");
+        value.kind = MaterialValueKind::Maximum;
+        value.low = value.high = *maximum * scale;
     } else if (SplitAt(body, {"～", "~", "〜", "—", "－"}, low, high)) {
         const auto from = PositiveNumber(low), to = PositiveNumber(high);
         if (!from || !to)

@@ -72,7 +72,7 @@ grep -qF 'Zmax - Zmin = 0.14 - 0.1 = 0.04' <<<"$out" || fail "die-clearance work
 # A row's unknown material is said in the language of the table's other warnings.
 printf 'material,L\nQ999,100\n' >"$work/material.csv"
 run batch blanking-force "$work/material.csv"
-[ "$rc" = 1 ] && grep -qF '材料表中没有“Q999”；可选的材料：Q235' <<<"$out" ||
+[ "$rc" = 1 ] && grep -qF '材料表中没有“Q999”；可选的材料：Q195, Q215, Q235' <<<"$out" ||
   fail "unknown material in a row (status $rc): $out"
 # A material column on a calculator without materials says so, as --material does.
 printf 'material,L1\nQ235,5\n' >"$work/no-material.csv"

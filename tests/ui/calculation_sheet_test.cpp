@@ -169,9 +169,11 @@ void CalculationSheetTest::buttonStandsInFreeSpaceAndOpensTheSheet()
     QPushButton* button = screen->sheetButton();
     QVERIFY(button && button->isVisible());
     QCOMPARE(button->text(), QStringLiteral("计算书"));
-    // Inside the window, over no other control, and outside the tab cycle.
-    QVERIFY(screen->rect().contains(button->geometry()));
-    for (QWidget* other : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // Inside the window (or the area a screen larger than its display scrolls),
+    // over no other control, and outside the tab cycle.
+    QWidget* area = button->parentWidget();
+    QVERIFY(area->rect().contains(button->geometry()));
+    for (QWidget* other : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other != button && other->isVisible())
             QVERIFY2(!other->geometry().intersects(button->geometry()),
                      qPrintable(other->objectName()));

@@ -750,7 +750,10 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
     QWidget* diagram = screen->findChild<QWidget*>("Image1");
     QVERIFY(diagram);
     QCOMPARE(diagram->size(), QSvgRenderer(screen->definition().diagramResource).defaultSize());
-    QVERIFY(screen->rect().contains(diagram->geometry()));
+    // A screen larger than its display scrolls: its controls stand in the
+    // scrolled area, laid out as on any other screen.
+    const QWidget* area = diagram->parentWidget();
+    QVERIFY(area->rect().contains(diagram->geometry()));
     QList<QWidget*> controls;
     for (QLineEdit* field : screen->findChildren<QLineEdit*>())
         controls.append(field);
@@ -759,7 +762,7 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
     for (QPushButton* button : screen->findChildren<QPushButton*>())
         controls.append(button);
     for (QWidget* control : controls) {
-        QVERIFY2(screen->rect().contains(control->geometry()), qPrintable(control->objectName()));
+        QVERIFY2(area->rect().contains(control->geometry()), qPrintable(control->objectName()));
         QVERIFY2(!control->geometry().intersects(diagram->geometry()),
                  qPrintable(control->objectName()));
         if (auto* label = qobject_cast<QLabel*>(control))
@@ -768,7 +771,7 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
     // No large empty area under the diagram: what the window has below it stands
     // there (the results of Form10, the draws of Form13).
     const QRect below(diagram->x(), diagram->geometry().bottom() + 1, diagram->width(),
-                      screen->height() - diagram->geometry().bottom() - 1);
+                      area->height() - diagram->geometry().bottom() - 1);
     if (below.height() > 40) {
         int used = 0;
         for (QWidget* control : controls)

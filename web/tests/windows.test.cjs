@@ -183,7 +183,7 @@ describe('units', () => {
   const HEADINGS = {
     'drawing-stages': ["系数 mi'", '直径 di（mm）', '高度 hi（mm）'],
     'cup-process': ["系数 mi'", '直径 di（mm）', '高度 hi（mm）', 'r凹i（mm）', '压边',
-      '拉深力 Fi（kN）', '压边力 FQi（kN）', '总压力 F总i（kN）', '压力机 Pi（kN）'],
+      '拉深力 Fi（kN）', '压边力 FQi（kN）', '总力 F总i（kN）', '压力机 Pi（kN）'],
   };
 
   test('the press screens show each field\'s unit beside it and their draws\' units in the headings; the first seven none', async () => {
