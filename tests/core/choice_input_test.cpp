@@ -142,10 +142,11 @@ TEST(ChoiceInput, TheSheetShowsTheChosenText)
 TEST(ChoiceInput, TheJsonListsTheChoicesWithTheirAsciiForms)
 {
     const std::string json = CalculatorJson(ChoiceStripCalculator(), NumberFormat{",", "-"});
-    EXPECT_NE(json.find(R"({"symbol":"形状","ascii":"shape","caption":"形状 =","default":"L形",)"
-                        R"("meaning":"板条弯成的形状","unit":"","choices":[{"text":"L形","ascii":"L"},)"
-                        R"({"text":"U形","ascii":"U"},{"text":"straight","ascii":"straight"}]})"),
-              std::string::npos)
+    EXPECT_NE(
+        json.find(R"({"symbol":"形状","ascii":"shape","caption":"形状 =","default":"L形",)"
+                  R"("meaning":"板条弯成的形状","unit":"","choices":[{"text":"L形","ascii":"L"},)"
+                  R"({"text":"U形","ascii":"U"},{"text":"straight","ascii":"straight"}]})"),
+        std::string::npos)
         << json;
     // A number input has no "choices" member.
     EXPECT_NE(json.find(R"({"symbol":"L1","ascii":"L1","caption":"L1 =","default":"10",)"
