@@ -66,11 +66,11 @@ struct ShopRecord {
 // A file as text cells, the form that is shown, edited and written back.
 struct ShopTable {
     ShopFile file = ShopFile::Materials;
-    std::string name;  // as problems name it: the path, or the file's name
-    std::vector<ShopRecord> records;
+    std::string name{};  // as problems name it: the path, or the file's name
+    std::vector<ShopRecord> records{};
     // False when the file could not be read whole: it is shown, never written over.
     bool writable = true;
-    std::vector<ShopProblem> fileProblems;
+    std::vector<ShopProblem> fileProblems{};
 };
 
 // A file's text as a table; `name` is what problems call the file.

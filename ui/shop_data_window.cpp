@@ -181,7 +181,8 @@ void ShopDataWindow::Show(ShopFile file)
                 item->setBackground(kUnusable);
                 item->setToolTip(Text(ShopTexts().unreadable) + QStringLiteral("：") + tip);
             }
-            if (!table.writable || (c == columns - 1 && record.fields.size() > columns))
+            if (!table.writable ||
+                (c == columns - 1 && record.fields.size() > static_cast<std::size_t>(columns)))
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
             view->setItem(static_cast<int>(r), c, item);
         }

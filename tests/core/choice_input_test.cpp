@@ -179,13 +179,15 @@ TEST(ChoiceInput, RandomCasesOfferItsTextsAndOthers)
         const bool aboutTheChoice = outcome.warning && outcome.warning->starts_with("形状");
         if (!chosen) {
             ASSERT_TRUE(outcome.warning);
-            if (aboutTheChoice)
+            if (aboutTheChoice) {
                 EXPECT_EQ(outcome.warning,
                           UnknownChoiceMessage(ChoiceStripCalculator().inputs[1], texts[1]));
+            }
         } else {
             EXPECT_FALSE(aboutTheChoice) << *outcome.warning;
-            if (!outcome.warning)
+            if (!outcome.warning) {
                 EXPECT_EQ(outcome.resultTexts[1], std::to_string(*chosen));
+            }
         }
     }
     for (const char* text : {"L形", "U形", "straight", "L", "U", "1", "other"})
@@ -220,8 +222,9 @@ void ExpectWellFormedChoices(const Calculator& calculator)
             EXPECT_TRUE(ascii(choice.text) || (!choice.ascii.empty() && ascii(choice.ascii)))
                 << choice.text;
             EXPECT_EQ(MatchChoice(input, choice.text), i) << choice.text;
-            if (!choice.ascii.empty())
+            if (!choice.ascii.empty()) {
                 EXPECT_EQ(MatchChoice(input, choice.ascii), i) << choice.ascii;
+            }
         }
     }
 }

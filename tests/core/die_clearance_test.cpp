@@ -204,9 +204,10 @@ TEST(ClearanceCard, FillsNameInputsOfTheScreensThatOpenIt)
     ASSERT_FALSE(card.fills.empty());
     EXPECT_EQ(card.fills, (std::vector<std::string>{"Zmin", "Zmax"}));
     for (const ClearanceCardRow& row : card.rows) {
-        if (row.acrossGroups.empty())
+        if (row.acrossGroups.empty()) {
             EXPECT_EQ(row.clearances.size(), card.fills.size() * card.materialGroups.size())
                 << row.thickness;
+        }
     }
     int screens = 0;
     for (const Calculator* calculator : Calculators()) {

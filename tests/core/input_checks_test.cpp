@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Δh", "1e308"}},
                  "H + Δh 的数值超出范围",
                  {}}),
-    [](const ::testing::TestParamInfo<SlipCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<SlipCase>& row) { return row.param.name; });
 
 // What a real part has is said nothing about: the worked examples, the edges of the
 // bands, a draw without holder pressure on the drawing-force screen (q = 0 there
@@ -236,9 +236,10 @@ TEST(InputSlips, EveryMaterialOfTheTablePasses)
             std::vector<std::string> texts = DefaultInputTexts(*calculator);
             ApplyMaterial(*calculator, material, texts);
             const RecalculationOutcome outcome = RunRecalculate(*calculator, texts);
-            if (outcome.warning)
+            if (outcome.warning) {
                 EXPECT_EQ(outcome.warning->find("大于抗拉强度"), std::string::npos)
                     << calculator->id << " " << material.name;
+            }
             for (const std::string& note : outcome.notes)
                 EXPECT_EQ(note.find("kgf"), std::string::npos)
                     << calculator->id << " " << material.name << " " << note;

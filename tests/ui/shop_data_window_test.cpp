@@ -117,6 +117,8 @@ ShopDataWindow* ShopDataWindowTest::OpenFromMenu()
 
 void ShopDataWindowTest::TypeRow(QTableWidget* table, const QStringList& cells)
 {
+    // The keys go where the focus is: the table's editor, which the first key opens.
+    Q_UNUSED(table);
     for (const QString& cell : cells) {
         // A key a character: the editor opens with the first and takes the rest.
         // The Chinese ones come as an input method's keys do, with their text.
