@@ -38,14 +38,14 @@ PrintThroughDialogEntry LoadEntry(QString* failure)
         const QString path = QDir(folder).filePath(QString::fromLatin1(kModuleFile));
         if (!QDir(folder).exists(QString::fromLatin1(kModuleFile)))
             continue;
-        // Kept loaded for the rest of the run: the dialog's classes stay in use.
-        auto* library = new QLibrary(path);
+        // The library stays loaded for the rest of the run (the dialog's classes stay
+        // in use): a QLibrary unloads only when asked to, not when it is destroyed.
+        QLibrary library(path);
         entry =
-            reinterpret_cast<PrintThroughDialogEntry>(library->resolve(kPrintThroughDialogSymbol));
+            reinterpret_cast<PrintThroughDialogEntry>(library.resolve(kPrintThroughDialogSymbol));
         if (entry)
             return entry;
-        reasons << library->errorString();
-        delete library;
+        reasons << library.errorString();
     }
     *failure =
         QStringLiteral("无法载入打印模块 %1：%2")

@@ -111,8 +111,10 @@ void ProgramStartTest::loadsSvgAndPrintingOnlyWhenAWindowNeedsThem()
 {
     QProcess program;
     program.setProcessEnvironment(
+        // The sanitizer build's runtime must come first among the libraries; the
+        // preloaded observer comes before it, which is harmless for what it reads.
         Session({"QT_QPA_PLATFORM=offscreen", "LD_PRELOAD=" TAVRISK_WINDOW_OBSERVER,
-                 "TAVRISK_OBSERVE=libraries"}));
+                 "TAVRISK_OBSERVE=libraries", "ASAN_OPTIONS=verify_asan_link_order=0"}));
     program.start(TAVRISK_PROGRAM, {});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
