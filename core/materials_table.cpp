@@ -71,7 +71,7 @@ using Kind = MaterialValueKind;
     "https://ro.scribd.com/document/93314079/Cold-Rolled-Forming"
 
 #define TAVRISK_JIS3141_SOURCE \
-    "JIS G 3141:1996 Mechanical Properties：https://melewar-mig.com/coldrolling/spec.htm"
+    "JIS G 3141:1996 冷轧钢板力学性能表：https://melewar-mig.com/coldrolling/spec.htm"
 
 // Copper strip, GB/T 2059-2008 铜及铜合金带材的力学性能 (抗拉强度 Rm, 断后伸长率
 // A11.3), as printed in 机械工程师设计手册; thickness ≥ 0.2 mm.
@@ -458,7 +458,7 @@ constexpr RowData TableData[] = {
      "3003",
      "ASTM B209M-10",
      "板，O 状态；δ 为厚度 1.21～6.30 mm 一档",
-     "Atlas Aluminium Datasheet 3003（Mechanical Property Specification）："
+     "Atlas Aluminium 3003 数据表（力学性能一节）："
      "https://www.scribd.com/document/379398318/Atlas-Aluminium-Datasheet-3003-Rev-Oct-2013",
      "3003-O 95 - 130 35 18 20 23 25 23",
      {Range("95～130"), Minimum("Rp0.2 ≥35"), None, None, Minimum("≥25")}},
