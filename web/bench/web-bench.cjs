@@ -24,7 +24,7 @@ const { launchBrowser, openPage, onlyFile, singleFile, singleFileUrl, noEngineUr
   require('../tests/browser-support.cjs');
 
 const runs = Number(process.argv[2] || 31);
-const WEIGHT_LIMIT = 250 * 1024;
+const WEIGHT_LIMIT = 250000; // bytes, as the web_weight test holds it
 
 const gzipped = (text) => zlib.gzipSync(Buffer.from(text), { level: 9 }).length;
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KB';
@@ -47,17 +47,17 @@ function weight() {
   const html = fs.readFileSync(singleFile, 'utf8');
   const block = (pattern) => { const m = pattern.exec(html); return m ? m[1] : ''; };
   const parts = {
-    module: block(/<script type="application\/octet-stream" id="engine-wasm">([^<]*)<\/script>/),
+    module: block(/<script type="application\/gzip" id="engine-wasm">([^<]*)<\/script>/),
     script: block(/<script>([\s\S]*?)<\/script>/),
     style: block(/<style>([\s\S]*?)<\/style>/),
     data: block(/<script type="application\/json" id="tavrisk-data">([^<]*)<\/script>/),
   };
   const total = gzipped(html);
   console.log('Weight of the single file (gzip -9)');
-  console.log(`  total              ${kb(total)} (raw ${kb(Buffer.byteLength(html))}), limit ${kb(WEIGHT_LIMIT)}: ${total <= WEIGHT_LIMIT ? 'met' : 'MISSED'}`);
+  console.log(`  total              ${kb(total)} (raw ${kb(Buffer.byteLength(html))}), limit ${bytes(WEIGHT_LIMIT)} B: ${total <= WEIGHT_LIMIT ? 'met' : 'MISSED'}`);
   // The figure README.md and docs/benchmarks.md quote, byte for byte.
   console.log(`  tavrisk.html       ${bytes(Buffer.byteLength(html))} B raw, ${bytes(total)} B gzipped (gzip -9)`);
-  console.log(`  module (base64)    ${kb(gzipped(parts.module))}`);
+  console.log(`  module (gz+base64) ${kb(gzipped(parts.module))}`);
   console.log(`  scripts            ${kb(gzipped(parts.script))}`);
   console.log(`  style              ${kb(gzipped(parts.style))}`);
   console.log(`  data and diagrams  ${kb(gzipped(parts.data))}`);

@@ -60,16 +60,22 @@ export function startEngineSession(whenFailed) {
   function compileModule() {
     if (pageData.engine === 'embedded') {
       const embedded = document.getElementById('engine-wasm');
-      let bytes = null;
+      let packed = null;
       try {
-        // The single-file page carries the module's bytes; nothing is fetched.
+        // The single-file page carries the module's bytes, gzip-compressed;
+        // nothing is fetched.
         const text = atob(embedded ? embedded.textContent.trim() : '');
-        bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+        packed = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i += 1) packed[i] = text.charCodeAt(i);
       } catch (error) {
         return Promise.reject(loadFailure('本文件中的计算引擎数据不完整或已损坏', error));
       }
-      return WebAssembly.compile(bytes).catch((error) => {
+      if (typeof DecompressionStream !== 'function') {
+        return Promise.reject(loadFailure('此浏览器不能解压本文件中的计算引擎，请换用较新的浏览器'));
+      }
+      // A cut or altered file fails here (the gzip check sum) or in compiling.
+      const unpacked = new Response(new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip')));
+      return unpacked.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)).catch((error) => {
         throw loadFailure('本文件中的计算引擎数据不完整或已损坏', error);
       });
     }

@@ -645,7 +645,7 @@ describe('field meanings and the calculation sheet', () => {
   test('on paper the sheet\'s diagram is drawn on white, on screen as the screen shows it', async () => {
     const { context, page } = await openApp();
     const { diagrams } = await page.evaluate(() => JSON.parse(document.getElementById('tavrisk-data').textContent));
-    const svgOf = (url) => Buffer.from(url.replace(/^data:image\/svg\+xml;base64,/, ''), 'base64').toString('utf8');
+    const svgOf = (url) => decodeURIComponent(url.replace(/^data:image\/svg\+xml,/, ''));
     const colours = (svg) => new Set([...svg.matchAll(/(?:fill|stroke)="(#[0-9a-f]{6})"/gi)].map((m) => m[1].toLowerCase()));
     for (const [file, { url, printUrl }] of Object.entries(diagrams)) {
       const screen = svgOf(url);

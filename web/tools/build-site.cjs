@@ -17,6 +17,7 @@
 // usage: build-site.cjs <engine build dir> <out dir>
 'use strict';
 
+const zlib = require('node:zlib');
 const crypto = require('crypto');
 const fs = require('fs');
 const path = require('path');
@@ -146,8 +147,11 @@ async function main() {
     const script = inlineSafe((withEngine ? loader + '\n' : '') + pageScript, 'the page script');
     const style = inlineSafe(css, 'the style sheet');
     // After the script: the menu is built before the parser reaches the bytes.
+    // The module is gzip-compressed before base64: base64 of compressed bytes
+    // weighs about a quarter less, gzipped again in transit, than base64 of the
+    // module itself; the page unpacks it with the browser's DecompressionStream.
     const wasmBlock = withEngine
-      ? `<script type="application/octet-stream" id="engine-wasm">${wasm.toString('base64')}</script>` : '';
+      ? `<script type="application/gzip" id="engine-wasm">${zlib.gzipSync(wasm, { level: 9 }).toString('base64')}</script>` : '';
     return page({
       csp: `default-src 'none'; script-src ${sha256(script)}${withEngine ? " 'wasm-unsafe-eval'" : ''}; ` +
         `style-src ${sha256(style)}; img-src data:; base-uri 'none'; form-action 'none'`,
@@ -155,7 +159,9 @@ async function main() {
       bodyStyle: `<style>${style}</style>`,
       notStarted: NOT_STARTED.single,
       data: dataBlock(catalogue, diagramList,
-        (d, print) => 'data:image/svg+xml;base64,' + Buffer.from(print ? d.printSvg : d.svg, 'utf8').toString('base64'),
+        // Percent-encoded rather than base64: the drawings' repeated markup then
+        // compresses in transit, and no '<' reaches the data block.
+        (d, print) => 'data:image/svg+xml,' + encodeURIComponent(print ? d.printSvg : d.svg),
         'embedded'),
       scripts: `<script>${script}</script>`,
       tail: wasmBlock,
