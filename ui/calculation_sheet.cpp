@@ -21,6 +21,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextList>
@@ -28,6 +29,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "catalogue.h"
@@ -80,8 +82,8 @@ QString RowsHtml(const std::vector<std::tuple<std::string, std::string, std::str
 {
     QString html = QStringLiteral(
                        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                       "width=\"100%\"><tr><th width=\"12%\">%1</th>"
-                       "<th width=\"22%\">%2</th><th>%3</th></tr>")
+                       "width=\"100%\"><thead><tr><th width=\"12%\">%1</th>"
+                       "<th width=\"22%\">%2</th><th>%3</th></tr></thead>")
                        .arg(Fixed(&SheetTexts::symbolColumn).toHtmlEscaped(),
                             Fixed(&SheetTexts::valueColumn).toHtmlEscaped(),
                             Fixed(&SheetTexts::meaningColumn).toHtmlEscaped());
@@ -89,6 +91,70 @@ QString RowsHtml(const std::vector<std::tuple<std::string, std::string, std::str
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
                     .arg(Escaped(symbol), Escaped(value), Escaped(meaning));
     return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+namespace {
+
+// Where a block's lines stand in the document, from the first line's top to the
+// last line's foot.
+struct Span {
+    qreal top = 0;
+    qreal bottom = 0;
+};
+
+// The lines of a table row, all its cells together.
+template <typename LinesOf>
+Span RowLines(QTextTable* table, int row, const LinesOf& linesOf)
+{
+    Span span{std::numeric_limits<qreal>::max(), std::numeric_limits<qreal>::lowest()};
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        for (auto block = cell.begin(); !block.atEnd(); ++block) {
+            if (!block.currentBlock().isValid())
+                continue;
+            const Span lines = linesOf(block.currentBlock());
+            span.top = std::min(span.top, lines.top);
+            span.bottom = std::max(span.bottom, lines.bottom);
+        }
+    }
+    return span;
+}
+
+// Moves the rows from `row` on into a table of their own that starts a page,
+// under a copy of the headings: the first table then closes with its border
+// at the last whole row, as a reader of a printed table expects.
+void ContinueTableOnNextPage(QTextTable* table, int row)
+{
+    const int headings = std::max(1, table->format().headerRowCount());
+    const int rows = table->rows();
+    const int columns = table->columns();
+    QTextTableFormat format = table->format();
+    format.setHeaderRowCount(headings);
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor after(table->lastCursorPosition());
+    after.movePosition(QTextCursor::NextBlock);
+    after.beginEditBlock();
+    QTextTable* rest = after.insertTable(headings + rows - row, columns, format);
+    const auto copy = [&](int from, int to) {
+        for (int column = 0; column < columns; ++column) {
+            const QTextTableCell source = table->cellAt(from, column);
+            QTextCursor selection = source.firstCursorPosition();
+            selection.setPosition(source.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            QTextTableCell target = rest->cellAt(to, column);
+            target.setFormat(source.format());
+            QTextCursor into = target.firstCursorPosition();
+            into.setBlockFormat(source.firstCursorPosition().blockFormat());
+            into.insertFragment(selection.selection());
+        }
+    };
+    for (int heading = 0; heading < headings; ++heading)
+        copy(heading, heading);
+    for (int moved = row; moved < rows; ++moved)
+        copy(moved, headings + moved - row);
+    table->removeRows(row, rows - row);
+    after.endEditBlock();
 }
 
 }  // namespace
@@ -109,10 +175,6 @@ void KeepTogetherOnPages(QTextDocument* paper)
     // Where a block's lines stand on the pages, from its first line's top to its
     // last line's foot. (The lines themselves: a line moved over a page break
     // leaves the block's bounding rectangle where it was.)
-    struct Span {
-        qreal top = 0;
-        qreal bottom = 0;
-    };
     const auto linesOf = [layout](const QTextBlock& block) {
         const QTextLayout* lines = block.layout();
         const QRectF rect = layout->blockBoundingRect(block);
@@ -146,6 +208,29 @@ void KeepTogetherOnPages(QTextDocument* paper)
             }
         }
         bool moved = false;
+        // A table row whose cells' lines stand on two pages (a symbol and its value
+        // at a page's foot, the rest of its meaning on the next) starts the table
+        // anew on the next page, under its headings. A row taller than most of a
+        // page is left to break where it must.
+        for (auto it = paper->rootFrame()->begin(); !it.atEnd() && !moved; ++it) {
+            auto* table = qobject_cast<QTextTable*>(it.currentFrame());
+            if (!table)
+                continue;
+            const int firstBodyRow = std::max(1, table->format().headerRowCount());
+            // The first body row after a break stays: moving it would gain nothing.
+            const int firstMovable =
+                table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore
+                    ? firstBodyRow + 1
+                    : firstBodyRow;
+            for (int row = firstMovable; row < table->rows() && !moved; ++row) {
+                const Span span = RowLines(table, row, linesOf);
+                if (span.bottom <= span.top || pageOf(span.top) == pageOf(span.bottom - 1) ||
+                    span.bottom - span.top >= pageHeight * 0.8)
+                    continue;
+                ContinueTableOnNextPage(table, row);
+                moved = true;
+            }
+        }
         for (std::size_t i = 0; i < parts.size() && !moved; ++i) {
             const Part& part = parts[i];
             if (!part.block.isValid() ||
@@ -297,12 +382,13 @@ QString CalculationSheet::Html() const
                             .arg(Escaped(table->heading));
                 bool heading = true;
                 for (const std::vector<std::string>& row : SheetTableRows(calculator, outcome)) {
-                    html += QStringLiteral("<tr>");
+                    // The heading row in <thead>: repeated atop each page the table runs onto.
+                    html += heading ? QStringLiteral("<thead><tr>") : QStringLiteral("<tr>");
                     for (const std::string& cell : row)
                         html += (heading ? QStringLiteral("<th>%1</th>")
                                          : QStringLiteral("<td>%1</td>"))
                                     .arg(Escaped(cell));
-                    html += QStringLiteral("</tr>");
+                    html += heading ? QStringLiteral("</tr></thead>") : QStringLiteral("</tr>");
                     heading = false;
                 }
                 html += QStringLiteral("</table>");

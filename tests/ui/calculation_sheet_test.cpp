@@ -15,6 +15,9 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -25,10 +28,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
 #include "application_shell.h"
@@ -117,6 +122,8 @@ private slots:
     void pagesKeepHeadingsAndStepsWholeAndAreNumbered();
     void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole_data();
     void pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole();
+    void pageBreaksKeepATableRowWholeAndRepeatTheHeadings();
+    void noLineBreaksInsideANumber();
     void paperGetsTheDiagramOnWhiteAndTheWindowKeepsItsOwn();
     void saveDialogProposesTitleDateAndTimeAndWritesThere();
     void printOpensThePrintDialog();
@@ -630,6 +637,8 @@ void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered_data()
     QTest::newRow("blanking-force") << MenuIndex("blanking-force");
     QTest::newRow("drawing-stages") << MenuIndex("drawing-stages");
     QTest::newRow("u-bend") << MenuIndex("u-bend");
+    QTest::newRow("die-clearance") << MenuIndex("die-clearance");
+    QTest::newRow("cup-process") << MenuIndex("cup-process");
 }
 
 void CalculationSheetTest::pagesKeepHeadingsAndStepsWholeAndAreNumbered()
@@ -759,6 +768,129 @@ void CalculationSheetTest::pageBreaksKeepAHeadingWithWhatFollowsAndAStepWhole()
         QCOMPARE(keptStart, end);
     }
     QVERIFY(parted > 0);
+}
+
+void CalculationSheetTest::pageBreaksKeepATableRowWholeAndRepeatTheHeadings()
+{
+    // A table of inputs whose second row has a meaning of several lines, after
+    // `lines` lines of text: wherever the layout alone would part that row over
+    // two pages, the kept document has it whole on the next page, and the
+    // table's headings stand above it there. Printed, no text is lost.
+    const QString meaning = QStringLiteral("第二行的说明，很长，要占好几行才能写完。").repeated(3) +
+                            QStringLiteral("说明完");
+    const QString table =
+        QStringLiteral(
+            "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"
+            "<thead><tr><th>符号</th><th>数值</th><th>含义</th></tr></thead>"
+            "<tr><td>K1</td><td>1.0</td><td>第一行</td></tr>"
+            "<tr><td>K2</td><td>1.0</td><td>%1</td></tr>"
+            "<tr><td>K3</td><td>2.0</td><td>末行</td></tr></table>")
+            .arg(meaning);
+    constexpr qreal kPage = 200;
+    const auto document = [&](int lines, bool kept) {
+        auto made = std::make_unique<QTextDocument>();
+        made->setDefaultFont(SheetFont());
+        made->setPageSize(QSizeF(300, kPage));
+        made->setHtml(QStringLiteral("<p>行</p>").repeated(lines) + table);
+        if (kept)
+            KeepTogetherOnPages(made.get());
+        made->pageCount();
+        return made;
+    };
+    const auto pageOf = [](QTextDocument& made, const QString& text) {
+        const QTextCursor found = made.find(text);
+        if (found.isNull() || !found.block().layout())
+            return -1;
+        const QTextLayout* layout = found.block().layout();
+        const QTextLine line =
+            layout->lineForTextPosition(found.position() - found.block().position());
+        const QRectF block = made.documentLayout()->blockBoundingRect(found.block());
+        return static_cast<int>((block.top() + line.y()) / kPage);
+    };
+    int parted = 0;
+    for (int lines = 1; lines < 30; ++lines) {
+        const auto plain = document(lines, false);
+        if (pageOf(*plain, QStringLiteral("K2")) == pageOf(*plain, QStringLiteral("说明完")))
+            continue;
+        ++parted;  // the layout alone would part the row here
+        const auto kept = document(lines, true);
+        const int page = pageOf(*kept, QStringLiteral("K2"));
+        QCOMPARE(pageOf(*kept, QStringLiteral("说明完")), page);
+        QCOMPARE(pageOf(*kept, QStringLiteral("1.0")), pageOf(*plain, QStringLiteral("1.0")));
+
+        // On paper: every cell's text is there, and the headings once more on the
+        // row's page.
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            continue;
+        QTemporaryDir directory;
+        const QString path = directory.filePath(QStringLiteral("rows.pdf"));
+        {
+            QPdfWriter writer(path);
+            writer.setPageSize(QPageSize(QSizeF(300, kPage) * 25.4 / 96, QPageSize::Millimeter));
+            writer.setPageMargins(QMarginsF());
+            writer.setResolution(96);
+            const auto printed = document(lines, false);
+            printed->documentLayout()->setPaintDevice(&writer);
+            printed->setPageSize(QSizeF(writer.width(), writer.height()));
+            KeepTogetherOnPages(printed.get());
+            QPainter painter(&writer);
+            for (int number = 0; number < printed->pageCount(); ++number) {
+                if (number > 0)
+                    writer.newPage();
+                const QRectF view(0, number * qreal(writer.height()), writer.width(),
+                                  writer.height());
+                painter.save();
+                painter.translate(0, -view.top());
+                QAbstractTextDocumentLayout::PaintContext context;
+                context.clip = view;
+                printed->documentLayout()->draw(&painter, context);
+                painter.restore();
+            }
+        }
+        // Compatibility forms (a Kangxi radical for 一) folded, as a reader's copy does.
+        const auto compact = [](QString text) {
+            return text.normalized(QString::NormalizationForm_KC)
+                .remove(QRegularExpression(QStringLiteral("\\s")));
+        };
+        const QString all =
+            compact(Poppler(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+        for (const QString& text :
+             {QStringLiteral("K1"), QStringLiteral("K2"), QStringLiteral("K3"),
+              QStringLiteral("第一行"), QStringLiteral("说明完"), QStringLiteral("末行")})
+            QVERIFY2(all.contains(text),
+                     qPrintable(QStringLiteral("%1 lines: %2 lost").arg(lines).arg(text)));
+        QVERIFY2(all.count(QStringLiteral("含义")) >= 2,
+                 qPrintable(QStringLiteral("%1 lines: the headings not repeated").arg(lines)));
+    }
+    QVERIFY(parted > 0);
+}
+
+void CalculationSheetTest::noLineBreaksInsideANumber()
+{
+    // Qt's line breaker lets "0.06" break after its point where the number follows
+    // a Chinese mark ("、0.06"); the texts are written so that no number of an
+    // introduction or a meaning can be parted over two lines, on screen or paper.
+    for (const Calculator* calculator : Calculators()) {
+        std::vector<std::string> texts{calculator->introduction};
+        for (const InputDefinition& input : calculator->inputs)
+            texts.push_back(input.meaning);
+        for (const ResultDefinition& result : calculator->results)
+            texts.push_back(result.meaning);
+        for (const std::string& text : texts) {
+            const QString shown = QString::fromStdString(text);
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, shown);
+            for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < shown.size();
+                 at = breaks.toNextBoundary()) {
+                const QChar before = shown.at(at - 1);
+                const QChar after = shown.at(at);
+                QVERIFY2(!((before.isDigit() || before == QLatin1Char('.')) && after.isDigit()),
+                         qPrintable(QStringLiteral("%1: \"%2|%3\"")
+                                        .arg(QString::fromStdString(calculator->id),
+                                             shown.mid(std::max<qsizetype>(0, at - 8), 8),
+                                             shown.mid(at, 8))));
+            }
+        }
+    }
 }
 
 namespace {
