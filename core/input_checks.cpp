@@ -120,4 +120,17 @@ void CheckInputMagnitudes(Recalculation& run, const Calculator& calculator,
     }
 }
 
+std::string InputChecksHelpText()
+{
+    // The bounds written from the constants the checks use, so that the help
+    // cannot drift from them.
+    const auto bound = [](double value) { return std::to_string(static_cast<long>(value)); };
+    return "输入的数量级也按实际材料检查：σb、σs 或 τ 低于 " + bound(LowestStrengthMegapascals) +
+           " MPa（可能按 kgf/mm² 输入）、压边单位压力 q 高于 " +
+           bound(HighestHolderPressureMegapascals) +
+           " MPa（可能按 kgf/cm² 输入）、弹性模量 E 低于 " + bound(LowestModulusMegapascals) +
+           " MPa（可能按 GPa 输入）时照常计算，在计算过程和计算书中提示。"
+           "τ 大于 σb、压力机系数小于 1 时警告，该例不计算。";
+}
+
 }  // namespace tavrisk

@@ -15,4 +15,7 @@ namespace tavrisk {
 void CheckInputMagnitudes(Recalculation& run, const Calculator& calculator,
                           const InputValues& values);
 
+// What these checks do, in a paragraph for the help.
+std::string InputChecksHelpText();
+
 }  // namespace tavrisk

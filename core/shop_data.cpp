@@ -454,8 +454,18 @@ const MaterialRow* FindMaterialWithShop(std::string_view name, const std::vector
 
 namespace {
 
-void AppendProblems(std::string& text, const std::vector<ShopProblem>& problems)
+// The rows that could not be read, each as the file has it with its line, and
+// then what was wrong with them: kept in the file and shown, never dropped.
+void AppendUnreadable(std::string& text, const ShopTable& table, const std::vector<bool>& usable,
+                      const std::vector<ShopProblem>& problems)
 {
+    for (std::size_t r = 0; r < table.records.size(); ++r)
+        if (!usable[r]) {
+            const ShopRecord& record = table.records[r];
+            text += "第 " + std::to_string(record.line) + " 行（" + ShopTexts().unreadable +
+                    "）：" + (record.verbatim ? *record.verbatim : CsvTextLine(record.fields)) +
+                    '\n';
+        }
     for (const ShopProblem& problem : problems)
         text += "  ！" + problem.Text() + '\n';
 }
@@ -474,14 +484,7 @@ std::string ShopMaterialsText(const ShopMaterials& shop)
             text += "  " + property.symbol + " = " + MaterialValueText(property.value) + '\n';
         text += "  来源：" + row.source + "\n\n";
     }
-    for (std::size_t r = 0; r < shop.table.records.size(); ++r)
-        if (!shop.usable[r]) {
-            const ShopRecord& record = shop.table.records[r];
-            text += "第 " + std::to_string(record.line) + " 行（" + ShopTexts().unreadable +
-                    "）：" + (record.verbatim ? *record.verbatim : CsvTextLine(record.fields)) +
-                    '\n';
-        }
-    AppendProblems(text, shop.problems);
+    AppendUnreadable(text, shop.table, shop.usable, shop.problems);
     return text;
 }
 
@@ -494,14 +497,7 @@ std::string ShopPressesText(const ShopPresses& list)
         text += CsvTextLine(press.texts) + '\n';
     if (list.table.records.empty() && list.problems.empty())
         text += "（没有压力机）\n";
-    for (std::size_t r = 0; r < list.table.records.size(); ++r)
-        if (!list.usable[r]) {
-            const ShopRecord& record = list.table.records[r];
-            text += "第 " + std::to_string(record.line) + " 行（" + ShopTexts().unreadable +
-                    "）：" + (record.verbatim ? *record.verbatim : CsvTextLine(record.fields)) +
-                    '\n';
-        }
-    AppendProblems(text, list.problems);
+    AppendUnreadable(text, list.table, list.usable, list.problems);
     return text;
 }
 

@@ -9,6 +9,7 @@
 
 #include "catalogue.h"
 #include "command_button.h"
+#include "input_checks.h"
 #include "shop_data.h"
 
 namespace tavrisk {
@@ -78,6 +79,7 @@ QString HelpHtml()
 <h3>输入有误时</h3>
 <p>输入框为空、不是数字或数值超出范围时，该窗口的结果框被清空，提示框指出是哪个符号的输入有误。
 计算中出现除数为零、负数开平方或结果超出数值范围时，也以提示框说明原因。输入的内容不会被改动，改正后离开输入框即重新计算。</p>
+<p>%2</p>
 
 <h3>键盘</h3>
 <p>在计算窗口中，Tab 和 Shift+Tab 依次经过各输入框和“退出”按钮；
@@ -95,7 +97,9 @@ QString HelpHtml()
 本程序以 MIT 许可证发布：可以自由使用、复制、修改和分发，但不提供任何担保。</p>
 )";
     return QString::fromUtf8(kStart) + CalculationsHtml() + MaterialsHtml() +
-           QString::fromUtf8(kEnd).arg(QStringLiteral(TAVRISK_VERSION));
+           QString::fromUtf8(kEnd).arg(
+               QStringLiteral(TAVRISK_VERSION),
+               QString::fromStdString(InputChecksHelpText()).toHtmlEscaped());
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent)

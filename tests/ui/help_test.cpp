@@ -237,6 +237,9 @@ void HelpTest::helpSaysWhatEachCalculationDoes()
     // Units: none on the first seven screens, shown beside the fields of the others.
     QVERIFY(text.contains("前七项计算（第一列）的数值不带单位"));
     QVERIFY(text.contains("在每个输入框和结果框右侧标出单位：长度 mm，应力和压力 MPa，力 kN"));
+    // The checks of what was typed against real materials, with their bounds.
+    QVERIFY(text.contains("σb、σs 或 τ 低于 50 MPa（可能按 kgf/mm² 输入）"));
+    QVERIFY(text.contains("τ 大于 σb、压力机系数小于 1 时警告，该例不计算"));
     // Fixed text: nothing to load, nothing to follow.
     QVERIFY(!HelpHtml().contains("<img", Qt::CaseInsensitive));
     QVERIFY(!help->text()->openLinks());

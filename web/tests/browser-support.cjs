@@ -77,4 +77,16 @@ function serveSite() {
   }));
 }
 
-module.exports = { launchBrowser, openPage, onlyFile, serveSite, singleFile, singleFileUrl, noEngineUrl, webDir };
+// The page's own engine module, run under Node: what a page must show and copy.
+// The bytes are handed over, as the loader's own fetch of a file path fails
+// under Node.
+function loadPageEngine() {
+  const { loadEngine } = require('../src/engine.js');
+  const engineDir = path.join(webDir, 'engine');
+  return loadEngine(require(path.join(engineDir, 'engine.js')),
+    { wasmBinary: fs.readFileSync(path.join(engineDir, 'engine.wasm')) });
+}
+
+module.exports = {
+  launchBrowser, loadPageEngine, openPage, onlyFile, serveSite, singleFile, singleFileUrl, noEngineUrl, webDir,
+};

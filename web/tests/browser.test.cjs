@@ -10,18 +10,15 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
-const { launchBrowser, openPage, onlyFile, serveSite, singleFileUrl, webDir } = require('./browser-support.cjs');
+const { launchBrowser, loadPageEngine, openPage, onlyFile, serveSite, singleFileUrl, webDir } = require('./browser-support.cjs');
 const { pathToFileURL } = require('node:url');
-const { loadEngine } = require('../src/engine.js');
 
 let browser;
 // The same module as the page's, run here: what the sheet must show and copy.
 let engine;
 before(async () => {
   browser = await launchBrowser();
-  const engineDir = path.join(webDir, 'engine');
-  engine = await loadEngine(require(path.join(engineDir, 'engine.js')),
-    { wasmBinary: fs.readFileSync(path.join(engineDir, 'engine.wasm')) });
+  engine = await loadPageEngine();
 });
 after(async () => { await browser.close(); });
 

@@ -17,8 +17,7 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { after, before, test } = require('node:test');
 
-const { launchBrowser, openPage, onlyFile, singleFile, webDir } = require('./browser-support.cjs');
-const { loadEngine } = require('../src/engine.js');
+const { launchBrowser, loadPageEngine, openPage, onlyFile, singleFile } = require('./browser-support.cjs');
 
 const CHOICES = ['90', '60', '120'];
 let browser;
@@ -46,9 +45,7 @@ function writeChoicePage() {
 
 before(async () => {
   browser = await launchBrowser();
-  const engineDir = path.join(webDir, 'engine');
-  engine = await loadEngine(require(path.join(engineDir, 'engine.js')),
-    { wasmBinary: fs.readFileSync(path.join(engineDir, 'engine.wasm')) });
+  engine = await loadPageEngine();
   pageUrl = writeChoicePage();
 });
 after(async () => {

@@ -9,20 +9,15 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
-const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
-const { launchBrowser, openPage, onlyFile, singleFileUrl, webDir } = require('./browser-support.cjs');
-const { loadEngine } = require('../src/engine.js');
+const { launchBrowser, loadPageEngine, openPage, onlyFile, singleFileUrl } = require('./browser-support.cjs');
 
 let browser;
 let engine;
 before(async () => {
   browser = await launchBrowser();
-  const engineDir = path.join(webDir, 'engine');
-  engine = await loadEngine(require(path.join(engineDir, 'engine.js')),
-    { wasmBinary: fs.readFileSync(path.join(engineDir, 'engine.wasm')) });
+  engine = await loadPageEngine();
 });
 after(async () => { await browser.close(); });
 
