@@ -309,7 +309,6 @@ private:
     std::size_t draws_ = 0;
     double firstOperationPress_ = 0;              // P0
     std::vector<std::optional<double>> presses_;  // P1 … Pn; none for a draw done in P0
-    std::vector<double> strokes_;                 // S1 … Sn
 };
 
 // The card's own guards: the formulas mean nothing outside them.
@@ -362,6 +361,22 @@ bool ProcessCard::CornerWithinTheCup()
 // perimeter.
 bool ProcessCard::Blank()
 {
+    // The first operation, as chosen: it names the blank's row of the operations.
+    {
+        const bool compound = Compound();
+        const std::string operation = compound ? kCompoundOperation : kSeparateOperation;
+        run_.Explain([&] {
+            return WorkingStep{
+                .title = "首工序：" + operation,
+                .explanation = compound ? "落料拉深复合模一次行程内落料并完成第 1 次拉深，"
+                                          "所需的力是两者之和"
+                                        : "单独落料，第 1 次拉深另用一副模具",
+                .formula = "首工序",
+                .value = operation,
+                .result = Result("工序0")};
+        });
+        run_.WriteText(Result("工序0"), operation);
+    }
     const double height = Input("H"), trim = Input("Δh");
     const std::string trimmedHeight = DecimalSum(height, trim, run_.Format());
     run_.Explain([&] {
@@ -620,7 +635,6 @@ bool ProcessCard::DrawStroke(std::size_t i)
     run_.Write(Result(stroke), *value);
     if (run_.Stopped())
         return false;
-    strokes_.push_back(*value);
     return true;
 }
 
@@ -674,17 +688,6 @@ bool ProcessCard::FirstOperation()
 {
     const bool compound = Compound();
     const std::string operation = compound ? kCompoundOperation : kSeparateOperation;
-    run_.Explain([&] {
-        return WorkingStep{.title = "首工序：" + operation,
-                           .explanation = compound
-                                              ? "落料拉深复合模一次行程内落料并完成第 1 次拉深，"
-                                                "所需的力是两者之和"
-                                              : "单独落料，第 1 次拉深另用一副模具",
-                           .formula = "首工序",
-                           .value = operation,
-                           .result = Result("工序0")};
-    });
-    run_.WriteText(Result("工序0"), operation);
     double force = blankingTotal_;
     std::string forceText = "max(F总a, F总b, F总c)";
     if (compound) {
@@ -719,10 +722,10 @@ void ProcessCard::ChoosePresses()
     const bool compound = Compound();
     PressOperation first{.name = compound ? kCompoundOperation : kSeparateOperation,
                          .forceSymbol = "P0",
-                         .need = {.force = firstOperationPress_}};
+                         .need = {.force = ShownNumber("P0")}};
     if (compound) {
         first.strokeSymbol = "S1";
-        first.need.stroke = strokes_.front();
+        first.need.stroke = ShownNumber("S1");
     }
     WritePressChoice(run_, first, Result("压力机0"));
     for (std::size_t i = 0; i < presses_.size(); ++i) {
@@ -732,7 +735,8 @@ void ProcessCard::ChoosePresses()
                          {.name = DrawName(i),
                           .forceSymbol = Numbered("P", i),
                           .strokeSymbol = Numbered("S", i),
-                          .need = {.force = *presses_[i], .stroke = strokes_[i]}},
+                          .need = {.force = ShownNumber(Numbered("P", i)),
+                                   .stroke = ShownNumber(Numbered("S", i))}},
                          Result(Numbered("压力机", i)));
     }
 }
@@ -866,7 +870,7 @@ std::vector<ResultDefinition> ProcessResults()
         {"F总a", "F总a=", "96.242", kThree, "落料总冲压力：刚性卸料、下出件" + kN, false, "kN"},
         {"F总b", "F总b=", "99.639", kThree, "落料总冲压力：弹性卸料、下出件" + kN, false, "kN"},
         {"F总c", "F总c=", "83.41", kThree, "落料总冲压力：弹性卸料、上出件" + kN, false, "kN"},
-        {"工序0", "首工序=", kCompoundOperation, ResultPattern::Verdict,
+        {"工序0", "工序0=", kCompoundOperation, ResultPattern::Verdict,
          "首工序：落料拉深（复合模）或落料"},
         {"P0", "P0 =", "267.568", kThree,
          "首工序所需的压力机公称压力：落料拉深为 k拉·(max(F总a, F总b, F总c) + F总1)，"
