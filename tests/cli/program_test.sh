@@ -223,8 +223,11 @@ for calculator in calculators:
     assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:
-        assert set(i) == {"symbol", "ascii", "caption", "default", "meaning", "unit"}, i
+        # A choice input (the process card's 首工序) adds its choices.
+        assert set(i) - {"choices"} == {"symbol", "ascii", "caption", "default", "meaning", "unit"}, i
         assert i["ascii"].isascii() and i["ascii"], i
+        if "choices" in i:
+            assert i["default"] in [c["text"] for c in i["choices"]], i
     for r in calculator["results"]:
         assert set(r) == {"symbol", "caption", "default", "meaning", "unit", "decimals",
                           "writtenWhereItApplies"}, r
