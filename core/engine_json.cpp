@@ -60,6 +60,7 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     object.Text("title", calculator.title);
     object.Text("precision", calculator.precision == Precision::Single ? "single" : "double");
     object.Text("introduction", calculator.introduction);
+    object.Bool("readsPressList", calculator.readsPressList);
     AppendArray(object.Name("inputs"), calculator.inputs, [&](const InputDefinition& input) {
         JsonObject item(json);
         item.Text("symbol", input.symbol);

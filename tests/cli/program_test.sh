@@ -217,7 +217,8 @@ assert menu_order == [line.split()[0] for line in open(sys.argv[2], encoding="ut
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
-                               "screen"}, calculator
+                               "screen", "readsPressList"}, calculator
+    assert calculator["readsPressList"] == (calculator["id"] == "cup-process"), calculator["id"]
     # inputGroups and sheetTable only where a screen has them (the process card).
     assert set(calculator["screen"]) - {"inputGroups", "sheetTable"} == {"exit", "diagram", "resultsGap", "cardButton", "card", "helpNote", "resultTable"}, calculator["screen"]
     assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
