@@ -188,9 +188,13 @@ ChoiceField* CalculatorScreen::BuildChoice(const FieldDefinition& field)
     const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
     choice->setToolTip(meaning);
     choice->setAccessibleDescription(meaning);
-    // Where a field would stand, as wide as a field; the list opens as wide as its
-    // longest text.
-    choice->setGeometry(TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight));
+    // Where a field would stand, at least as wide as a field and as wide as its
+    // longest text needs (落料拉深复合), so that the choice made reads whole; the
+    // list opens as wide as its longest text.
+    const QRect box = TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight);
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int wide = std::max(box.width(), choice->sizeHint().width());
+    choice->setGeometry(box.x(), box.y(), wide, box.height());
     choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return choice;
 }

@@ -734,9 +734,11 @@ QString SoakTest::CheckPromises()
             const ResultPattern pattern = screen->definition().results[i].pattern;
             const std::vector<std::string>& words =
                 VerdictWordsOf(*screen->definition().calculator, static_cast<std::size_t>(i));
+            // A name (a press's model) is whatever text the user's data gives.
             const bool verdict =
-                pattern == ResultPattern::Verdict &&
-                std::find(words.begin(), words.end(), results[i].toStdString()) != words.end();
+                pattern == ResultPattern::Name ||
+                (pattern == ResultPattern::Verdict &&
+                 std::find(words.begin(), words.end(), results[i].toStdString()) != words.end());
             if (!results[i].isEmpty() && !verdict &&
                 !IsPlainDecimal(results[i], separator, MaxDecimals(pattern)))
                 return QStringLiteral("%1 result %2 shows \"%3\"")
