@@ -79,9 +79,11 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       // shop's press list (at its start and after an import): the texts are
       // unchanged, so a warning among them was said already.
       if (calculator.readsPressList) {
-        document.addEventListener(SHOP_PRESSES_CHANGED, () => {
-          if (session.engine()) this.recalculate(() => {});
-        });
+        const showPresses = () => { if (session.engine()) this.recalculate(() => {}); };
+        document.addEventListener(SHOP_PRESSES_CHANGED, showPresses);
+        // Made after the engine got the list: the worked example's results say
+        // 未设压力机表 until run with it.
+        showPresses();
       }
     }
 
