@@ -822,7 +822,7 @@ std::vector<InputDefinition> ProcessInputs()
             .caption = "首工序",
             .defaultText = kCompoundText,
             .meaning = "第一道工序：落料拉深复合（一副复合模一次行程内落料并完成第 1 次拉深，"
-                       "P0 按两者的总力和 k拉 计）或单独落料（P0 按落料的总力和 k冲 计）",
+                       "P0 按两者的总力和 k拉 计）或单独落料（P0 按落料的总力和 k冲 计）（无单位）",
             .choices = {{kCompoundText, "compound"}, {kSeparateText, "separate"}},
         },
         {.symbol = "k冲",
@@ -871,7 +871,7 @@ std::vector<ResultDefinition> ProcessResults()
         {"F总b", "F总b=", "99.639", kThree, "落料总冲压力：弹性卸料、下出件" + kN, false, "kN"},
         {"F总c", "F总c=", "83.41", kThree, "落料总冲压力：弹性卸料、上出件" + kN, false, "kN"},
         {"工序0", "工序0=", kCompoundOperation, ResultPattern::Verdict,
-         "首工序：落料拉深（复合模）或落料"},
+         "首工序：落料拉深（复合模）或落料（文字，无单位）"},
         {"P0", "P0 =", "267.568", kThree,
          "首工序所需的压力机公称压力：落料拉深为 k拉·(max(F总a, F总b, F总c) + F总1)，"
          "单独落料为 k冲·max(F总a, F总b, F总c)" +
@@ -879,7 +879,7 @@ std::vector<ResultDefinition> ProcessResults()
          false, "kN"},
         {"压力机0", "压力机0=", std::string(kNoPressList), ResultPattern::Name,
          "首工序所选的压力机：车间压力机表中公称压力 ≥ P0（落料拉深时滑块行程还要 ≥ S1）的"
-         "公称压力最小的一台，显示其型号"},
+         "公称压力最小的一台，显示其型号（文字，无单位）"},
         {"Pmax", "Pmax=", "267.568", kThree, "各工序所需的压力机公称压力中最大的一个" + kN, false,
          "kN"}};
     // The worked example: d = 30, H = 60 (65 with the trim) drawn in four draws.
@@ -922,7 +922,7 @@ std::vector<ResultDefinition> ProcessResults()
         add(Numbered("S", i), kThree, "所需的滑块行程 k行·h（mm）", "mm");
         add(Numbered("压力机", i), ResultPattern::Name,
             "所选的压力机：车间压力机表中公称压力 ≥ P、滑块行程 ≥ S 的公称压力最小的一台，"
-            "显示其型号；首工序为落料拉深时第 1 次拉深在首工序的压力机上，此处留空",
+            "显示其型号；首工序为落料拉深时第 1 次拉深在首工序的压力机上，此处留空（文字，无单位）",
             "", onlyIfSeparate);
     }
     return results;
