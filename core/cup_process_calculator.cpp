@@ -819,7 +819,7 @@ std::vector<InputDefinition> ProcessInputs()
         AdoptedInput(blanking, "n", {.symbol = "n件", .role = "落料时的 n："}),
         {
             .symbol = "首工序",
-            .caption = "首工序",
+            .caption = "首工序=",
             .defaultText = kCompoundText,
             .meaning = "第一道工序：落料拉深复合（一副复合模一次行程内落料并完成第 1 次拉深，"
                        "P0 按两者的总力和 k拉 计）或单独落料（P0 按落料的总力和 k冲 计）（无单位）",

@@ -116,6 +116,8 @@ export function layOutScreen(calculator) {
     });
     const columns = draws.columnHeadings.length;
     table.style.setProperty('--columns', String(columns));
+    // On a phone a row folds into lines of three: the lines a row takes.
+    table.style.setProperty('--folded-lines', String(Math.ceil(columns / 3)));
     table.append(element('span', { className: 'draws-corner', 'aria-hidden': 'true' }),
       ...headings.map((c) => element('span', { className: 'draws-heading', 'aria-hidden': 'true', text: c })));
     for (let i = 0; i < rest.length; i += 1) {

@@ -69,7 +69,10 @@ async function openWarnings(page) {
 
 // Is the whole text of the field with this id selected?
 async function wholeTextSelected(page, id) {
-  return page.$eval('#' + id, (input) => input.selectionStart === 0 && input.selectionEnd === input.value.length);
+  // A choice input's drop-down (the process card's 首工序) has no text to select:
+  // typing its text chooses it.
+  return page.$eval('#' + id, (input) => input.tagName === 'SELECT' ||
+    (input.selectionStart === 0 && input.selectionEnd === input.value.length));
 }
 
 // Types each text over the selected text of the focused input and leaves it by
@@ -398,7 +401,7 @@ describe('field meanings and the calculation sheet', () => {
     const { context, page } = await openApp();
     for (const calculator of await calculatorsOf(page)) {
       await openScreen(page, calculator.id);
-      const fields = await page.$$eval(`#screen-${calculator.id} input`, (inputs) => inputs.map((input) => ({
+      const fields = await page.$$eval(`#screen-${calculator.id} input, #screen-${calculator.id} select.choice-field`, (inputs) => inputs.map((input) => ({
         title: input.title,
         description: input.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '),
       })));
@@ -488,7 +491,8 @@ describe('field meanings and the calculation sheet', () => {
         const operations = await page.$$eval('#sheet .sheet-operations tr',
           (rows) => rows.map((r) => [...r.children].map((c) => c.textContent)));
         assert.deepEqual(operations[0], calculator.screen.sheetTable.columnHeadings, id);
-        assert.deepEqual(operations[1].slice(0, 2), ['落料', 'D = ' + expected.results[0]], id);
+        // The first operation as the worked example has it: blanked and drawn in one.
+        assert.deepEqual(operations[1].slice(0, 2), ['落料拉深', 'D = ' + expected.results[0]], id);
         assert.equal(operations.length, 6, id);
       }
       await page.keyboard.press('Escape');
