@@ -61,7 +61,9 @@ export function layOutScreen(calculator) {
       const select = choice(definition, id);
       const meaning = element('span', { id: id + '-meaning', hidden: true, text: describe(definition) });
       const label = element('label', { htmlFor: id, className: 'caption' }, captionParts(definition.caption));
-      fields.append(element('div', { className: 'field' }, [label, select, meaning]));
+      // In a screen with units, its (empty) unit keeps the rows' columns.
+      fields.append(element('div', { className: 'field' },
+        [label, select, ...(withUnits ? [unitOf(definition)] : []), meaning]));
       return select;
     }
     const input = element('input', {
