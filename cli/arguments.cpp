@@ -28,18 +28,34 @@ std::variant<Invocation, UsageError> OneCase(Invocation invocation, std::string_
         ApplyMaterial(calculator, *invocation.material, invocation.inputTexts, invocation.Format());
     }
     std::vector<bool> given(calculator.inputs.size(), false);
+    // A replaced input's value goes to the inputs that replaced it, unless they are
+    // given themselves, wherever they stand among the words.
+    std::vector<std::pair<const RetiredInput*, std::string_view>> retiredGiven;
     for (const std::string_view word : assignments) {
         const std::size_t equals = word.find('=');
         if (equals == std::string_view::npos || equals == 0)
             return UsageError{"expected SYMBOL=VALUE, got " + Quoted(word)};
         const std::string_view symbol = word.substr(0, equals);
         const std::optional<std::size_t> input = FindInput(calculator, symbol);
+        if (const RetiredInput* retired = input ? nullptr : FindRetiredInput(calculator, symbol)) {
+            for (const auto& [earlier, text] : retiredGiven)
+                if (earlier == retired)
+                    return UsageError{"input " + Quoted(symbol) + " is given twice"};
+            retiredGiven.emplace_back(retired, word.substr(equals + 1));
+            continue;
+        }
         if (!input)
             return UsageError{UnknownInputMessage(calculator, symbol)};
         if (given[*input])
             return UsageError{"input " + Quoted(symbol) + " is given twice"};
         given[*input] = true;
         invocation.inputTexts[*input] = std::string(word.substr(equals + 1));
+    }
+    for (const auto& [retired, text] : retiredGiven) {
+        for (const std::size_t input : RetiredInputTargets(calculator, *retired))
+            if (!given[input])
+                invocation.inputTexts[input] = std::string(text);
+        invocation.notices.push_back(retired->note);
     }
     return invocation;
 }

@@ -37,6 +37,9 @@ struct Invocation {
     std::string batchFile;  // Batch: a path, or "-" for standard input
     // The folder of the shop's own tables (--shop-data); empty: the user's data folder.
     std::string shopData;
+    // OneCase: what the words given mean beyond their values, for standard error
+    // (an input the calculator replaced, and what its value was given to).
+    std::vector<std::string> notices;
 
     // How numbers are read and written: "0.5", or "0,5" with --decimal-comma.
     NumberFormat Format() const;

@@ -39,6 +39,9 @@ constexpr std::size_t kMaterialColumn = static_cast<std::size_t>(-1);
 // A column of the parts list's own (a part number, a name, a quantity): carried
 // through to the output as read, in its place, and read by no calculation.
 constexpr std::size_t kCarriedColumn = static_cast<std::size_t>(-2);
+// A column naming an input the calculator replaced ("k压"): its cell goes to the
+// inputs that replaced it, unless the row names them in columns of their own.
+constexpr std::size_t kRetiredColumn = static_cast<std::size_t>(-3);
 
 std::string HeaderProblem(CsvProblem problem)
 {
@@ -393,6 +396,14 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
         if (name.empty())
             return "column " + std::to_string(column + 1) + " of the header has no name";
         std::optional<std::size_t> input = FindInput(calculator, name);
+        if (!input && FindRetiredInput(calculator, name)) {
+            if (std::find(inputOfColumn.begin(), inputOfColumn.end(), kRetiredColumn) !=
+                inputOfColumn.end())
+                return "column " + QuotedName(name) + " appears twice in the header";
+            inputOfColumn.push_back(kRetiredColumn);
+            namesAnInput = true;
+            continue;
+        }
         if (!input && name == kMaterialColumnName) {
             if (!TakesMaterial(calculator))
                 return "column " + QuotedName(name) + ": " + TakesNoMaterialMessage(calculator);
@@ -508,6 +519,8 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         std::move(std::get<std::vector<std::size_t>>(bound));
     std::vector<std::string> columnNames;
     std::optional<std::size_t> materialColumn;
+    std::optional<std::size_t> retiredColumn;
+    std::vector<std::size_t> retiredTargets;
     // A cell the calculation reads is a number or a material's name, never text
     // over several lines: a record that would hold a line break there was opened by
     // stray quotes, and the reader reads it again line by line.
@@ -516,6 +529,17 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         const std::size_t input = inputOfColumn[column];
         if (input == kMaterialColumn)
             materialColumn = column;
+        if (input == kRetiredColumn) {
+            const RetiredInput& retired =
+                *FindRetiredInput(calculator, TrimBlanks(record.fields[column]));
+            retiredColumn = column;
+            retiredTargets = RetiredInputTargets(calculator, retired);
+            columnNames.push_back(retired.symbol);
+            singleLine.push_back(true);
+            if (reportNotice)
+                reportNotice(retired.note);
+            continue;
+        }
         singleLine.push_back(input != kCarriedColumn);
         if (input == kCarriedColumn) {
             const std::string_view name = record.fields[column];
@@ -568,16 +592,19 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
             if (material)
                 ApplyMaterial(calculator, *material, inputTexts, settings.format);
         }
+        if (retiredColumn)
+            for (const std::size_t input : retiredTargets)
+                inputTexts[input].assign(row.fields[*retiredColumn]);
         for (std::size_t column = 0; column < inputOfColumn.size(); ++column) {
             const std::size_t input = inputOfColumn[column];
-            if (input == kMaterialColumn || input == kCarriedColumn ||
+            if (input == kMaterialColumn || input == kCarriedColumn || input == kRetiredColumn ||
                 (material && row.fields[column].empty()))
                 continue;
             inputTexts[input].assign(row.fields[column]);
         }
         const RecalculationOutcome outcome = RunRecalculateWithMaterial(
             calculator, material, inputTexts, settings.format,
-            settings.explain ? WorkingRecord::Keep : WorkingRecord::Skip);
+            settings.explain ? WorkingRecord::Keep : WorkingRecord::Skip, settings.data);
         rows.Computed(row, outcome);
         if (outcome.warning)
             ++summary.warned;

@@ -31,6 +31,8 @@ struct BatchSettings {
     bool explain = false;  // a last column "working": each row's working as WorkingText
     // The shop's material rows, found by a row's "material" after the built-in ones.
     const std::vector<MaterialRow>* shopMaterials = nullptr;
+    // What every row's run reads beside its texts (the shop's press list).
+    RunData data{};
 };
 
 struct BatchSummary {

@@ -17,6 +17,26 @@ std::optional<std::size_t> FindInput(const Calculator& calculator, std::string_v
     return std::nullopt;
 }
 
+const RetiredInput* FindRetiredInput(const Calculator& calculator, std::string_view name)
+{
+    if (name.empty())
+        return nullptr;
+    for (const RetiredInput& retired : RecordOf(calculator).retiredInputs)
+        if (retired.symbol == name || retired.ascii == name)
+            return &retired;
+    return nullptr;
+}
+
+std::vector<std::size_t> RetiredInputTargets(const Calculator& calculator,
+                                             const RetiredInput& retired)
+{
+    std::vector<std::size_t> targets;
+    for (const std::string& symbol : retired.into)
+        if (const std::optional<std::size_t> input = FindInput(calculator, symbol))
+            targets.push_back(*input);
+    return targets;
+}
+
 std::string InputSymbols(const Calculator& calculator)
 {
     std::string list;

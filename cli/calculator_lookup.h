@@ -8,13 +8,23 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "calculator.h"
+#include "calculator_record.h"
 
 namespace tavrisk::cli {
 
 // The index of the input with exactly this symbol ("σs", "Kmin", "K0") or its
 // ASCII alias ("sigma_s").
 std::optional<std::size_t> FindInput(const Calculator& calculator, std::string_view symbol);
+
+// An input the calculator replaced, named by its old symbol or ASCII name ("k压",
+// "k_press"), with the inputs its text now goes to; null for any other name.
+const RetiredInput* FindRetiredInput(const Calculator& calculator, std::string_view name);
+// The indices of the inputs a retired input's text goes to.
+std::vector<std::size_t> RetiredInputTargets(const Calculator& calculator,
+                                             const RetiredInput& retired);
 
 // `unknown calculator "x"; the calculators are l-bend, u-bend, …`
 std::string UnknownCalculatorMessage(std::string_view id);

@@ -36,7 +36,12 @@ An input that is a choice among fixed texts (list shows them under its meaning:
 "可选：L形（L）、U形（U）") takes one of its texts, as an argument or a batch
 cell: the text itself or the ASCII form in brackets, in either case, full-width
 letters read as ASCII ones (形状=U形, shape=u). Any other text is that case's
-warning, which lists the choices.
+warning, which lists the choices. The process card cup-process has one,
+首工序 (first_op): 首工序=单独落料 or first_op=separate; 落料拉深复合
+(compound) is the default. The card chooses each operation's press from the
+shop's presses.csv (--shop-data); without one its presses read 未设压力机表.
+Its old factor k压 (k_press), as an argument or a batch column, still sets
+both k冲 and k拉, and standard error says so.
 
 One case prints one result a line ("K = 0.41"; "K =" where there is none), then
 "警告：<text>" when the case gets a warning, the same texts as on the screen.

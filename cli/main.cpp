@@ -96,11 +96,35 @@ int Print(std::string_view text)
     return kAllComputed;
 }
 
+// The shop's press list, read once, for a calculator that chooses presses; what
+// is wrong in the file goes to standard error.
+const ShopPresses& ShopPressesIn(const std::string& given)
+{
+    static std::optional<ShopPresses> shop;
+    if (!shop) {
+        const std::string folder = ShopFolder(given);
+        shop = ReadShopPresses(folder.empty() ? ShopTable{ShopFile::Presses}
+                                              : ReadShopTable(ShopFile::Presses, folder));
+        ReportShopProblems(shop->problems);
+    }
+    return *shop;
+}
+
+// What the runs of the invocation's calculator read beside their texts.
+RunData RunDataOf(const Invocation& invocation)
+{
+    if (!invocation.calculator || !invocation.calculator->readsPressList)
+        return {};
+    return {.presses = &ShopPressesIn(invocation.shopData).presses};
+}
+
 int RunOneCase(const Invocation& invocation)
 {
+    for (const std::string& notice : invocation.notices)
+        Complain(notice);
     const RecalculationOutcome outcome = RunRecalculateWithMaterial(
         *invocation.calculator, invocation.material, invocation.inputTexts, invocation.Format(),
-        invocation.Working());
+        invocation.Working(), RunDataOf(invocation));
     if (invocation.json)
         Print(OneCaseJson(*invocation.calculator, invocation.inputTexts, outcome,
                           invocation.explain, invocation.material));
@@ -148,9 +172,12 @@ int RunBatchFile(const Invocation& invocation)
         FileSource source(fd, name, [&out] { out.Flush(); });
         CsvReader reader(source, invocation.Separator());
         reader.OnNotice([&name](const std::string& notice) { Complain(name + ": " + notice); });
-        const BatchSettings settings{invocation.calculator, invocation.Format(),
-                                     invocation.Separator(), invocation.explain,
-                                     &ShopMaterialsIn(invocation.shopData).rows};
+        const BatchSettings settings{invocation.calculator,
+                                     invocation.Format(),
+                                     invocation.Separator(),
+                                     invocation.explain,
+                                     &ShopMaterialsIn(invocation.shopData).rows,
+                                     RunDataOf(invocation)};
         const BatchSummary summary =
             RunBatch(settings, reader, out, reportMalformed,
                      [&name](const std::string& notice) { Complain(name + ": " + notice); });
@@ -187,11 +214,7 @@ int Run(const Invocation& invocation)
         return shop.problems.empty() ? kAllComputed : kSomeWarned;
     }
     case Command::Presses: {
-        const std::string folder = ShopFolder(invocation.shopData);
-        const ShopPresses presses =
-            ReadShopPresses(folder.empty() ? ShopTable{ShopFile::Presses}
-                                           : ReadShopTable(ShopFile::Presses, folder));
-        ReportShopProblems(presses.problems);
+        const ShopPresses& presses = ShopPressesIn(invocation.shopData);
         Print(invocation.json ? ShopPressesJson(presses) + '\n' : ShopPressesText(presses));
         return presses.problems.empty() ? kAllComputed : kSomeWarned;
     }

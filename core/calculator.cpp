@@ -65,8 +65,12 @@ std::string UnreadableInputMessage(std::string_view symbol, std::string_view tex
 
 Recalculation::Recalculation(const Calculator& calculator,
                              const std::vector<std::string>& inputTexts, const NumberFormat& format,
-                             WorkingRecord record)
-    : calculator_(calculator), inputTexts_(inputTexts), format_(format), record_(record)
+                             WorkingRecord record, RunData data)
+    : calculator_(calculator),
+      inputTexts_(inputTexts),
+      format_(format),
+      record_(record),
+      data_(data)
 {
     outcome_.resultTexts.resize(calculator.results.size());
 }
@@ -389,9 +393,9 @@ std::string Recalculation::Operand(double value) const
 
 RecalculationOutcome RunRecalculate(const Calculator& calculator,
                                     const std::vector<std::string>& inputTexts,
-                                    const NumberFormat& format, WorkingRecord record)
+                                    const NumberFormat& format, WorkingRecord record, RunData data)
 {
-    Recalculation run(calculator, inputTexts, format, record);
+    Recalculation run(calculator, inputTexts, format, record, data);
     if (const std::optional<InputValues> inputs = run.ReadInputs()) {
         CheckInputMagnitudes(run, calculator, *inputs);
         if (!run.Stopped())

@@ -69,6 +69,17 @@ struct ResultDefinition {
 };
 
 class Recalculation;
+struct Press;
+
+// What a run reads beside its input texts: data the user keeps once for every
+// calculation, which each front end holds in its own way (the desktop's shop-data
+// store, the Web page's storage, the command line's --shop-data folder) and hands
+// to every run alike. A calculator that needs none of it never looks.
+struct RunData {
+    // The shop's presses, in the list's order; null where the front end has no
+    // list. Must outlive the run.
+    const std::vector<Press>* presses = nullptr;
+};
 
 // Whether a run records its working. The desktop screens recalculate on every
 // field left and show only results; the sheet, the command line's explanation and
@@ -122,6 +133,9 @@ struct Calculator {
     // The press-planning calculators refuse a result longer than its field
     // (LargestShownResult) and a case whose every result rounds to zero.
     bool checksShownSize = false;
+    // Chooses presses from the shop's press list (RunData::presses): a front end
+    // hands it to this calculator's runs and runs it again when the list changes.
+    bool readsPressList = false;
 };
 
 // One step of the working: what a run computed, in the order it computed it.
@@ -161,7 +175,8 @@ struct RecalculationOutcome {
 class Recalculation {
 public:
     Recalculation(const Calculator& calculator, const std::vector<std::string>& inputTexts,
-                  const NumberFormat& format, WorkingRecord record = WorkingRecord::Keep);
+                  const NumberFormat& format, WorkingRecord record = WorkingRecord::Keep,
+                  RunData data = {});
 
     // Reads every input in order, all before any computing. On the first text that
     // cannot be read the run fails with a warning naming that input.
@@ -235,6 +250,8 @@ public:
         return outcome_.resultTexts.at(resultIndex);
     }
     WorkingRecord Record() const { return record_; }
+    // The data beside the input texts the front end gave this run.
+    const RunData& Data() const { return data_; }
 
     // Whether the working is kept; when it is not, the texts below are empty and
     // the steps are dropped.
@@ -275,6 +292,7 @@ private:
     const std::vector<std::string>& inputTexts_;
     const NumberFormat& format_;
     WorkingRecord record_;
+    RunData data_;
     RecalculationOutcome outcome_;
     bool emptyResults_ = false;
     // For the check that an input did not round every result away.
@@ -302,11 +320,12 @@ std::string Recalculation::Substitute(std::string_view pattern, Values... values
     return text;
 }
 
-// Runs a calculator on its input texts (one per input, in order).
+// Runs a calculator on its input texts (one per input, in order) and the data
+// beside them.
 RecalculationOutcome RunRecalculate(const Calculator& calculator,
                                     const std::vector<std::string>& inputTexts,
                                     const NumberFormat& format = {},
-                                    WorkingRecord record = WorkingRecord::Keep);
+                                    WorkingRecord record = WorkingRecord::Keep, RunData data = {});
 
 // The messages of a failed run, as every front end shows them.
 std::string UnreadableInputMessage(std::string_view symbol, std::string_view text,

@@ -48,6 +48,16 @@ struct VerdictWords {
     std::vector<std::string> words;
 };
 
+// An input a calculator had and replaced, still read where a command line or a
+// batch file names it (by its symbol or its ASCII name): its text is given to
+// each input of `into`, and the front end says `note` on standard error.
+struct RetiredInput {
+    std::string symbol;
+    std::string ascii;
+    std::vector<std::string> into;
+    std::string note;
+};
+
 struct CalculatorRecord {
     const Calculator* calculator = nullptr;
     MenuPlace menu;
@@ -55,6 +65,7 @@ struct CalculatorRecord {
     ScreenTexts screen;
     std::vector<AsciiAlias> asciiAliases{};
     std::vector<VerdictWords> verdicts{};
+    std::vector<RetiredInput> retiredInputs{};
 };
 
 // Every record, in the main menu's order (the catalogue's groups one after the

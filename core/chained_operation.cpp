@@ -195,7 +195,8 @@ RecalculationOutcome BoundOperation::Run(Recalculation& run,
                                                  value.status, run.Format());
         return refused;
     }
-    RecalculationOutcome part = RunRecalculate(single, texts, run.Format(), run.Record());
+    RecalculationOutcome part =
+        RunRecalculate(single, texts, run.Format(), run.Record(), run.Data());
     // The single's symbols of the inputs the chained calculator names otherwise (Kp
     // is K1 on the card, Rg is r): its warning and notes name the chained
     // calculator's, the fields the user typed.

@@ -6,7 +6,9 @@
 // operation before showed: a colleague who types the card's figures into the
 // single calculator gets the card's figures exactly, and checks it step by step.
 // The card adds only what no single calculator has: the sum H + Δh, the blank's
-// perimeter, the die radii, whether a draw needs a blank holder, and the press.
+// perimeter, the die radii, whether a draw needs a blank holder, and each
+// operation's press: the nominal force and stroke it needs, and the press of the
+// shop's list that gives them.
 
 #include <algorithm>
 #include <cstddef>
@@ -22,6 +24,7 @@
 #include "calculator_working.h"
 #include "chained_operation.h"
 #include "number_text.h"
+#include "press_choice.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -43,6 +46,15 @@ constexpr double LaterDrawThicknessLimit = 1.5;
 constexpr double LaterDrawCoefficientLimit = 0.8;
 constexpr const char* kWithHolder = "用";
 constexpr const char* kWithoutHolder = "不用";
+
+// The first operation: the blank blanked and drawn in one stroke of a compound die
+// (落料拉深复合模), or blanked on its own. The choice's texts, in its order.
+constexpr std::size_t kCompound = 0;
+constexpr const char* kCompoundText = "落料拉深复合";
+constexpr const char* kSeparateText = "单独落料";
+// What the operations table calls the first operation.
+constexpr const char* kCompoundOperation = "落料拉深";
+constexpr const char* kSeparateOperation = "落料";
 
 std::string Numbered(const char* symbol, std::size_t draw, const char* suffix = "")
 {
@@ -253,6 +265,7 @@ public:
     }
 
     bool InputsHold();
+    bool StrokeFactorHolds();
     bool CornerWithinTheCup();
     bool Blank();
     bool Blanking();
@@ -261,8 +274,10 @@ public:
     bool Draw(std::size_t i)
     {
         ShowPlannedDraw(i);
-        return DieRadius(i) && BlankHolder(i) && DrawForces(i) && DrawPress(i);
+        return DieRadius(i) && BlankHolder(i) && DrawForces(i) && DrawStroke(i) && DrawPress(i);
     }
+    bool FirstOperation();
+    void ChoosePresses();
     void LargestPress();
 
 private:
@@ -271,9 +286,12 @@ private:
     bool DieRadius(std::size_t i);
     bool BlankHolder(std::size_t i);
     bool DrawForces(std::size_t i);
+    bool DrawStroke(std::size_t i);
     bool DrawPress(std::size_t i);
     std::optional<double> WritePress(const std::string& symbol, const std::string& title,
-                                     const std::string& force, double forceValue);
+                                     const char* factor, const std::string& force,
+                                     double forceValue);
+    bool Compound() const { return in_.Choice(InputIndexOf(card_, "首工序")) == kCompound; }
 
     double Input(std::string_view symbol) const { return in_.Double(InputIndexOf(card_, symbol)); }
     std::size_t Result(std::string_view symbol) const { return ResultIndexOf(card_, symbol); }
@@ -286,10 +304,11 @@ private:
     const Calculator& card_;
     const CardOperations& operations_;
     double blankDiameter_ = 0;
-    double blankingPress_ = 0;
+    double blankingTotal_ = 0;  // the largest of the blanking's three totals
     RecalculationOutcome plan_;
     std::size_t draws_ = 0;
-    std::vector<double> presses_;  // P1 … Pn
+    double firstOperationPress_ = 0;              // P0
+    std::vector<std::optional<double>> presses_;  // P1 … Pn; none for a draw done in P0
 };
 
 // The card's own guards: the formulas mean nothing outside them.
@@ -301,8 +320,26 @@ bool ProcessCard::InputsHold()
            RequireNotNegative(run_, "Δh", Input("Δh"), "修边余量 Δh 不能为负数") &&
            RequirePositive(run_, "c凹", Input("c凹"), "凹模圆角系数 c凹 必须大于零") &&
            RequirePositive(run_, "k凹", Input("k凹"), "凹模圆角递减系数 k凹 必须大于零") &&
-           RequirePositive(run_, "k压", Input("k压"), "压力机系数 k压 必须大于零") &&
-           CornerWithinTheCup();
+           RequirePositive(run_, "k冲", Input("k冲"), "落料的压力机系数 k冲 必须大于零") &&
+           RequirePositive(run_, "k拉", Input("k拉"), "拉深的压力机系数 k拉 必须大于零") &&
+           RequirePositive(run_, "k行", Input("k行"), "行程系数 k行 必须大于零") &&
+           StrokeFactorHolds() && CornerWithinTheCup();
+}
+
+// A slide that travels less than the draw is deep can neither draw the cup nor
+// let it be taken out: below 1 the stroke asked for means nothing.
+bool ProcessCard::StrokeFactorHolds()
+{
+    const double factor = Input("k行");
+    if (factor >= 1.0)
+        return true;
+    run_.Guard({.title = "行程系数小于 1",
+                .explanation = "压力机的滑块行程将小于拉深深度",
+                .formula = "k行 < 1",
+                .substituted = run_.Substitute("k行 = {}", factor)},
+               "行程系数 k行 = " + run_.MessageNumber(factor) +
+                   " 小于 1：滑块行程将小于拉深深度，零件既拉不成也取不出，请取不小于 1 的值");
+    return false;
 }
 
 // The corner radius on the mid-surface, at most half the part's diameter: checked
@@ -324,6 +361,22 @@ bool ProcessCard::CornerWithinTheCup()
 // perimeter.
 bool ProcessCard::Blank()
 {
+    // The first operation, as chosen: it names the blank's row of the operations.
+    {
+        const bool compound = Compound();
+        const std::string operation = compound ? kCompoundOperation : kSeparateOperation;
+        run_.Explain([&] {
+            return WorkingStep{
+                .title = "首工序：" + operation,
+                .explanation = compound ? "落料拉深复合模一次行程内落料并完成第 1 次拉深，"
+                                          "所需的力是两者之和"
+                                        : "单独落料，第 1 次拉深另用一副模具",
+                .formula = "首工序",
+                .value = operation,
+                .result = Result("工序0")};
+        });
+        run_.WriteText(Result("工序0"), operation);
+    }
     const double height = Input("H"), trim = Input("Δh");
     const std::string trimmedHeight = DecimalSum(height, trim, run_.Format());
     run_.Explain([&] {
@@ -354,8 +407,8 @@ bool ProcessCard::Blank()
     return !run_.Stopped();
 }
 
-// 6. Blanking the blank, by the blanking-force calculator, and 7 for it: k压 times
-// the largest of its totals.
+// 6. Blanking the blank, by the blanking-force calculator, and the largest of its
+// totals, which the first operation's press must give (7).
 bool ProcessCard::Blanking()
 {
     const RecalculationOutcome blanking = operations_.blanking.Run(run_);
@@ -373,11 +426,7 @@ bool ProcessCard::Blanking()
             .substituted = run_.Substitute("max({}, {}, {})", totalA, totalB, totalC),
             .value = run_.Number(largestTotal)};
     });
-    const std::optional<double> press =
-        WritePress("P0", "落料所需的压力机公称压力 P0", "max(F总a, F总b, F总c)", largestTotal);
-    if (!press)
-        return false;
-    blankingPress_ = *press;
+    blankingTotal_ = largestTotal;
     return true;
 }
 
@@ -565,32 +614,65 @@ bool ProcessCard::DrawForces(std::size_t i)
     return true;
 }
 
-// 7, for a draw: the press force it asks for.
+// The slide stroke the draw needs: k行 times the cup's height after it, so that the
+// punch clears the cup drawn and the cup can be taken out.
+bool ProcessCard::DrawStroke(std::size_t i)
+{
+    const std::string stroke = Numbered("S", i), height = Numbered("h", i);
+    const double factor = Input("k行"), heightValue = ShownNumber(height);
+    const std::optional<double> value = FormValue(
+        run_,
+        [&] {
+            return WorkingStep{.title = DrawName(i) + "所需的滑块行程 " + stroke,
+                               .explanation = "凸模要拉过整个高度，拉成后还要退出、取出零件",
+                               .formula = stroke + " = k行·" + height,
+                               .substituted = run_.Substitute("{}·{}", factor, heightValue),
+                               .result = Result(stroke)};
+        },
+        Checked<double>(factor) * heightValue);
+    if (!value)
+        return false;
+    run_.Write(Result(stroke), *value);
+    if (run_.Stopped())
+        return false;
+    return true;
+}
+
+// 7, for a draw: the nominal force it asks for, k拉 times its total. The first
+// draw of a compound first operation is made in the blanking's stroke: its force
+// is in P0, and P1 stays empty.
 bool ProcessCard::DrawPress(std::size_t i)
 {
     const std::string press = Numbered("P", i), total = Numbered("F总", i);
-    const std::optional<double> value =
-        WritePress(press, DrawName(i) + "所需的压力机公称压力 " + press, total, ShownNumber(total));
+    if (i == 0 && Compound()) {
+        presses_.push_back(std::nullopt);
+        return true;
+    }
+    const std::optional<double> value = WritePress(
+        press, DrawName(i) + "所需的压力机公称压力 " + press, "k拉", total, ShownNumber(total));
     if (!value)
         return false;
     presses_.push_back(*value);
     return true;
 }
 
-// k压·force, written to the result `symbol`: the press force an operation asks for.
+// factor·force, written to the result `symbol`: the nominal force an operation asks for.
 std::optional<double> ProcessCard::WritePress(const std::string& symbol, const std::string& title,
-                                              const std::string& force, double forceValue)
+                                              const char* factor, const std::string& force,
+                                              double forceValue)
 {
-    const double pressFactor = Input("k压");
+    const double factorValue = Input(factor);
+    const bool sum = force.find(" + ") != std::string::npos;
     const std::optional<double> press = FormValue(
         run_,
         [&] {
-            return WorkingStep{.title = title,
-                               .formula = symbol + " = k压·" + force,
-                               .substituted = run_.Substitute("{}·{}", pressFactor, forceValue),
-                               .result = Result(symbol)};
+            return WorkingStep{
+                .title = title,
+                .formula = symbol + " = " + factor + "·" + (sum ? "(" + force + ")" : force),
+                .substituted = run_.Substitute("{}·{}", factorValue, forceValue),
+                .result = Result(symbol)};
         },
-        Checked<double>(pressFactor) * forceValue);
+        Checked<double>(factorValue) * forceValue);
     if (!press)
         return std::nullopt;
     run_.Write(Result(symbol), *press);
@@ -599,23 +681,87 @@ std::optional<double> ProcessCard::WritePress(const std::string& symbol, const s
     return press;
 }
 
-// 7, for the card: the largest press force of all its operations.
+// 7, for the first operation: compound, the blanking's largest total and the first
+// draw's total together, with drawing's margin k拉 (the press draws over the whole
+// depth); separate, the blanking's largest total with k冲.
+bool ProcessCard::FirstOperation()
+{
+    const bool compound = Compound();
+    const std::string operation = compound ? kCompoundOperation : kSeparateOperation;
+    double force = blankingTotal_;
+    std::string forceText = "max(F总a, F总b, F总c)";
+    if (compound) {
+        const double firstDraw = ShownNumber("F总1");
+        const std::optional<double> sum = FormValue(
+            run_,
+            [&] {
+                return WorkingStep{
+                    .title = "落料拉深的总力",
+                    .formula = "max(F总a, F总b, F总c) + F总1",
+                    .substituted = run_.Substitute("{} + {}", blankingTotal_, firstDraw)};
+            },
+            Checked<double>(blankingTotal_) + firstDraw);
+        if (!sum)
+            return false;
+        force = *sum;
+        forceText += " + F总1";
+    }
+    const std::optional<double> press = WritePress("P0", operation + "所需的压力机公称压力 P0",
+                                                   compound ? "k拉" : "k冲", forceText, force);
+    if (!press)
+        return false;
+    firstOperationPress_ = *press;
+    return true;
+}
+
+// Each operation's press from the shop's list: the first with its force and, when
+// it draws too, the first draw's stroke; each later draw (the first too where the
+// blank is blanked on its own) with its force and stroke.
+void ProcessCard::ChoosePresses()
+{
+    const bool compound = Compound();
+    PressOperation first{.name = compound ? kCompoundOperation : kSeparateOperation,
+                         .forceSymbol = "P0",
+                         .need = {.force = ShownNumber("P0")}};
+    if (compound) {
+        first.strokeSymbol = "S1";
+        first.need.stroke = ShownNumber("S1");
+    }
+    WritePressChoice(run_, first, Result("压力机0"));
+    for (std::size_t i = 0; i < presses_.size(); ++i) {
+        if (!presses_[i])
+            continue;
+        WritePressChoice(run_,
+                         {.name = DrawName(i),
+                          .forceSymbol = Numbered("P", i),
+                          .strokeSymbol = Numbered("S", i),
+                          .need = {.force = ShownNumber(Numbered("P", i)),
+                                   .stroke = ShownNumber(Numbered("S", i))}},
+                         Result(Numbered("压力机", i)));
+    }
+}
+
+// 7, for the card: the largest nominal force of all its operations, the nominal
+// force required of the press that is to do every one of them.
 void ProcessCard::LargestPress()
 {
-    double largest = blankingPress_;
-    for (const double press : presses_)
-        largest = std::max(largest, press);
+    double largest = firstOperationPress_;
+    for (const std::optional<double>& press : presses_)
+        if (press)
+            largest = std::max(largest, *press);
     run_.Explain([&] {
         std::string formula = "Pmax = max(P0";
-        std::string substituted = "max(" + run_.Number(blankingPress_);
+        std::string substituted = "max(" + run_.Number(firstOperationPress_);
         for (std::size_t i = 0; i < presses_.size(); ++i) {
+            if (!presses_[i])
+                continue;
             formula += ", " + Numbered("P", i);
-            substituted += ", " + run_.Number(presses_[i]);
+            substituted += ", " + run_.Number(*presses_[i]);
         }
-        return WorkingStep{.title = "选压力机所按的公称压力 Pmax",
+        return WorkingStep{.title = "所需的压力机公称压力 Pmax",
                            .explanation =
-                               "各工序所需的压力机公称压力中最大的一个：所选压力机的公称压力"
-                               "不应小于它",
+                               "各工序所需的压力机公称压力中最大的一个：一台压力机要完成全部"
+                               "工序时，它的公称压力不应小于 Pmax",
                            .formula = formula + ")",
                            .substituted = substituted + ")",
                            .value = run_.Number(largest),
@@ -632,7 +778,10 @@ void RecalculateCupProcess(Recalculation& run, const InputValues& in)
     for (std::size_t i = 0; i < card.Draws(); ++i)
         if (!card.Draw(i))
             return;
+    if (!card.FirstOperation())
+        return;
     card.LargestPress();
+    card.ChoosePresses();
 }
 
 // The card's inputs. Those it passes to one single calculator are that
@@ -668,11 +817,36 @@ std::vector<InputDefinition> ProcessInputs()
         AdoptedInput(blanking, "K推"),
         AdoptedInput(blanking, "K顶"),
         AdoptedInput(blanking, "n", {.symbol = "n件", .role = "落料时的 n："}),
-        {.symbol = "k压",
-         .caption = "k压=",
+        {
+            .symbol = "首工序",
+            .caption = "首工序=",
+            .defaultText = kCompoundText,
+            .meaning = "第一道工序：落料拉深复合（一副复合模一次行程内落料并完成第 1 次拉深，"
+                       "P0 按两者的总力和 k拉 计）或单独落料（P0 按落料的总力和 k冲 计）（无单位）",
+            .choices = {{kCompoundText, "compound"}, {kSeparateText, "separate"}},
+        },
+        {.symbol = "k冲",
+         .caption = "k冲=",
          .defaultText = "1.3",
-         .meaning = "压力机系数：压力机的公称压力至少为工序总力的 k压 倍（无单位；拉深时常取更大）",
-         .pressFactor = true}};
+         .meaning = "落料的压力机系数：压力机的公称压力至少为落料总力的 k冲 倍，设计规范常取 1.3"
+                    "（“所选压力机的公称压力应大于总冲压力的1.3倍”）（无单位）",
+         .pressFactor = true},
+        {.symbol = "k拉",
+         .caption = "k拉=",
+         .defaultText = "1.8",
+         .meaning =
+             "拉深的压力机系数：压力机的公称压力至少为拉深总力的 k拉 倍。曲柄压力机只在下死点"
+             "附近才有公称压力，拉深却在整个深度上用力，所以比落料取得大：浅拉深取 1.6～1.8，"
+             "深拉深取 1.8～2.0（https://www.peichencn.com/industrytrends/1025.html），默认取"
+             "两段的中间 1.8；深浅的界限该页未给出（无单位）",
+         .pressFactor = true},
+        {
+            .symbol = "k行",
+            .caption = "k行=",
+            .defaultText = "2.5",
+            .meaning = "行程系数：每次拉深所需的滑块行程 Si = k行·hi，凸模拉过整个高度后还要退出、"
+                       "取出零件。2.5 是车间的经验规则，未找到可引用的公开来源（无单位）",
+        }};
     inputs.insert(inputs.end(), rest.begin(), rest.end());
     return inputs;
 }
@@ -696,27 +870,43 @@ std::vector<ResultDefinition> ProcessResults()
         {"F总a", "F总a=", "96.242", kThree, "落料总冲压力：刚性卸料、下出件" + kN, false, "kN"},
         {"F总b", "F总b=", "99.639", kThree, "落料总冲压力：弹性卸料、下出件" + kN, false, "kN"},
         {"F总c", "F总c=", "83.41", kThree, "落料总冲压力：弹性卸料、上出件" + kN, false, "kN"},
-        {"P0", "P0 =", "129.531", kThree, "落料所需的压力机公称压力 k压·max(F总a, F总b, F总c)" + kN,
+        {"工序0", "工序0=", kCompoundOperation, ResultPattern::Verdict,
+         "首工序：落料拉深（复合模）或落料（文字，无单位）"},
+        {"P0", "P0 =", "267.568", kThree,
+         "首工序所需的压力机公称压力：落料拉深为 k拉·(max(F总a, F总b, F总c) + F总1)，"
+         "单独落料为 k冲·max(F总a, F总b, F总c)" +
+             kN,
          false, "kN"},
-        {"Pmax", "Pmax=", "129.531", kThree, "各工序所需公称压力中最大的一个，据以选压力机" + kN,
-         false, "kN"}};
+        {"压力机0", "压力机0=", std::string(kNoPressList), ResultPattern::Name,
+         "首工序所选的压力机：车间压力机表中公称压力 ≥ P0（落料拉深时滑块行程还要 ≥ S1）的"
+         "公称压力最小的一台，显示其型号（文字，无单位）"},
+        {"Pmax", "Pmax=", "267.568", kThree, "各工序所需的压力机公称压力中最大的一个" + kN, false,
+         "kN"}};
     // The worked example: d = 30, H = 60 (65 with the trim) drawn in four draws.
-    static constexpr const char* kExample[kDraws][9] = {
-        {"0.57", "52.6748", "28.6778", "4.511", "用", "39.716", "9.295", "49.01", "63.713"},
-        {"0.808", "42.5798", "40.8167", "3.609", "不用", "32.104", "0.0", "32.104", "41.735"},
-        {"0.829", "35.3021", "52.9793", "2.887", "不用", "26.617", "0.0", "26.617", "34.602"},
-        {"0.85", "30.0", "65.0", "2.31", "不用", "22.619", "0.0", "22.619", "29.405"},
-        {"", "", "", "", "", "", "", "", ""}};
+    // The first draw is made in the compound first operation: P1 and its press stay
+    // empty. No press list: the presses say so.
+    static constexpr const char* kExample[kDraws][11] = {
+        {"0.57", "52.6748", "28.6778", "4.511", "用", "39.716", "9.295", "49.01", "", "71.695", ""},
+        {"0.808", "42.5798", "40.8167", "3.609", "不用", "32.104", "0.0", "32.104", "57.787",
+         "102.042", "未设压力机表"},
+        {"0.829", "35.3021", "52.9793", "2.887", "不用", "26.617", "0.0", "26.617", "47.911",
+         "132.448", "未设压力机表"},
+        {"0.85", "30.0", "65.0", "2.31", "不用", "22.619", "0.0", "22.619", "40.714", "162.5",
+         "未设压力机表"},
+        {"", "", "", "", "", "", "", "", "", "", ""}};
     for (std::size_t i = 0; i < kDraws; ++i) {
         const std::string draw = DrawName(i);
         std::size_t column = 0;
-        // A draw after the n-th does not exist: its fields stay empty.
+        // A draw after the n-th does not exist: its fields stay empty. The first
+        // draw's force and press are empty where it is made in the first operation.
         const bool onlyIfDrawn = i > 0;
+        const bool onlyIfSeparate = i == 0;
         const auto add = [&](const std::string& symbol, ResultPattern pattern,
-                             const std::string& meaning, const char* unit) {
+                             const std::string& meaning, const char* unit,
+                             bool mayStayEmpty = false) {
             const std::string caption = symbol + (symbol.size() < 3 ? " =" : "=");
             results.push_back({symbol, caption, kExample[i][column++], pattern, draw + meaning,
-                               onlyIfDrawn, unit});
+                               onlyIfDrawn || mayStayEmpty, unit});
         };
         add(Numbered("m", i, "'"), kThree, "实际所用的拉深系数（无单位）", "");
         add(Numbered("d", i), kFour, "后的圆筒直径，按筒壁中线计（mm）", "mm");
@@ -726,28 +916,40 @@ std::vector<ResultDefinition> ProcessResults()
         add(Numbered("F", i), kThree, "的拉深力" + kN, "kN");
         add(Numbered("FQ", i), kThree, "的压边力，不用压边圈时为零" + kN, "kN");
         add(Numbered("F总", i), kThree, "的总压力 F + FQ" + kN, "kN");
-        add(Numbered("P", i), kThree, "所需的压力机公称压力 k压·F总" + kN, "kN");
+        add(Numbered("P", i), kThree,
+            "所需的压力机公称压力 k拉·F总；首工序为落料拉深时第 1 次拉深在 P0 中，此处留空" + kN,
+            "kN", onlyIfSeparate);
+        add(Numbered("S", i), kThree, "所需的滑块行程 k行·h（mm）", "mm");
+        add(Numbered("压力机", i), ResultPattern::Name,
+            "所选的压力机：车间压力机表中公称压力 ≥ P、滑块行程 ≥ S 的公称压力最小的一台，"
+            "显示其型号；首工序为落料拉深时第 1 次拉深在首工序的压力机上，此处留空（文字，无单位）",
+            "", onlyIfSeparate);
     }
     return results;
 }
 
-// The process card's operations for its sheet: the blanking, then each draw.
+// The process card's operations for its sheet: the first operation, then each
+// draw, with the nominal force each needs, its stroke and the press chosen.
 SheetTable OperationsTable()
 {
-    SheetTable table{.heading = "工序表",
-                     .columnHeadings = {"工序", "尺寸 d × h（mm）", "拉深系数", "r凹（mm）", "压边",
-                                        "F（kN）", "FQ（kN）", "总力（kN）", "压力机（kN）"},
-                     .rows = {{"落料", "D = {D}", "", "", "", "{F冲}", "",
-                               "a = {F总a} / b = {F总b} / c = {F总c}", "{P0}"}},
-                     .closing =
-                         "落料的总力 a、b、c 即冲裁力计算的 F总a（刚性卸料、下出件）、"
-                         "F总b（弹性卸料、下出件）、F总c（弹性卸料、上出件）；"
-                         "选压力机所按的公称压力 Pmax = {Pmax} kN"};
+    SheetTable table{
+        .heading = "工序表",
+        .columnHeadings = {"工序", "尺寸 d × h（mm）", "拉深系数", "r凹（mm）", "压边", "F（kN）",
+                           "FQ（kN）", "总力（kN）", "所需公称压力（kN）", "行程（mm）", "压力机"},
+        .rows = {{"{工序0}", "D = {D}", "", "", "", "{F冲}", "",
+                  "a = {F总a} / b = {F总b} / c = {F总c}", "{P0}", "", "{压力机0}"}},
+        .closing =
+            "落料的总力 a、b、c 即冲裁力计算的 F总a（刚性卸料、下出件）、"
+            "F总b（弹性卸料、下出件）、F总c（弹性卸料、上出件）。首工序为落料拉深时，"
+            "第 1 次拉深在首工序的模具和压力机上完成：P0 含 F总1，压力机的行程按 S1 "
+            "校核，第 1 次拉深一行的公称压力和压力机留空。所需的公称压力中最大的 "
+            "Pmax = {Pmax} kN。各工序的压力机怎样选出、它的闭合高度范围，见计算过程"};
     for (int i = 1; i <= 5; ++i) {
         const std::string n = std::to_string(i);
         table.rows.push_back({"第" + n + "次拉深", "{d" + n + "} × {h" + n + "}", "{m" + n + "'}",
                               "{r凹" + n + "}", "{压边" + n + "}", "{F" + n + "}", "{FQ" + n + "}",
-                              "{F总" + n + "}", "{P" + n + "}"});
+                              "{F总" + n + "}", "{P" + n + "}", "{S" + n + "}",
+                              "{压力机" + n + "}"});
     }
     return table;
 }
@@ -759,6 +961,7 @@ std::vector<CalculatorRecord> CupProcessCalculatorRecords()
     std::vector<VerdictWords> verdicts;
     for (std::size_t i = 0; i < kDraws; ++i)
         verdicts.push_back({Numbered("压边", i), {kWithHolder, kWithoutHolder}});
+    verdicts.push_back({"工序0", {kCompoundOperation, kSeparateOperation}});
     return {
         {.calculator = &CupProcessCalculator(),
          .menu = {.group = "press-planning", .order = 60},
@@ -767,27 +970,39 @@ std::vector<CalculatorRecord> CupProcessCalculatorRecords()
              {.diagram = "diagram_cup_process.svg",
               .resultsGap = 1000,
               .resultTable =
-                  ResultTable{
-                      .firstResult = 13,
-                      .columnHeadings = {"系数 mi'", "直径 di", "高度 hi", "r凹i", "压边",
-                                         "拉深力 Fi", "压边力 FQi", "总力 F总i", "压力机 Pi"},
-                      .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
+                  ResultTable{.firstResult = 15,
+                              .columnHeadings = {"系数 mi'", "直径 di", "高度 hi", "r凹i", "压边",
+                                                 "拉深力 Fi", "压边力 FQi", "总力 F总i",
+                                                 "公称压力 Pi", "行程 Si", "压力机"},
+                              .rowCaptions = {"第1次", "第2次", "第3次", "第4次", "第5次"}},
               .helpNote =
-                  "输入分为零件、材料、拉深、冲裁和压力机几组；结果上面是落料（D、L、冲裁力、P0）和"
-                  "拉深次数，下面的表格每行一次拉深，拉深次数 n 以后各行留空，最后是 Pmax。"
+                  "输入分为零件、材料、拉深、冲裁和压力机几组；结果上面是落料（D、L、冲裁力）、"
+                  "拉深次数、首工序及其所需的公称压力 P0 "
+                  "和压力机，下面的表格每行一次拉深，拉深次数 n "
+                  "以后各行留空，最后是 Pmax。"
                   "每道工序都由相应的单项计算按上一道工序显示的文本算出，单项计算的警告照样出现，"
                   "此时工艺卡的结果留空（只有 m1～m5 五次拉深仍达不到 d 时保留 D、L 和 "
-                  "100t/D，零件本身"
-                  "拉不成时不保留）；d、H、t、c凹、k凹、"
-                  "k压 不大于零或 Δh 为负数时也警告。规则的来源：首次拉深用不用压边圈的界限见 "
+                  "100t/D，零件本身拉不成时不保留）；d、H、t、c凹、k凹、k冲、k拉、k行 不大于零、"
+                  "Δh 为负数、k冲 或 k拉 小于 1、k行 小于 1 时也警告。"
+                  "首工序是一个选择：落料拉深复合（默认）或单独落料；命令行和批量文件中写 "
+                  "首工序=单独落料 或 first_op=separate（compound 为复合），也可写汉字。"
+                  "压力机从车间数据的压力机表中选：" +
+                  std::string(PressChoiceRule()) +
+                  "。表中没有合适的压力机时显示“无合适压力机”，计算过程写明所需的和表中最大的一台；"
+                  "没有压力机表时显示“未设压力机表”，所需的公称压力和行程照样算出。"
+                  "旧的压力机系数 k压（k_press）在命令行和批量文件中仍可用：它同时设定 k冲 和 k拉，"
+                  "并在标准错误输出上说明。"
+                  "规则的来源：首次拉深用不用压边圈的界限见 "
                   "https://cidian.kuaisou.com/拉伸系数表 ；以后各次的界限（100·t/d(i-1) > 1.5 且 "
                   "mi' > 0.8 时不用）和“可用可不用”一档按用计，是教材《冲压工艺与模具设计》的做法，"
                   "未找到可引用的公开来源。凹模圆角半径的规则（首次 0.8·√((D - d1)·t)，以后 "
-                  "0.6～0.8 "
-                  "倍）未找到可引用的公开来源，所以两个系数 c凹、k凹 都是输入。压力机系数 k压 "
-                  "的默认值 "
-                  "1.3 是落料常用的取值；拉深压力机手册常取 1.6～2.0 倍的工艺总力"
-                  "（https://www.peichencn.com/industrytrends/1025.html），所以 k压 也是输入。"
+                  "0.6～0.8 倍）未找到可引用的公开来源，所以两个系数 c凹、k凹 都是输入。"
+                  "落料的压力机系数 k冲 默认 1.3，是设计规范“所选压力机的公称压力应大于总冲压力的"
+                  "1.3倍”；拉深的压力机系数 k拉 默认 1.8：曲柄压力机只在下死点附近给出公称压力，"
+                  "拉深在整个深度上用力，浅拉深取 1.6～1.8、深拉深取 1.8～2.0 倍的工艺总力"
+                  "（https://www.peichencn.com/industrytrends/1025.html），1.8 是两段的中间。"
+                  "行程系数 k行 默认 2.5 是车间的经验规则，未找到可引用的公开来源。"
+                  "三个系数都是输入。"
                   "交给单项计算的输入（d、r、t、σb、τ、m1～m5、K1、K2、q、K、K卸、K推、K顶、n件）与"
                   "该单项计算的输入说明相同，系数的默认值也相同：K卸、K推、K顶 同冲裁力计算，取自"
                   "https://m.qiqiwenku.com/rar/157288.html 的钢板一行。" +
@@ -798,8 +1013,17 @@ std::vector<CalculatorRecord> CupProcessCalculatorRecords()
                           {"c凹", "c_die"},
                           {"k凹", "k_die"},
                           {"n件", "n_parts"},
-                          {"k压", "k_press"}},
-         .verdicts = verdicts},
+                          {"首工序", "first_op"},
+                          {"k冲", "k_blank"},
+                          {"k拉", "k_draw"},
+                          {"k行", "k_stroke"}},
+         .verdicts = verdicts,
+         .retiredInputs = {{.symbol = "k压",
+                            .ascii = "k_press",
+                            .into = {"k冲", "k拉"},
+                            .note =
+                                "k压（k_press）已分为落料的 k冲（k_blank）和拉深的 k拉（k_draw）："
+                                "所给的值用作两者（另行给出的除外）"}}},
     };
 }
 
@@ -824,10 +1048,15 @@ const Calculator& CupProcessCalculator()
             "5．各次拉深的拉深力 Fi、压边力 FQi 和总压力 F总i 由拉深力与压边力计算按 d = di、"
             "D = d(i-1)（首次为 D）、t、σb、Kp（首次 K1，以后 K2）、r凹i 和 q 求得；不用压边圈时 "
             "FQi = 0，F总i = Fi。6．落料的冲裁力、卸料力、推件力、顶件力和三种总冲压力由冲裁力"
-            "计算按 L、t、τ、K、K卸、K推、K顶 和 n件 求得。7．压力机：各工序所需的公称压力为 k压 "
-            "乘以该工序的总力（落料取三种总冲压力中最大的），其中最大的 Pmax 就是选压力机所按的"
-            "公称压力。长度以 mm、应力以 MPa 计，力以 kN 显示，全部按双精度计算。",
+            "计算按 L、t、τ、K、K卸、K推、K顶 和 n件 求得。7．压力机：首工序为落料拉深复合时，"
+            "P0 = k拉·(max(F总a, F总b, F总c) + F总1)，第 1 次拉深在它之中；单独落料时 "
+            "P0 = k冲·max(F总a, F总b, F总c)，P1 = k拉·F总1；以后各次 Pi = k拉·F总i，其中最大的为 "
+            "Pmax。每次拉深所需的滑块行程 Si = k行·hi。每道工序的压力机从车间的压力机表中选："
+            "公称压力不小于该工序的 P、滑块行程不小于它的 S（单独落料不校核行程，落料拉深按 S1）"
+            "的压力机中公称压力最小的一台。长度以 mm、应力以 MPa 计，力以 kN "
+            "显示，全部按双精度计算。",
         .checksShownSize = true,
+        .readsPressList = true,
     };
     return calculator;
 }

@@ -60,6 +60,7 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
     object.Text("title", calculator.title);
     object.Text("precision", calculator.precision == Precision::Single ? "single" : "double");
     object.Text("introduction", calculator.introduction);
+    object.Bool("readsPressList", calculator.readsPressList);
     AppendArray(object.Name("inputs"), calculator.inputs, [&](const InputDefinition& input) {
         JsonObject item(json);
         item.Text("symbol", input.symbol);
@@ -87,10 +88,11 @@ void AppendCalculator(std::string& json, const Calculator& calculator, const Num
         item.Text("default", LocalizeDefaultText(result.defaultText, format));
         item.Text("meaning", result.meaning);
         item.Text("unit", result.unit);
-        // A verdict is a text, with no decimals to count.
-        item.Raw("decimals", result.pattern == ResultPattern::Verdict
-                                 ? std::string("null")
-                                 : std::to_string(MaxDecimals(result.pattern)));
+        // A verdict or a name is a text, with no decimals to count.
+        item.Raw("decimals",
+                 result.pattern == ResultPattern::Verdict || result.pattern == ResultPattern::Name
+                     ? std::string("null")
+                     : std::to_string(MaxDecimals(result.pattern)));
         item.Bool("writtenWhereItApplies", result.writtenWhereItApplies);
     });
     const ScreenTexts& screen = ScreenTextsOf(calculator);

@@ -19,8 +19,10 @@ enum class Precision { Single, Double };
 
 // "0.0##" shows one to three decimals, "0.0###" one to four; a whole number (a
 // count, such as the number of draws) is shown without a decimal separator. A
-// verdict is no number: the calculation writes its word as it is ("满足", "用").
-enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals, WholeNumber, Verdict };
+// verdict is no number: the calculation writes its word as it is ("满足", "用"). A
+// name is a text the run takes from the user's data (a press's model from the
+// shop's press list), or a word saying why there is none.
+enum class ResultPattern { UpToThreeDecimals, UpToFourDecimals, WholeNumber, Verdict, Name };
 
 constexpr int MaxDecimals(ResultPattern pattern)
 {
@@ -31,6 +33,7 @@ constexpr int MaxDecimals(ResultPattern pattern)
         return 4;
     case ResultPattern::WholeNumber:
     case ResultPattern::Verdict:
+    case ResultPattern::Name:
         break;
     }
     return 0;

@@ -356,7 +356,8 @@ WorkingStep MaterialWorkingStep(const Calculator& calculator, const MaterialRow&
 RecalculationOutcome RunRecalculateWithMaterial(const Calculator& calculator,
                                                 const MaterialRow* material,
                                                 const std::vector<std::string>& inputTexts,
-                                                const NumberFormat& format, WorkingRecord record)
+                                                const NumberFormat& format, WorkingRecord record,
+                                                RunData data)
 {
     RecalculationOutcome outcome;
     const std::optional<std::string> waiting =
@@ -369,7 +370,7 @@ RecalculationOutcome RunRecalculateWithMaterial(const Calculator& calculator,
         outcome.resultTexts.assign(calculator.results.size(), std::string());
         outcome.warning = waiting;
     } else {
-        outcome = RunRecalculate(calculator, inputTexts, format, record);
+        outcome = RunRecalculate(calculator, inputTexts, format, record, data);
     }
     if (material && record == WorkingRecord::Keep && TakesMaterial(calculator))
         outcome.working.insert(outcome.working.begin(),

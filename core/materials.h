@@ -136,7 +136,8 @@ RecalculationOutcome RunRecalculateWithMaterial(const Calculator& calculator,
                                                 const MaterialRow* material,
                                                 const std::vector<std::string>& inputTexts,
                                                 const NumberFormat& format = {},
-                                                WorkingRecord record = WorkingRecord::Keep);
+                                                WorkingRecord record = WorkingRecord::Keep,
+                                                RunData data = {});
 
 // The input texts with the material's fills put in, in `format`; a field the
 // material leaves to the user is emptied.

@@ -65,6 +65,12 @@ RecalculationOutcome CheckRun(const std::vector<std::string>& inputs, const Name
                 where + " empty without a warning");
             continue;
         }
+        // A name (a press's model from the shop's list) is any text: here, without
+        // a list, the word that says so.
+        if (TheCalculator().results[i].pattern == ResultPattern::Name) {
+            TAVRISK_FUZZ_CHECK(IsValidUtf8(text), where);
+            continue;
+        }
         if (TheCalculator().results[i].pattern == ResultPattern::Verdict) {
             const std::vector<std::string>& words = VerdictWordsOf(TheCalculator(), i);
             TAVRISK_FUZZ_CHECK(std::find(words.begin(), words.end(), text) != words.end(), where);

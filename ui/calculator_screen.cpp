@@ -18,6 +18,7 @@
 #include "input_field.h"
 #include "number_io.h"
 #include "screen_run.h"
+#include "shop_data_store.h"
 #include "twips.h"
 #include "warning.h"
 
@@ -117,6 +118,8 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
         caption->setTextFormat(Qt::PlainText);
         const QRect& g = heading.geometry;
         caption->setGeometry(TwipsRect(g.x(), g.y(), g.width(), g.height()));
+        // A heading given two lines' height wraps into them.
+        caption->setWordWrap(g.height() >= 2 * 270);
     }
 
     auto* diagram = new DiagramView(definition.diagramResource, this);
@@ -140,6 +143,16 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
         setTabOrder(chain[i - 1], chain[i]);
     BuildSheetAccess();
     BuildMaterialChoice();
+    // A calculator that chooses presses shows them from the shop's list: at once
+    // where the store has one (the worked example's texts say 未设压力机表), and
+    // again whenever the list changes.
+    if (definition.calculator->readsPressList) {
+        connect(&ShopDataStore::Instance(), &ShopDataStore::changed, this,
+                &CalculatorScreen::ShowPressesAnew);
+        const std::shared_ptr<const ShopPresses> presses = ShopDataStore::Instance().presses();
+        if (presses && !presses->presses.empty())
+            ShowPressesAnew();
+    }
 
     // Initialize: the worked example in Text1 is ready to be overtyped.
     inputControl(0)->setFocus(Qt::OtherFocusReason);
@@ -175,9 +188,13 @@ ChoiceField* CalculatorScreen::BuildChoice(const FieldDefinition& field)
     const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
     choice->setToolTip(meaning);
     choice->setAccessibleDescription(meaning);
-    // Where a field would stand, as wide as a field; the list opens as wide as its
-    // longest text.
-    choice->setGeometry(TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight));
+    // Where a field would stand, at least as wide as a field and as wide as its
+    // longest text needs (落料拉深复合), so that the choice made reads whole; the
+    // list opens as wide as its longest text.
+    const QRect box = TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight);
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int wide = std::max(box.width(), choice->sizeHint().width());
+    choice->setGeometry(box.x(), box.y(), wide, box.height());
     choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return choice;
 }
@@ -237,9 +254,21 @@ bool CalculatorScreen::Recalculate()
     return ShowOutcome(content, sheetShown);
 }
 
-bool CalculatorScreen::ShowOutcome(const SheetContent& content, bool followingSheet)
+void CalculatorScreen::ShowPressesAnew()
 {
-    const ScreenOutcome outcome = ShownOutcome(content.outcome);
+    // The texts of the last run, as the results on screen belong to them; a
+    // warning they give was shown when they were entered, and stays unsaid.
+    const bool sheetShown = sheet_ && sheet_->isVisible();
+    SheetContent content = RunNow(sheetShown ? WorkingRecord::Keep : WorkingRecord::Skip);
+    if (content.outcome.warning)
+        return;
+    WriteResults(ShownOutcome(content.outcome));
+    if (sheetShown)
+        sheet_->FollowScreen(content);
+}
+
+void CalculatorScreen::WriteResults(const ScreenOutcome& outcome)
+{
     for (std::size_t i = 0; i < results_.size(); ++i) {
         // An unchanged result is not written again: nothing to tell anyone.
         ResultField* field = results_[i];
@@ -250,6 +279,12 @@ bool CalculatorScreen::ShowOutcome(const SheetContent& content, bool followingSh
         }
         field->setCursorPosition(0);
     }
+}
+
+bool CalculatorScreen::ShowOutcome(const SheetContent& content, bool followingSheet)
+{
+    const ScreenOutcome outcome = ShownOutcome(content.outcome);
+    WriteResults(outcome);
     recalculatedTexts_.clear();
     for (const std::string& text : content.inputTexts)
         recalculatedTexts_.append(QString::fromStdString(text));

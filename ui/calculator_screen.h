@@ -82,6 +82,8 @@ class QPushButton;
 
 namespace tavrisk {
 
+struct ScreenOutcome;
+
 class CalculationSheet;
 class ChoiceField;
 class InputField;
@@ -181,6 +183,10 @@ private:
     // Writes a run's results into the fields, then (with `followingSheet`) hands it
     // to the shown sheet, then shows its warning. Returns whether it warned.
     bool ShowOutcome(const SheetContent& content, bool followingSheet);
+    // Writes every result field of an outcome.
+    void WriteResults(const ScreenOutcome& outcome);
+    // The shop's press list changed: the presses shown anew, without a warning.
+    void ShowPressesAnew();
     // The sheet's content for the inputs on screen, from one run; an edit not yet
     // left is shown from the same run, as leaving the field would show it.
     SheetContent SheetContentNow();

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "number_io.h"
+#include "shop_data_store.h"
 
 namespace tavrisk {
 namespace {
@@ -17,7 +18,16 @@ RecalculationOutcome RunScreenCalculator(const Calculator& calculator,
                                          const NumberFormat& format, WorkingRecord record)
 {
     runs.fetch_add(1, std::memory_order_relaxed);
-    return RunRecalculate(calculator, inputTexts, format, record);
+    // A calculator that chooses presses reads the shop's list as the store holds
+    // it now, kept alive for the run.
+    std::shared_ptr<const ShopPresses> presses;
+    RunData data;
+    if (calculator.readsPressList) {
+        presses = ShopDataStore::Instance().presses();
+        if (presses)
+            data.presses = &presses->presses;
+    }
+    return RunRecalculate(calculator, inputTexts, format, record, data);
 }
 
 std::uint64_t DesktopEngineRuns() { return runs.load(std::memory_order_relaxed); }

@@ -84,6 +84,14 @@ inline std::string CorpusInputText(std::mt19937_64& random, const InputDefinitio
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     const double example = std::atof(input.defaultText.c_str());
     const auto kind = static_cast<unsigned>(random() % 100);
+    // A choice (the first operation): mostly one of its texts or their ASCII
+    // forms, sometimes any other text, which names none.
+    if (input.IsChoice()) {
+        if (kind >= 85)
+            return CorpusJunk()[random() % CorpusJunk().size()];
+        const InputChoice& choice = input.choices[random() % input.choices.size()];
+        return random() % 2 == 0 || choice.ascii.empty() ? choice.text : choice.ascii;
+    }
     std::string text;
     if (kind < 55) {
         text = CorpusFixed(example * (0.3 + 1.7 * unit(random)), int(random() % 6));
@@ -140,7 +148,9 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         const bool nearExample = random() % 10 < (manyInputs ? 6u : 3u);
         for (const std::size_t column : file.columns) {
             const InputDefinition& input = calculator.inputs[column];
-            if (nearExample && random() % (manyInputs ? 40 : 10) > 0) {
+            if (nearExample && input.IsChoice()) {
+                texts[column] = input.defaultText;  // a choice near its example is the example
+            } else if (nearExample && random() % (manyInputs ? 40 : 10) > 0) {
                 // A whole-number example (a count of parts) stays whole here.
                 const bool whole = input.defaultText.find('.') == std::string::npos;
                 const double factor =

@@ -217,14 +217,18 @@ assert menu_order == [line.split()[0] for line in open(sys.argv[2], encoding="ut
 assert [i["symbol"] for i in calculators[6]["inputs"]] == ["R", "a", "t", "E", "σs"]
 for calculator in calculators:
     assert set(calculator) == {"id", "title", "precision", "introduction", "inputs", "results",
-                               "screen"}, calculator
+                               "screen", "readsPressList"}, calculator
+    assert calculator["readsPressList"] == (calculator["id"] == "cup-process"), calculator["id"]
     # inputGroups and sheetTable only where a screen has them (the process card).
     assert set(calculator["screen"]) - {"inputGroups", "sheetTable"} == {"exit", "diagram", "resultsGap", "cardButton", "card", "helpNote", "resultTable"}, calculator["screen"]
     assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:
-        assert set(i) == {"symbol", "ascii", "caption", "default", "meaning", "unit"}, i
+        # A choice input (the process card's 首工序) adds its choices.
+        assert set(i) - {"choices"} == {"symbol", "ascii", "caption", "default", "meaning", "unit"}, i
         assert i["ascii"].isascii() and i["ascii"], i
+        if "choices" in i:
+            assert i["default"] in [c["text"] for c in i["choices"]], i
     for r in calculator["results"]:
         assert set(r) == {"symbol", "caption", "default", "meaning", "unit", "decimals",
                           "writtenWhereItApplies"}, r

@@ -104,7 +104,10 @@ public:
                 {"K推", Text(Hundredths(0.03, 0.1))},
                 {"K顶", Text(Hundredths(0.03, 0.14))},
                 {"n件", std::to_string(Uniform(0, 8))},
-                {"k压", Text(Hundredths(1.1, 2))}};
+                {"首工序", Uniform(0, 1) == 0 ? "落料拉深复合" : "单独落料"},
+                {"k冲", Text(Hundredths(1.1, 2))},
+                {"k拉", Text(Hundredths(1.5, 2.2))},
+                {"k行", Text(Hundredths(1.5, 3))}};
     }
 
 private:
@@ -160,7 +163,8 @@ TEST(CupProcessChain, EachOperationIsWhatItsSingleCalculatorShows)
         const Texts typed = parts.Next();
         Texts part = typed;
         for (auto& [symbol, text] : part)
-            text = WithSeparator(text, format);
+            if (symbol != "首工序")
+                text = WithSeparator(text, format);
         const std::vector<std::string> texts = CardTexts(part);
         const RecalculationOutcome outcome = RunRecalculate(card, texts, format);
         if (outcome.warning)
@@ -191,12 +195,13 @@ TEST(CupProcessChain, EachOperationIsWhatItsSingleCalculatorShows)
         for (const auto& [symbol, text] : plan)
             EXPECT_EQ(shown.at(symbol), text) << symbol;
         const int draws = std::stoi(shown.at("n"));
+        const bool compound = in.at("首工序") == "落料拉深复合";
 
         double largest = 0;
         for (int i = 1; i <= 5; ++i) {
             const std::string di = Draw("d", i);
             if (i > draws) {
-                for (const char* column : {"r凹", "压边", "F", "FQ", "F总", "P"})
+                for (const char* column : {"r凹", "压边", "F", "FQ", "F总", "P", "S", "压力机"})
                     EXPECT_EQ(shown.at(Draw(column, i)), "") << Draw(column, i);
                 continue;
             }
@@ -228,10 +233,20 @@ TEST(CupProcessChain, EachOperationIsWhatItsSingleCalculatorShows)
             EXPECT_EQ(shown.at(Draw("FQ", i)),
                       holder ? force.at("FQ") : "0" + format.decimalSeparator + "0");
             EXPECT_EQ(shown.at(Draw("F总", i)), holder ? force.at("F总") : force.at("F"));
-            // 7. The press of the draw.
-            const double press = Read(in.at("k压"), format) * value(Draw("F总", i));
+            // 7. The stroke and the press of the draw; a compound first operation
+            // makes the first draw, whose force is then in P0.
+            EXPECT_EQ(shown.at(Draw("S", i)),
+                      FormatResult(Read(in.at("k行"), format) * value(Draw("h", i)),
+                                   ResultPattern::UpToThreeDecimals, format));
+            if (i == 1 && compound) {
+                EXPECT_EQ(shown.at("P1"), "");
+                EXPECT_EQ(shown.at("压力机1"), "");
+                continue;
+            }
+            const double press = Read(in.at("k拉"), format) * value(Draw("F总", i));
             EXPECT_EQ(shown.at(Draw("P", i)),
                       FormatResult(press, ResultPattern::UpToThreeDecimals, format));
+            EXPECT_EQ(shown.at(Draw("压力机", i)), "未设压力机表");
             largest = std::max(largest, press);
         }
 
@@ -249,11 +264,15 @@ TEST(CupProcessChain, EachOperationIsWhatItsSingleCalculatorShows)
         EXPECT_EQ(shown.at("F冲"), blanking.at("F"));
         for (const char* symbol : {"F卸", "F推", "F顶", "F总a", "F总b", "F总c"})
             EXPECT_EQ(shown.at(symbol), blanking.at(symbol)) << symbol;
-        const double blankingPress =
-            Read(in.at("k压"), format) * std::max({value("F总a"), value("F总b"), value("F总c")});
+        const double blankingTotal = std::max({value("F总a"), value("F总b"), value("F总c")});
+        const double firstPress = compound
+                                      ? Read(in.at("k拉"), format) * (blankingTotal + value("F总1"))
+                                      : Read(in.at("k冲"), format) * blankingTotal;
+        EXPECT_EQ(shown.at("工序0"), compound ? "落料拉深" : "落料");
         EXPECT_EQ(shown.at("P0"),
-                  FormatResult(blankingPress, ResultPattern::UpToThreeDecimals, format));
-        EXPECT_EQ(shown.at("Pmax"), FormatResult(std::max(largest, blankingPress),
+                  FormatResult(firstPress, ResultPattern::UpToThreeDecimals, format));
+        EXPECT_EQ(shown.at("压力机0"), "未设压力机表");
+        EXPECT_EQ(shown.at("Pmax"), FormatResult(std::max(largest, firstPress),
                                                  ResultPattern::UpToThreeDecimals, format));
     }
     // Most plausible parts go through, some draws without a blank holder among them.
@@ -324,7 +343,20 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"trim_negative", {{"Δh", "-1"}}, "修边余量 Δh 不能为负数", {}},
         GuardCase{"die_factor_zero", {{"c凹", "0"}}, "凹模圆角系数 c凹 必须大于零", {}},
         GuardCase{"die_ratio_negative", {{"k凹", "-0.8"}}, "凹模圆角递减系数 k凹 必须大于零", {}},
-        GuardCase{"press_factor_zero", {{"k压", "0"}}, "压力机系数 k压 必须大于零", {}},
+        GuardCase{"blanking_factor_zero", {{"k冲", "0"}}, "落料的压力机系数 k冲 必须大于零", {}},
+        GuardCase{
+            "drawing_factor_negative", {{"k拉", "-1.8"}}, "拉深的压力机系数 k拉 必须大于零", {}},
+        GuardCase{"stroke_factor_zero", {{"k行", "0"}}, "行程系数 k行 必须大于零", {}},
+        GuardCase{"stroke_factor_below_one",
+                  {{"k行", "0.8"}},
+                  "行程系数 k行 = 0.8 小于 1：滑块行程将小于拉深深度，零件既拉不成也取不出，"
+                  "请取不小于 1 的值",
+                  {}},
+        GuardCase{
+            "first_operation_unknown",
+            {{"首工序", "复合"}},
+            "首工序 的输入“复合”不是可选的值，可选：落料拉深复合（compound）、单独落料（separate）",
+            {}},
         // A warning on the part itself, whichever operation finds it, empties the
         // card: the blank of a part that cannot be drawn is no blank.
         GuardCase{"radius_over_half", {{"r", "20"}}, "圆角半径 r 不能大于拉深件直径 d 的一半", {}},
@@ -352,7 +384,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"H", "200"}, {"m2", "0.95"}, {"m3", "0.95"}, {"m4", "0.95"}, {"m5", "0.95"}},
                   "按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，"
                   "或复核所取的拉深系数",
-                  {"D", "L", "100t/D"}},
+                  {"D", "L", "100t/D", "工序0"}},
         GuardCase{"tensile_strength_zero",
                   {{"σb", "0"}},
                   "第 1 次拉深：材料的抗拉强度 σb 必须大于零",
@@ -480,17 +512,22 @@ TEST(CupProcessSheet, OpensWithTheOperationsTable)
     const std::string sheet = CalculationSheetText(card, texts, outcome, "2026-12-13 14:30");
     const std::string table =
         "工序表\n"
-        "工序\t尺寸 d × "
-        "h（mm）\t拉深系数\tr凹（mm）\t压边\tF（kN）\tFQ（kN）\t总力（kN）\t压力机（kN）\n"
-        "落料\tD = 92.413\t\t\t\t75.484\t\ta = 96.242 / b = 99.639 / c = 83.41\t129.531\n"
-        "第1次拉深\t52.6748 × 28.6778\t0.57\t4.511\t用\t39.716\t9.295\t49.01\t63.713\n"
-        "第2次拉深\t42.5798 × 40.8167\t0.808\t3.609\t不用\t32.104\t0.0\t32.104\t41.735\n"
-        "第3次拉深\t35.3021 × 52.9793\t0.829\t2.887\t不用\t26.617\t0.0\t26.617\t34.602\n"
-        "第4次拉深\t30.0 × 65.0\t0.85\t2.31\t不用\t22.619\t0.0\t22.619\t29.405\n"
-        "落料的总力 a、b、c 即冲裁力计算的 F总a（刚性卸料、下出件）、F总b（弹性卸料、下出件）、"
-        "F总c（弹性卸料、上出件）；选压力机所按的公称压力 Pmax = 129.531 kN\n";
-    EXPECT_EQ(sheet.substr(0, sheet.find("\n说明")),
+        "工序\t尺寸 d × h（mm）\t拉深系数\tr凹（mm）\t压边\tF（kN）\tFQ（kN）\t总力（kN）\t"
+        "所需公称压力（kN）\t行程（mm）\t压力机\n"
+        "落料拉深\tD = 92.413\t\t\t\t75.484\t\ta = 96.242 / b = 99.639 / c = "
+        "83.41\t267.568\t\t未设压力机表\n"
+        "第1次拉深\t52.6748 × "
+        "28.6778\t0.57\t4.511\t用\t39.716\t9.295\t49.01\t（空）\t71.695\t（空）\n"
+        "第2次拉深\t42.5798 × 40.8167\t0.808\t3.609\t不用\t32.104\t0.0\t32.104\t57.787\t102."
+        "042\t未设压力机表\n"
+        "第3次拉深\t35.3021 × 52.9793\t0.829\t2.887\t不用\t26.617\t0.0\t26.617\t47.911\t132."
+        "448\t未设压力机表\n"
+        "第4次拉深\t30.0 × 65.0\t0.85\t2.31\t不用\t22.619\t0.0\t22.619\t40.714\t162.5\t"
+        "未设压力机表\n";
+    const std::string opening = sheet.substr(0, sheet.find("\n说明"));
+    EXPECT_EQ(opening.substr(0, opening.find("落料的总力")),
               "圆筒件拉深工艺卡 计算书\n日期：2026-12-13 14:30\n\n" + table);
+    EXPECT_NE(opening.find("Pmax = 267.568 kN"), std::string::npos) << opening;
     // The plan needs more draws than m1 … m5 allow: only the blank's row, its empty
     // figures said so, and no Pmax.
     const std::vector<std::string> warned =
@@ -498,7 +535,7 @@ TEST(CupProcessSheet, OpensWithTheOperationsTable)
     const std::string partial =
         CalculationSheetText(card, warned, RunRecalculate(card, warned), "2026-12-13 14:30");
     const std::string rows = partial.substr(0, partial.find("\n说明"));
-    EXPECT_NE(rows.find("落料\tD = "), std::string::npos) << rows;
+    EXPECT_NE(rows.find("落料拉深\tD = "), std::string::npos) << rows;
     EXPECT_EQ(rows.find("第1次拉深"), std::string::npos) << rows;
     EXPECT_EQ(rows.find("Pmax"), std::string::npos) << rows;
 }

@@ -98,9 +98,15 @@ void ChoiceFieldTest::placedAndNamedAsAField()
     QCOMPARE(screen_->input(1), nullptr);
     QCOMPARE(screen_->inputControl(1), shape);
     QVERIFY(!shape->isEditable());
-    QCOMPARE(shape->geometry(), TwipsRect(900, 400, 1000, 270));
+    // Where a field stands, at least as wide, and wide enough for its longest text.
+    const QRect field = TwipsRect(900, 400, 1000, 270);
+    QCOMPARE(shape->geometry().topLeft(), field.topLeft());
+    QCOMPARE(shape->geometry().height(), field.height());
+    QVERIFY(shape->geometry().width() >= field.width());
+    QVERIFY(shape->geometry().width() >=
+            shape->fontMetrics().horizontalAdvance(QStringLiteral("straight")));
     QCOMPARE(shape->geometry().left(), Field("Text1")->geometry().left());
-    QCOMPARE(shape->geometry().size(), Field("Text1")->geometry().size());
+    QCOMPARE(shape->geometry().height(), Field("Text1")->geometry().height());
     QCOMPARE(shape->count(), 3);
     QCOMPARE(shape->itemText(0), QString("L形"));
     QCOMPARE(shape->itemText(1), QString("U形"));

@@ -122,7 +122,7 @@ void MaterialChoiceTest::everyRowFillsTheTablesValues()
         for (const MaterialRow& row : MaterialTable()) {
             QStringList before;
             for (int i = 0; i < screen->inputCount(); ++i)
-                before << screen->input(i)->text();
+                before << screen->inputText(i);
             QTest::keyClick(choice, Qt::Key_Down);
             QTRY_COMPARE(choice->currentText(), QString::fromStdString(MaterialChoiceText(row)));
             QCOMPARE(screen->material(), &row);
@@ -131,9 +131,9 @@ void MaterialChoiceTest::everyRowFillsTheTablesValues()
                 const std::string& symbol = calculator.inputs[static_cast<std::size_t>(i)].symbol;
                 const QString expected = Takes(symbol) ? Expected(row, symbol) : before[i];
                 emptied = emptied || (Takes(symbol) && expected.isEmpty());
-                QVERIFY2(screen->input(i)->text() == expected,
+                QVERIFY2(screen->inputText(i) == expected,
                          qPrintable(QString::fromStdString(row.name + " " + symbol) + ": " +
-                                    screen->input(i)->text()));
+                                    screen->inputText(i)));
             }
             // A field left to the user is said, and no result stands beside it.
             const QString status = screen->materialStatus()->accessibleName();

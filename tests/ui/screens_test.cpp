@@ -387,7 +387,9 @@ void ScreensTest::everyFieldSaysWhatItMeans()
     QVERIFY(screen);
     const int fields = screen->inputCount() + screen->resultCount();
     for (int number = 1; number <= fields; ++number) {
-        QLineEdit* field = Field(screen, number);
+        // A field, or the drop-down of a choice input (the card's 首工序).
+        QWidget* field = screen->findChild<QWidget*>(QString("Text%1").arg(number));
+        QVERIFY(field);
         const QString meaning = field->toolTip();
         QVERIFY2(meaning.startsWith(field->accessibleName() + "："), qPrintable(meaning));
         QVERIFY2(meaning.size() > field->accessibleName().size() + 3, qPrintable(meaning));
@@ -765,8 +767,12 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
         QVERIFY2(area->rect().contains(control->geometry()), qPrintable(control->objectName()));
         QVERIFY2(!control->geometry().intersects(diagram->geometry()),
                  qPrintable(control->objectName()));
+        // A label shows its whole text: on one line, or a heading given two lines'
+        // height (the process card's draws) wrapped into them.
         if (auto* label = qobject_cast<QLabel*>(control))
-            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+            QVERIFY2(label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                       : label->sizeHint().width() <= label->width(),
+                     qPrintable(label->text()));
     }
     // No large empty area under the diagram: what the window has below it stands
     // there (the results of Form10, the draws of Form13).

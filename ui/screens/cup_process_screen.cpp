@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Form14: the process card of a drawn cup. The inputs stand in three columns under
 // the catalogue's group captions (零件 and 材料, 拉深, 冲裁 and 压力机), the diagram
-// to their right. Under them the blank's operation (D, L, its blanking forces and
-// P0) and the number of draws, then the draws as a table, one row per draw under
-// the catalogue's column headings, and Pmax last, where the eye ends.
+// to their right. Under them the blank's operation (D, L, its blanking forces), the
+// number of draws, and the first operation with its force P0 and press, then the
+// draws as a table, one row per draw under the catalogue's column headings (its
+// force, stroke and press last), and Pmax at the end, where the eye ends.
 
 #include "calculator_screens.h"
 
@@ -16,16 +17,21 @@ constexpr int kRowPitch = 300;
 constexpr int kFirstRow = 400;
 constexpr int kCaptionHeight = 270;
 constexpr int kDiagramLeft = 8200;
-// The blank's results: two rows of six labelled fields.
+// The blank's results and the first operation: three rows of five labelled fields.
 constexpr int kBlankTop = 4400;
 constexpr int kBlankPitch = 2350;
-// The draws' table: nine columns within a 1024-pixel display, frame included.
+constexpr int kBlankColumns = 5;
+constexpr int kBlankResults = 14;
+constexpr int kBlankRows = (kBlankResults + kBlankColumns - 1) / kBlankColumns;
+// The draws' table: eleven columns within a 1024-pixel display, frame included;
+// the headings take two lines.
 constexpr int kGridLeft = 850;
-constexpr int kGridPitch = 1540;
-constexpr int kGridCaptionTop = kBlankTop + 2 * kRowPitch + 150;
-constexpr int kFirstDrawTop = kGridCaptionTop + kRowPitch;
+constexpr int kGridPitch = 1300;
+constexpr int kGridCaptionTop = kBlankTop + kBlankRows * kRowPitch + 150;
+constexpr int kGridCaptionHeight = 2 * kCaptionHeight;
+constexpr int kFirstDrawTop = kGridCaptionTop + kGridCaptionHeight + 30;
 constexpr int kDraws = 5;
-constexpr int kColumns = 9;
+constexpr int kColumns = 11;
 constexpr int kLargestTop = kFirstDrawTop + kDraws * kRowPitch + 150;
 
 FieldPlacement Input(int index, int column, int row)
@@ -45,24 +51,25 @@ std::vector<FieldPlacement> Inputs()
     // 拉深: m1 … m5, K1, K2, q, c凹, k凹.
     for (int i = 0; i < 10; ++i)
         inputs.push_back(Input(7 + i, 1, i));
-    // 冲裁: K, K卸, K推, K顶, n件; 压力机 (after a caption row): k压.
+    // 冲裁: K, K卸, K推, K顶, n件; 压力机 (after a caption row): 首工序, k冲, k拉, k行.
     for (int i = 0; i < 5; ++i)
         inputs.push_back(Input(17 + i, 2, i));
-    inputs.push_back(Input(22, 2, 6));
+    for (int i = 0; i < 4; ++i)
+        inputs.push_back(Input(22 + i, 2, 6 + i));
     return inputs;
 }
 
 std::vector<FieldPlacement> Results()
 {
     std::vector<FieldPlacement> results;
-    int label = 23;
-    // D, L, 100t/D, n, F冲, F卸 in the first row; F推 … P0 in the second.
-    for (int i = 0; i < 12; ++i)
+    int label = 26;
+    // D, L, 100t/D, n, F冲; F卸 … F总b; F总c, 工序0, P0, 压力机0.
+    for (int i = 0; i < kBlankResults; ++i)
         results.push_back({QStringLiteral("Label1_%1").arg(label++),
-                           kBlankTop + (i / 6) * kRowPitch,
-                           kColumnLeft[0] + (i % 6) * kBlankPitch});
+                           kBlankTop + (i / kBlankColumns) * kRowPitch,
+                           kColumnLeft[0] + (i % kBlankColumns) * kBlankPitch});
     const FieldPlacement largest{QStringLiteral("Label1_%1").arg(label++), kLargestTop,
-                                 kGridLeft + 7 * kGridPitch};
+                                 kGridLeft + 8 * kGridPitch};
     results.push_back(largest);
     for (int draw = 0; draw < kDraws; ++draw) {
         const int top = kFirstDrawTop + kRowPitch * draw;
@@ -77,9 +84,9 @@ std::vector<CaptionPlacement> Headings()
 {
     std::vector<CaptionPlacement> headings;
     for (int column = 0; column < kColumns; ++column)
-        headings.push_back(
-            {QStringLiteral("Label2_%1").arg(column),
-             {kGridLeft + column * kGridPitch, kGridCaptionTop, kGridPitch - 15, kCaptionHeight}});
+        headings.push_back({QStringLiteral("Label2_%1").arg(column),
+                            {kGridLeft + column * kGridPitch, kGridCaptionTop, kGridPitch - 15,
+                             kGridCaptionHeight}});
     return headings;
 }
 

@@ -50,6 +50,16 @@ tavrisk::ShopMaterials& ShopMaterials()
     return shop;
 }
 
+// The shop's press list the page keeps in the browser's storage, as last given:
+// every run reads it beside its texts.
+tavrisk::ShopPresses& ShopPresses()
+{
+    static tavrisk::ShopPresses presses;
+    return presses;
+}
+
+tavrisk::RunData SessionData() { return {.presses = &ShopPresses().presses}; }
+
 // The built-in rows, then the shop's: the places the page's choice lists.
 const tavrisk::MaterialRow* MaterialAt(std::size_t index)
 {
@@ -114,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_recalculate(std::size_t index, const ch
     Answer() =
         tavrisk::OutcomeJson(*calculator, inputTexts,
                              tavrisk::RunRecalculate(*calculator, inputTexts, SessionFormat(),
-                                                     tavrisk::WorkingRecord::Skip),
+                                                     tavrisk::WorkingRecord::Skip, SessionData()),
                              SessionFormat());
     return Answer().c_str();
 }
@@ -130,9 +140,11 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_calculation_sheet(std::size_t index,
     if (!calculator)
         return "null";
     const std::vector<std::string> inputTexts = InputTexts(texts, lengths, count);
-    Answer() = tavrisk::OutcomeJson(
-        *calculator, inputTexts, tavrisk::RunRecalculate(*calculator, inputTexts, SessionFormat()),
-        SessionFormat(), tavrisk::OutcomeJsonParts{false, madeAt});
+    Answer() =
+        tavrisk::OutcomeJson(*calculator, inputTexts,
+                             tavrisk::RunRecalculate(*calculator, inputTexts, SessionFormat(),
+                                                     tavrisk::WorkingRecord::Keep, SessionData()),
+                             SessionFormat(), tavrisk::OutcomeJsonParts{false, madeAt});
     return Answer().c_str();
 }
 
@@ -153,10 +165,12 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_shop_materials(const char* text, std::s
     return Answer().c_str();
 }
 
-// The shop's presses.csv as the page keeps it: the press list document.
+// The shop's presses.csv as the page keeps it: the press list document. From now
+// on every run chooses its presses from these rows.
 EMSCRIPTEN_KEEPALIVE const char* tavrisk_shop_presses(const char* text, std::size_t length)
 {
-    Answer() = tavrisk::ShopPressesJson(tavrisk::ReadShopPresses(ShopTableOf(1, text, length)));
+    ShopPresses() = tavrisk::ReadShopPresses(ShopTableOf(1, text, length));
+    Answer() = tavrisk::ShopPressesJson(ShopPresses());
     return Answer().c_str();
 }
 
@@ -206,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_material_recalculate(std::size_t index,
     Answer() = tavrisk::OutcomeJson(
         *calculator, inputTexts,
         tavrisk::RunRecalculateWithMaterial(*calculator, row, inputTexts, SessionFormat(),
-                                            tavrisk::WorkingRecord::Skip),
+                                            tavrisk::WorkingRecord::Skip, SessionData()),
         SessionFormat());
     return Answer().c_str();
 }
@@ -242,7 +256,8 @@ EMSCRIPTEN_KEEPALIVE const char* tavrisk_material_sheet(std::size_t index, const
     parts.material = row;
     Answer() = tavrisk::OutcomeJson(
         *calculator, inputTexts,
-        tavrisk::RunRecalculateWithMaterial(*calculator, row, inputTexts, SessionFormat()),
+        tavrisk::RunRecalculateWithMaterial(*calculator, row, inputTexts, SessionFormat(),
+                                            tavrisk::WorkingRecord::Keep, SessionData()),
         SessionFormat(), parts);
     return Answer().c_str();
 }

@@ -6,7 +6,7 @@
 
 import { element } from './dom.js';
 import { format, pageData } from './page-data.js';
-import { restoreShopData } from './shop-data.js';
+import { restoreShopData, SHOP_PRESSES_CHANGED } from './shop-data.js';
 
 // Nothing on a screen may pretend to compute without the engine: when it cannot
 // be loaded, the page says so at once, and why, and every result stays empty.
@@ -120,6 +120,8 @@ export function startEngineSession(whenFailed) {
       restoreShopData(loaded);
       engine = loaded;
       engineFailure = null;
+      // The screens that choose presses show them from the list just handed over.
+      document.dispatchEvent(new CustomEvent(SHOP_PRESSES_CHANGED));
       document.documentElement.dataset.engine = 'ready';
       performance.mark('tavrisk-engine-ready');
       return loaded;

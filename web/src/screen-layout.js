@@ -61,7 +61,9 @@ export function layOutScreen(calculator) {
       const select = choice(definition, id);
       const meaning = element('span', { id: id + '-meaning', hidden: true, text: describe(definition) });
       const label = element('label', { htmlFor: id, className: 'caption' }, captionParts(definition.caption));
-      fields.append(element('div', { className: 'field' }, [label, select, meaning]));
+      // In a screen with units, its (empty) unit keeps the rows' columns.
+      fields.append(element('div', { className: 'field' },
+        [label, select, ...(withUnits ? [unitOf(definition)] : []), meaning]));
       return select;
     }
     const input = element('input', {
@@ -116,6 +118,8 @@ export function layOutScreen(calculator) {
     });
     const columns = draws.columnHeadings.length;
     table.style.setProperty('--columns', String(columns));
+    // On a phone a row folds into lines of three: the lines a row takes.
+    table.style.setProperty('--folded-lines', String(Math.ceil(columns / 3)));
     table.append(element('span', { className: 'draws-corner', 'aria-hidden': 'true' }),
       ...headings.map((c) => element('span', { className: 'draws-heading', 'aria-hidden': 'true', text: c })));
     for (let i = 0; i < rest.length; i += 1) {

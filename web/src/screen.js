@@ -8,6 +8,7 @@ import { CALCULATION_FAILED, calculationFailedText } from './engine-session.js';
 import { keepSoon, keptTexts } from './kept-texts.js';
 import { layOutScreen } from './screen-layout.js';
 import { addMaterialChoice } from './material-choice.js';
+import { SHOP_PRESSES_CHANGED } from './shop-data.js';
 
 // What a screen reader hears of a result that was emptied: "L 已清空".
 const EMPTIED = '已清空';
@@ -74,6 +75,16 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
         this.keep();
         this.recalculate((message) => this.warn(message), -1);
       }, kept ? kept.material : null);
+      // A screen that chooses presses runs again whenever the engine gets the
+      // shop's press list (at its start and after an import): the texts are
+      // unchanged, so a warning among them was said already.
+      if (calculator.readsPressList) {
+        const showPresses = () => { if (session.engine()) this.recalculate(() => {}); };
+        document.addEventListener(SHOP_PRESSES_CHANGED, showPresses);
+        // Made after the engine got the list: the worked example's results say
+        // 未设压力机表 until run with it.
+        showPresses();
+      }
     }
 
     // Shows a warning about the texts on screen; `then` runs once it is answered.

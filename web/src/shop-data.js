@@ -14,6 +14,8 @@ const FILES = ['materials', 'presses'];
 const storageKey = (file) => `tavrisk.shop.${TEXTS.files[file].name}`;
 // Said when the shop's materials change: the material choices list them anew.
 export const SHOP_MATERIALS_CHANGED = 'tavrisk-shop-materials';
+// Said when the shop's presses change: a screen that chooses presses runs again.
+export const SHOP_PRESSES_CHANGED = 'tavrisk-shop-presses';
 
 // The file as kept, or '' where there is none (or the browser keeps nothing).
 function storedText(file) {
@@ -24,9 +26,11 @@ function storedText(file) {
   }
 }
 
-// Hands the kept materials to an engine just loaded, before any choice is made.
+// Hands the kept materials and presses to an engine just loaded, before any
+// choice is made or any press chosen.
 export function restoreShopData(engine) {
   engine.setShopMaterials(storedText('materials'));
+  engine.shopPresses(storedText('presses'));
 }
 
 // The window of the shop's tables, on the page for good, closed. `warning` shows
@@ -122,7 +126,7 @@ export function createShopData(session, warning) {
         return;
       }
       showAll();
-      if (file === 'materials') document.dispatchEvent(new CustomEvent(SHOP_MATERIALS_CHANGED));
+      document.dispatchEvent(new CustomEvent(file === 'materials' ? SHOP_MATERIALS_CHANGED : SHOP_PRESSES_CHANGED));
     });
   }
 

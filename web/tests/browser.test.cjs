@@ -66,7 +66,10 @@ async function openWarnings(page) {
 
 // Is the whole text of the field with this id selected?
 async function wholeTextSelected(page, id) {
-  return page.$eval('#' + id, (input) => input.selectionStart === 0 && input.selectionEnd === input.value.length);
+  // A choice input's drop-down (the process card's 首工序) has no text to select:
+  // typing its text chooses it.
+  return page.$eval('#' + id, (input) => input.tagName === 'SELECT' ||
+    (input.selectionStart === 0 && input.selectionEnd === input.value.length));
 }
 
 // Types each text over the selected text of the focused input and leaves it by
@@ -77,7 +80,10 @@ async function enterAll(page, id, texts) {
   for (let k = 0; k < texts.length; k += 1) {
     assert.equal(await activeId(page), `${id}-input${k + 1}`);
     assert.ok(await wholeTextSelected(page, `${id}-input${k + 1}`), `Text${k + 1} is selected for overtyping`);
-    await page.keyboard.type(texts[k]);
+    // A drop-down (the process card's 首工序) is set to its text; a field is typed over.
+    const field = `#${id}-input${k + 1}`;
+    if (await page.$eval(field, (e) => e.tagName === 'SELECT')) await page.selectOption(field, texts[k]);
+    else await page.keyboard.type(texts[k]);
     await page.keyboard.press('Tab');
     const open = await openWarnings(page);
     assert.ok(open.length <= 1, 'never more than one warning at a time');
@@ -173,15 +179,12 @@ const EXAMPLES = {
       warning: '按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，或复核所取的拉深系数' },
   ],
   'cup-process': [
-    { inputs: {}, results: ['92.413', '290.324', '0.866', '4', '75.484', '3.397', '20.758', '4.529',
-      '96.242', '99.639', '83.41', '129.531', '129.531',
-      '0.57', '52.6748', '28.6778', '4.511', '用', '39.716', '9.295', '49.01', '63.713',
-      '0.808', '42.5798', '40.8167', '3.609', '不用', '32.104', '0.0', '32.104', '41.735',
-      '0.829', '35.3021', '52.9793', '2.887', '不用', '26.617', '0.0', '26.617', '34.602',
-      '0.85', '30.0', '65.0', '2.31', '不用', '22.619', '0.0', '22.619', '29.405', ...Array(9).fill('')] },
-    // The plan warns: the blank and its relative thickness stay, nothing else.
+    // Without a press list (the test keeps none) the presses say so; the first
+    // draw is made in the compound first operation, its P1 and press empty.
+    { inputs: {}, results: ['92.413', '290.324', '0.866', '4', '75.484', '3.397', '20.758', '4.529', '96.242', '99.639', '83.41', '落料拉深', '267.568', '未设压力机表', '267.568', '0.57', '52.6748', '28.6778', '4.511', '用', '39.716', '9.295', '49.01', '', '71.695', '', '0.808', '42.5798', '40.8167', '3.609', '不用', '32.104', '0.0', '32.104', '57.787', '102.042', '未设压力机表', '0.829', '35.3021', '52.9793', '2.887', '不用', '26.617', '0.0', '26.617', '47.911', '132.448', '未设压力机表', '0.85', '30.0', '65.0', '2.31', '不用', '22.619', '0.0', '22.619', '40.714', '162.5', '未设压力机表', ...Array(11).fill('')] },
+    // The plan warns: the blank, its relative thickness and the first operation stay.
     { inputs: { H: '200', m2: '0.95', m3: '0.95', m4: '0.95', m5: '0.95' },
-      results: ['159.1859', '500.0973', '0.503', ...Array(55).fill('')],
+      results: ['159.1859', '500.0973', '0.503', '', '', '', '', '', '', '', '', '落料拉深', ...Array(58).fill('')],
       warning: '按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，或复核所取的拉深系数' },
   ],
 };
@@ -395,7 +398,7 @@ describe('field meanings and the calculation sheet', () => {
     const { context, page } = await openApp();
     for (const calculator of await calculatorsOf(page)) {
       await openScreen(page, calculator.id);
-      const fields = await page.$$eval(`#screen-${calculator.id} input`, (inputs) => inputs.map((input) => ({
+      const fields = await page.$$eval(`#screen-${calculator.id} input, #screen-${calculator.id} select.choice-field`, (inputs) => inputs.map((input) => ({
         title: input.title,
         description: input.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '),
       })));
@@ -485,7 +488,8 @@ describe('field meanings and the calculation sheet', () => {
         const operations = await page.$$eval('#sheet .sheet-operations tr',
           (rows) => rows.map((r) => [...r.children].map((c) => c.textContent)));
         assert.deepEqual(operations[0], calculator.screen.sheetTable.columnHeadings, id);
-        assert.deepEqual(operations[1].slice(0, 2), ['落料', 'D = ' + expected.results[0]], id);
+        // The first operation as the worked example has it: blanked and drawn in one.
+        assert.deepEqual(operations[1].slice(0, 2), ['落料拉深', 'D = ' + expected.results[0]], id);
         assert.equal(operations.length, 6, id);
       }
       await page.keyboard.press('Escape');

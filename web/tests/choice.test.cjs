@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A choice input on the Web page, in a real browser with the real engine. No
-// shipped calculator has one yet, and the page's module knows only the shipped
-// calculators, so the test offers one of their inputs as a choice: the single
+// A choice input on the Web page, in a real browser with the real engine. The
+// page's module knows only the shipped calculators, so the test offers one of
+// their plain inputs as a choice, where its values are easy to check: the single
 // file with its catalogue block rewritten so that the L bend's angle `a` is a
 // choice among "90", "60" and "120" (texts the engine reads as the angle). The
 // screen then shows it as a drop-down in the field pattern: labelled as a field,

@@ -213,6 +213,16 @@ int main(int argc, char** argv)
             const int kind = maker.Below(100);
             std::vector<std::string> texts;
             for (const auto& input : calculator->inputs) {
+                // A choice (the first operation): one of its texts or their ASCII
+                // forms, at times junk that names none.
+                if (input.IsChoice()) {
+                    const auto& choice = input.choices[static_cast<std::size_t>(
+                        maker.Below(static_cast<int>(input.choices.size())))];
+                    texts.push_back(kind >= 80 && maker.Chance(35)              ? maker.Junk(format)
+                                    : maker.Chance(50) && !choice.ascii.empty() ? choice.ascii
+                                                                                : choice.text);
+                    continue;
+                }
                 if (kind < 40 && !maker.Chance(5))
                     texts.push_back(maker.Near(input.defaultText, format));
                 else if (kind < 70 || !maker.Chance(35))

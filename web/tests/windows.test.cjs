@@ -178,7 +178,8 @@ describe('units', () => {
   const HEADINGS = {
     'drawing-stages': ["系数 mi'", '直径 di（mm）', '高度 hi（mm）'],
     'cup-process': ["系数 mi'", '直径 di（mm）', '高度 hi（mm）', 'r凹i（mm）', '压边',
-      '拉深力 Fi（kN）', '压边力 FQi（kN）', '总力 F总i（kN）', '压力机 Pi（kN）'],
+      '拉深力 Fi（kN）', '压边力 FQi（kN）', '总力 F总i（kN）', '公称压力 Pi（kN）', '行程 Si（mm）',
+      '压力机'],
   };
 
   test('the press screens show each field\'s unit beside it and their draws\' units in the headings; the first seven none', async () => {
@@ -187,14 +188,15 @@ describe('units', () => {
       const id = calculator.id;
       await openScreen(page, id);
       const fields = await page.$$eval(`#screen-${id} .field`, (rows) => rows.map((row) => {
-        const field = row.querySelector('input').getBoundingClientRect();
+        // A field, or a choice input's drop-down (the process card's 首工序).
+        const field = row.querySelector('input, select').getBoundingClientRect();
         const unit = row.querySelector('.unit');
         const at = unit && unit.getBoundingClientRect();
         return {
           unit: unit ? unit.textContent : null,
           gap: at ? at.left - field.right : null,
           middle: at && at.height > 0 ? Math.abs((at.top + at.bottom) / 2 - (field.top + field.bottom) / 2) : 0,
-          description: row.querySelector('input').title,
+          description: row.querySelector('input, select').title,
         };
       }));
       const table = calculator.screen.resultTable;
