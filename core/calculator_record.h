@@ -48,6 +48,14 @@ struct VerdictWords {
     std::vector<std::string> words;
 };
 
+// An input a calculator had before it was split in several (x into x1 and x2): a
+// batch file's column of that name still sets each of them, and says so.
+struct FormerInput {
+    std::string symbol;
+    std::string alias;                 // its ASCII name then; empty for an ASCII symbol
+    std::vector<std::string> symbols;  // the inputs it sets now
+};
+
 struct CalculatorRecord {
     const Calculator* calculator = nullptr;
     MenuPlace menu;
@@ -55,6 +63,7 @@ struct CalculatorRecord {
     ScreenTexts screen;
     std::vector<AsciiAlias> asciiAliases{};
     std::vector<VerdictWords> verdicts{};
+    std::vector<FormerInput> formerInputs{};
 };
 
 // Every record, in the main menu's order (the catalogue's groups one after the
