@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "batch.h"
 
+#include "calculator_record.h"
+
 #include <algorithm>
 #include <optional>
 
 #include "arguments.h"
 #include "calculator_lookup.h"
+#include "calculator_record.h"
 #include "catalogue.h"
 #include "field_text.h"
 #include "materials.h"
@@ -375,9 +378,22 @@ std::string HeaderHint(const Calculator& calculator, const CsvRecord& header, ch
 
 }  // namespace
 
-std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
-                                                               const CsvRecord& header,
-                                                               char separator)
+namespace {
+
+// The input a former column's name stood for, by its symbol or its ASCII name then.
+const FormerInput* FindFormerInput(const Calculator& calculator, std::string_view name)
+{
+    for (const FormerInput& former : RecordOf(calculator).formerInputs)
+        if (name == former.symbol || (!former.alias.empty() && name == former.alias))
+            return &former;
+    return nullptr;
+}
+
+}  // namespace
+
+std::variant<std::vector<std::size_t>, std::string> BindHeader(
+    const Calculator& calculator, const CsvRecord& header, char separator,
+    std::vector<FormerColumn>* formerColumns)
 {
     if (std::string hint = HeaderHint(calculator, header, separator); !hint.empty())
         return hint;
@@ -393,6 +409,28 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
         if (name.empty())
             return "column " + std::to_string(column + 1) + " of the header has no name";
         std::optional<std::size_t> input = FindInput(calculator, name);
+        if (const FormerInput* former = input ? nullptr : FindFormerInput(calculator, name)) {
+            FormerColumn bound{.column = column, .alsoSets = {}, .notice = {}};
+            std::string symbols;
+            for (const std::string& symbol : former->symbols) {
+                const std::optional<std::size_t> now = FindInput(calculator, symbol);
+                if (!now)
+                    continue;
+                if (std::find(inputOfColumn.begin(), inputOfColumn.end(), *now) !=
+                    inputOfColumn.end())
+                    return "column " + QuotedName(name) + " sets " + symbol +
+                           ", which another column names too: keep one of them";
+                if (!input)
+                    input = now;
+                else
+                    bound.alsoSets.push_back(*now);
+                symbols += (symbols.empty() ? "" : "、") + symbol;
+            }
+            bound.notice =
+                "列 " + std::string(name) + " 是旧的写法，同时用作 " + symbols + "；请改用各自的列";
+            if (formerColumns)
+                formerColumns->push_back(std::move(bound));
+        }
         if (!input && name == kMaterialColumnName) {
             if (!TakesMaterial(calculator))
                 return "column " + QuotedName(name) + ": " + TakesNoMaterialMessage(calculator);
@@ -419,6 +457,13 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
             inputOfColumn.push_back(kCarriedColumn);
             continue;
         }
+        if (formerColumns)
+            for (const FormerColumn& former : *formerColumns)
+                if (std::find(former.alsoSets.begin(), former.alsoSets.end(), *input) !=
+                    former.alsoSets.end())
+                    return "column " + QuotedName(name) + " is set by the column " +
+                           QuotedName(TrimBlanks(header.fields[former.column])) +
+                           " too: keep one of them";
         if (std::find(inputOfColumn.begin(), inputOfColumn.end(), *input) != inputOfColumn.end())
             return "column " + QuotedName(name) + " appears twice in the header";
         inputOfColumn.push_back(*input);
@@ -477,7 +522,8 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
     if (!reader.Next(record, true))
         throw BatchHeaderError("the file is empty; its first row names the inputs, e.g. " +
                                InputSymbols(calculator));
-    auto bound = BindHeader(calculator, record, settings.separator);
+    std::vector<FormerColumn> formerColumns;
+    auto bound = BindHeader(calculator, record, settings.separator, &formerColumns);
     if (std::holds_alternative<std::string>(bound) && !reader.ReadsGbk() &&
         record.problem == CsvProblem::None && !IsAscii(record.fields.Text())) {
         // GBK bytes that happen to be UTF-8 too ("K卸" is "Kж"): a header that names
@@ -486,12 +532,14 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         if (FieldsFromGbk(record.fields, asGbk.fields)) {
             // Read as GBK, every column must name an input: a column carried as the
             // list's own would be a guess at an encoding from text no one checks.
-            auto again = BindHeader(calculator, asGbk, settings.separator);
+            std::vector<FormerColumn> formerAgain;
+            auto again = BindHeader(calculator, asGbk, settings.separator, &formerAgain);
             const auto* columns = std::get_if<std::vector<std::size_t>>(&again);
             if (columns &&
                 std::find(columns->begin(), columns->end(), kCarriedColumn) == columns->end()) {
                 reader.ReadAsGbk();
                 bound = std::move(again);
+                formerColumns = std::move(formerAgain);
             }
         }
     }
@@ -527,10 +575,18 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
                              " 的输入，原样输出");
             continue;
         }
+        // A former column keeps its name: it stands for more than one input.
+        const bool former =
+            std::any_of(formerColumns.begin(), formerColumns.end(),
+                        [&](const FormerColumn& bound) { return bound.column == column; });
         columnNames.push_back(input == kMaterialColumn ? std::string(kMaterialColumnName)
-                                                       : calculator.inputs[input].symbol);
+                              : former ? std::string(TrimBlanks(record.fields[column]))
+                                       : calculator.inputs[input].symbol);
     }
     reader.SingleLineColumns(std::move(singleLine));
+    if (reportNotice)
+        for (const FormerColumn& former : formerColumns)
+            reportNotice(former.notice);
     const std::vector<std::string> defaultTexts = DefaultInputTexts(calculator, settings.format);
 
     // Keep the byte-order mark of a spreadsheet's file for the spreadsheet that
@@ -575,6 +631,10 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
                 continue;
             inputTexts[input].assign(row.fields[column]);
         }
+        for (const FormerColumn& former : formerColumns)
+            if (!(material && row.fields[former.column].empty()))
+                for (const std::size_t input : former.alsoSets)
+                    inputTexts[input].assign(row.fields[former.column]);
         const RecalculationOutcome outcome = RunRecalculateWithMaterial(
             calculator, material, inputTexts, settings.format,
             settings.explain ? WorkingRecord::Keep : WorkingRecord::Skip);

@@ -47,9 +47,17 @@ public:
 
 // The input each column of the header names, or why the header cannot be used.
 // `separator` is the one the file was read with.
-std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator& calculator,
-                                                               const CsvRecord& header,
-                                                               char separator = ',');
+// A column named as an input was before it was split (the clearance calculator's
+// x, now x1 and x2) is bound to the first of the inputs it sets; `alsoSets`, where
+// given, gets the others, by column.
+struct FormerColumn {
+    std::size_t column;
+    std::vector<std::size_t> alsoSets;
+    std::string notice;  // what the column is taken for, for standard error
+};
+std::variant<std::vector<std::size_t>, std::string> BindHeader(
+    const Calculator& calculator, const CsvRecord& header, char separator = ',',
+    std::vector<FormerColumn>* formerColumns = nullptr);
 
 // A column BindHeader found to be the parts list's own: carried through as read.
 bool IsCarriedColumn(std::size_t inputOfColumn);

@@ -25,8 +25,8 @@ const ClearanceCard& InstrumentClearanceCard()
     static const ClearanceCard card{
         .title = "表2-9 电器仪表行业常用冲裁间隙值 Z",
         .thicknessHeading = "材料厚度",
-        .materialGroups = {"软铝", "紫铜、黄铜、软钢（C0.08～0.2）", "杜拉铝、中等硬钢（C0.3～0.4）",
-                           "硬钢（C0.5～0.6）"},
+        .materialGroups = {"软铝", "紫铜、黄铜、软钢（C0.08～0.2）",
+                           "杜拉铝、中等硬钢（C0.3～0.4）", "硬钢（C0.5～0.6）"},
         .zMinHeading = "Zmin",
         .zMaxHeading = "Zmax",
         .rows =
@@ -58,13 +58,16 @@ const ClearanceCard& InstrumentClearanceCard()
                 {"9.0", {"0.870", "0.990", "0.900", "", "", "", "", ""}},
                 {"10.0", {"0.900", "1.100", "1.000", "", "", "", "", ""}},
             },
-        .note = "注：Z 为凸模与凹模的双面间隙，板厚和间隙的单位为 mm。空格为出处的网上副本"
-                "残缺、本程序未能读到的数值，请查原表。",
-        .source = "出处：国内模具制造企业常用的冲裁间隙数值表，表2-9（"
-                  "https://www.renrendoc.com/p-61486584.html ）",
+        .note =
+            "注：Z 为凸模与凹模的双面间隙，板厚和间隙的单位为 mm。空格为出处的网上副本"
+            "残缺、本程序未能读到的数值，请查原表。",
+        .source =
+            "出处：国内模具制造企业常用的冲裁间隙数值表，表2-9（"
+            "https://www.renrendoc.com/p-61486584.html ）",
         .fillCaption = "填入",
-        .fillHint = "选中某种材料在某一板厚下的 Zmin 或 Zmax，按“填入”（或双击）把这一对间隙"
-                    "填入 Zmin 和 Zmax",
+        .fillHint =
+            "选中某种材料在某一板厚下的 Zmin 或 Zmax，按“填入”（或双击）把这一对间隙"
+            "填入 Zmin 和 Zmax",
         .exitCaption = "退      出",
         .fills = {"Zmin", "Zmax"},
         .emptyCell = "此格在出处的网上副本中残缺，本程序未收录",
@@ -111,7 +114,10 @@ std::optional<double> CellNumber(const std::string& text)
     return value;
 }
 
-std::optional<double> RowThickness(const ClearanceCardRow& row) { return CellNumber(row.thickness); }
+std::optional<double> RowThickness(const ClearanceCardRow& row)
+{
+    return CellNumber(row.thickness);
+}
 
 constexpr double kSameThickness = 1e-9;
 

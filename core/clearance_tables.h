@@ -33,9 +33,9 @@ enum class ClearanceRowMatch {
 
 struct ClearanceReading {
     ClearanceRowMatch match = ClearanceRowMatch::Above;
-    const ClearanceCardRow* row = nullptr;       // the row read (none below or above)
-    const ClearanceCardRow* thinner = nullptr;   // the row before t, where t lies between two
-    std::string zMinText, zMaxText;              // the cells as printed ("0.100")
+    const ClearanceCardRow* row = nullptr;      // the row read (none below or above)
+    const ClearanceCardRow* thinner = nullptr;  // the row before t, where t lies between two
+    std::string zMinText, zMaxText;             // the cells as printed ("0.100")
     double zMin = 0.0, zMax = 0.0;
     std::string firstThickness, lastThickness;  // the table's range of rows with figures
 };

@@ -66,7 +66,14 @@ enum Input : std::size_t {
     kZMax,
 };
 
-enum Result : std::size_t { kDieBlank, kPunchBlank, kVerdictBlank, kPunchHole, kDieHole, kVerdictHole };
+enum Result : std::size_t {
+    kDieBlank,
+    kPunchBlank,
+    kVerdictBlank,
+    kPunchHole,
+    kDieHole,
+    kVerdictHole
+};
 
 // δ凸 + δ凹 against Zmax − Zmin is compared within this much (mm), so that the
 // tolerances written as the handbook gives them (0.02 + 0.02 against
@@ -97,10 +104,9 @@ bool SideInputsUsable(Recalculation& run, const Side& side)
                          side.blank ? "落料件尺寸 D 必须大于零" : "冲孔尺寸 d 必须大于零"))
         return false;
     if (std::isnan(side.tolerance)) {
-        run.Guard({.title = what + "公差 " + tolerance + " 未输入",
-                   .formula = tolerance + " 未输入"},
-                  what + "公差 " + tolerance + " 未输入：输入了 " + size + " 时须同时输入 " +
-                      tolerance);
+        run.Guard(
+            {.title = what + "公差 " + tolerance + " 未输入", .formula = tolerance + " 未输入"},
+            what + "公差 " + tolerance + " 未输入：输入了 " + size + " 时须同时输入 " + tolerance);
         return false;
     }
     if (!RequireNotNegative(run, tolerance, side.tolerance,
@@ -138,7 +144,8 @@ bool WorkSide(Recalculation& run, const Side& side, double zMin, double zMax, do
         [&] {
             return side.blank
                        ? WorkingStep{.title = "落料凹模尺寸 D凹：以凹模为基准，公差 +" + die,
-                                     .explanation = "凹模磨损后变大，故按工件的最小极限尺寸一侧制造",
+                                     .explanation =
+                                         "凹模磨损后变大，故按工件的最小极限尺寸一侧制造",
                                      .formula = "D凹 = D - " + x + "·ΔD",
                                      .substituted = run.Substitute("{} - {}·{}", side.size,
                                                                    side.wear, side.tolerance),
@@ -161,7 +168,8 @@ bool WorkSide(Recalculation& run, const Side& side, double zMin, double zMax, do
         run,
         [&] {
             return side.blank
-                       ? WorkingStep{.title = "落料凸模尺寸 D凸：凹模尺寸减最小间隙，公差 -" + punch,
+                       ? WorkingStep{.title =
+                                         "落料凸模尺寸 D凸：凹模尺寸减最小间隙，公差 -" + punch,
                                      .formula = "D凸 = D凹 - Zmin",
                                      .substituted = run.Substitute("{} - {}", *reference, zMin),
                                      .result = otherResult}
@@ -199,15 +207,14 @@ bool WorkSide(Recalculation& run, const Side& side, double zMin, double zMax, do
         return false;
     const bool separately = *tolerances <= band + kToleranceSlack;
     run.Explain([&] {
-        return WorkingStep{
-            .kind = WorkingStepKind::Check,
-            .title = std::string(side.verdict) + "：" + (side.blank ? "落料" : "冲孔") +
-                     "凸模与凹模能否分开加工",
-            .explanation = "比较时容许 10⁻⁹ mm",
-            .formula = punch + " + " + die + " ≤ Zmax - Zmin",
-            .substituted = run.Substitute("{} ≤ {}", *tolerances, band),
-            .value = separately ? "成立" : "不成立",
-            .result = verdictResult};
+        return WorkingStep{.kind = WorkingStepKind::Check,
+                           .title = std::string(side.verdict) + "：" +
+                                    (side.blank ? "落料" : "冲孔") + "凸模与凹模能否分开加工",
+                           .explanation = "比较时容许 10⁻⁹ mm",
+                           .formula = punch + " + " + die + " ≤ Zmax - Zmin",
+                           .substituted = run.Substitute("{} ≤ {}", *tolerances, band),
+                           .value = separately ? "成立" : "不成立",
+                           .result = verdictResult};
     });
     run.WriteVerdict(verdictResult, separately ? kSeparately : kTogether);
     if (separately)
@@ -219,8 +226,8 @@ bool WorkSide(Recalculation& run, const Side& side, double zMin, double zMax, do
                  Mm(run, side.punchTolerance) + " + " + Mm(run, side.dieTolerance) +
                  "）大于 Zmax - Zmin（" + Mm(run, zMax) + " - " + Mm(run, zMin) +
                  "），凸模与凹模不宜分开加工，应配作：以" + Reference(side) + "为基准件，" +
-                 Other(side) + "按基准件的实际尺寸配制，保证双面间隙 Zmin～Zmax（" +
-                 Mm(run, zMin) + "～" + Mm(run, zMax) + " mm）");
+                 Other(side) + "按基准件的实际尺寸配制，保证双面间隙 Zmin～Zmax（" + Mm(run, zMin) +
+                 "～" + Mm(run, zMax) + " mm）");
     return true;
 }
 
@@ -241,8 +248,8 @@ std::string NoPairReason(const Recalculation& run, const ClearanceColumn& column
     const std::string thickness = "t = " + Mm(run, t) + " mm";
     switch (reading.match) {
     case ClearanceRowMatch::Below: {
-        std::string reason = thickness + " 薄于" + table + "有数值的最薄一行 " +
-                             reading.firstThickness + " mm";
+        std::string reason =
+            thickness + " 薄于" + table + "有数值的最薄一行 " + reading.firstThickness + " mm";
         if (!card.rows.empty() && !card.rows.front().acrossGroups.empty())
             reason += "（出处在“" + card.rows.front().thickness + "”一行只写“" +
                       card.rows.front().acrossGroups + "”）";
@@ -356,9 +363,9 @@ void RecalculateDieClearance(Recalculation& run, const InputValues& in)
                    .explanation = "孔在落料件之内，外形至少要比孔大一个最小间隙",
                    .formula = "D ≤ d + Zmin",
                    .substituted = run.Substitute("{} ≤ {} + {}", blank.size, hole.size, zMin)},
-                  "落料件尺寸 D = " + Mm(run, blank.size) + " 不大于冲孔尺寸 d = " +
-                      Mm(run, hole.size) + " 加最小间隙 Zmin（" + Mm(run, zMin) +
-                      "）：孔在落料件之内，请检查 D 与 d 是否填反");
+                  "落料件尺寸 D = " + Mm(run, blank.size) +
+                      " 不大于冲孔尺寸 d = " + Mm(run, hole.size) + " 加最小间隙 Zmin（" +
+                      Mm(run, zMin) + "）：孔在落料件之内，请检查 D 与 d 是否填反");
         return;
     }
 
@@ -380,15 +387,17 @@ void RecalculateDieClearance(Recalculation& run, const InputValues& in)
                          " mm 两行之间；出处未说明如何取值，按较厚的 " + reading.row->thickness +
                          " mm 一行取 Zmin～Zmax = " + reading.zMinText + "～" + reading.zMaxText);
         std::string modified;
-        for (const auto& [typed, table, symbol] :
-             {std::tuple{typedZMin, reading.zMin, "Zmin"}, std::tuple{typedZMax, reading.zMax, "Zmax"}})
+        for (const auto& [typed, table, symbol] : {std::tuple{typedZMin, reading.zMin, "Zmin"},
+                                                   std::tuple{typedZMax, reading.zMax, "Zmax"}})
             if (!std::isnan(typed) && !SameValue(typed, table))
                 modified += std::string(modified.empty() ? "" : "，") + symbol + " = " +
                             Mm(run, typed) + "（表中 " + Mm(run, table) + "）";
         if (!modified.empty())
-            run.Note({.title = "间隙已修改", .explanation = "输入的间隙优先于表中的数值"},
-                     "已修改：" + modified + "，按输入的数值计算；" + TablePlace(column, *reading.row));
-        if (!std::isnan(typedZMin) && typedZMin > reading.zMax && !SameValue(typedZMin, reading.zMax))
+            run.Note(
+                {.title = "间隙已修改", .explanation = "输入的间隙优先于表中的数值"},
+                "已修改：" + modified + "，按输入的数值计算；" + TablePlace(column, *reading.row));
+        if (!std::isnan(typedZMin) && typedZMin > reading.zMax &&
+            !SameValue(typedZMin, reading.zMax))
             run.Note({.title = "最小间隙大于表中的最大间隙", .formula = "Zmin > Zmax表"},
                      "Zmin = " + Mm(run, typedZMin) + " 大于" + TablePlace(column, *reading.row) +
                          "的最大间隙 " + reading.zMaxText + "：请检查板厚、材料组和 Zmin");
@@ -414,20 +423,19 @@ void RecalculateDieClearance(Recalculation& run, const InputValues& in)
                       .formula = std::string(side->sizeSymbol) + " > 2000"},
                      std::string(side->sizeSymbol) + " = " + Mm(run, side->size) +
                          " mm，大于 2000 mm：请检查尺寸的单位（应以 mm 计）");
-
 }
 
 std::vector<InputChoice> GroupChoices()
 {
     // The ASCII forms, for a batch cell or an argument typed without a Chinese
     // input method.
-    static constexpr const char* kAscii[] = {"Q235", "", "40-50", "", "soft-al", "copper",
-                                             "duralumin", "hard-steel"};
+    static constexpr const char* kAscii[] = {"Q235",    "",       "40-50",     "",
+                                             "soft-al", "copper", "duralumin", "hard-steel"};
     std::vector<InputChoice> choices;
     for (std::size_t i = 0; i < ClearanceColumns().size(); ++i) {
         const ClearanceColumn& column = ClearanceColumns()[i];
-        choices.push_back({column.card->materialGroups[column.group],
-                           i < std::size(kAscii) ? kAscii[i] : ""});
+        choices.push_back(
+            {column.card->materialGroups[column.group], i < std::size(kAscii) ? kAscii[i] : ""});
     }
     return choices;
 }
@@ -443,69 +451,70 @@ const Calculator& DieClearanceCalculator()
         .id = "die-clearance",
         .title = "冲裁间隙与刃口尺寸",
         .precision = Precision::Double,
-        .inputs =
-            {{.symbol = "D",
-              .caption = "D   =",
-              .defaultText = "40",
-              .meaning = "落料件外形尺寸，取其最大极限尺寸；工件公差为 -ΔD；只冲孔时留空（mm）",
-              .unit = "mm",
-              .mayStayEmpty = true},
-             {.symbol = "ΔD",
-              .caption = "ΔD  =",
-              .defaultText = "0.34",
-              .meaning = "落料件外形尺寸的公差（mm）",
-              .unit = "mm",
-              .mayStayEmpty = true},
-             {"x1", "x1  =", "0.5", std::string("落料件") + kWearMeaning},
-             {"δ凸1", "δ凸1=", "0.02",
-              "落料凸模刃口的制造公差，凸模尺寸取负偏差 -δ凸1；常按 IT6 级，或取 0.4·(Zmax - "
-              "Zmin)（mm）",
-              "mm"},
-             {"δ凹1", "δ凹1=", "0.02",
-              "落料凹模刃口的制造公差，凹模尺寸取正偏差 +δ凹1；常按 IT7 级，或取 0.6·(Zmax - "
-              "Zmin)（mm）",
-              "mm"},
-             {.symbol = "d",
-              .caption = "d   =",
-              .defaultText = "10",
-              .meaning = "冲孔的孔径尺寸，取其最小极限尺寸；工件公差为 +Δd；只落料时留空（mm）",
-              .unit = "mm",
-              .mayStayEmpty = true},
-             {.symbol = "Δd",
-              .caption = "Δd  =",
-              .defaultText = "0.2",
-              .meaning = "冲孔孔径尺寸的公差（mm）",
-              .unit = "mm",
-              .mayStayEmpty = true},
-             {"x2", "x2  =", "0.5", std::string("冲孔") + kWearMeaning},
-             {"δ凸2", "δ凸2=", "0.02",
-              "冲孔凸模刃口的制造公差，凸模尺寸取负偏差 -δ凸2；常按 IT6 级，或取 0.4·(Zmax - "
-              "Zmin)（mm）",
-              "mm"},
-             {"δ凹2", "δ凹2=", "0.02",
-              "冲孔凹模刃口的制造公差，凹模尺寸取正偏差 +δ凹2；常按 IT7 级，或取 0.6·(Zmax - "
-              "Zmin)（mm）",
-              "mm"},
-             {"t", "t   =", "1.0", "板厚，按它在间隙表中查 Zmin、Zmax（mm）", "mm"},
-             {.symbol = "材料组",
-              .caption = "材料组=",
-              .defaultText = "08、10、35、09Mn、Q235",
-              .meaning = "间隙表的材料组：表2-8 汽车拖拉机行业或表2-9 电器仪表行业的列",
-              .choices = GroupChoices()},
-             {.symbol = "Zmin",
-              .caption = "Zmin=",
-              .defaultText = "",
-              .meaning = "最小合理间隙，凸模与凹模双面间隙之和；留空时按 t 和材料组查间隙表，"
-                         "输入的数值优先（mm）",
-              .unit = "mm",
-              .mayStayEmpty = true},
-             {.symbol = "Zmax",
-              .caption = "Zmax=",
-              .defaultText = "",
-              .meaning = "最大合理间隙，凸模与凹模双面间隙之和；留空时按 t 和材料组查间隙表，"
-                         "输入的数值优先（mm）",
-              .unit = "mm",
-              .mayStayEmpty = true}},
+        .inputs = {{.symbol = "D",
+                    .caption = "D   =",
+                    .defaultText = "40",
+                    .meaning =
+                        "落料件外形尺寸，取其最大极限尺寸；工件公差为 -ΔD；只冲孔时留空（mm）",
+                    .unit = "mm",
+                    .mayStayEmpty = true},
+                   {.symbol = "ΔD",
+                    .caption = "ΔD  =",
+                    .defaultText = "0.34",
+                    .meaning = "落料件外形尺寸的公差（mm）",
+                    .unit = "mm",
+                    .mayStayEmpty = true},
+                   {"x1", "x1  =", "0.5", std::string("落料件") + kWearMeaning},
+                   {"δ凸1", "δ凸1=", "0.02",
+                    "落料凸模刃口的制造公差，凸模尺寸取负偏差 -δ凸1；常按 IT6 级，或取 0.4·(Zmax - "
+                    "Zmin)（mm）",
+                    "mm"},
+                   {"δ凹1", "δ凹1=", "0.02",
+                    "落料凹模刃口的制造公差，凹模尺寸取正偏差 +δ凹1；常按 IT7 级，或取 0.6·(Zmax - "
+                    "Zmin)（mm）",
+                    "mm"},
+                   {.symbol = "d",
+                    .caption = "d   =",
+                    .defaultText = "10",
+                    .meaning =
+                        "冲孔的孔径尺寸，取其最小极限尺寸；工件公差为 +Δd；只落料时留空（mm）",
+                    .unit = "mm",
+                    .mayStayEmpty = true},
+                   {.symbol = "Δd",
+                    .caption = "Δd  =",
+                    .defaultText = "0.2",
+                    .meaning = "冲孔孔径尺寸的公差（mm）",
+                    .unit = "mm",
+                    .mayStayEmpty = true},
+                   {"x2", "x2  =", "0.5", std::string("冲孔") + kWearMeaning},
+                   {"δ凸2", "δ凸2=", "0.02",
+                    "冲孔凸模刃口的制造公差，凸模尺寸取负偏差 -δ凸2；常按 IT6 级，或取 0.4·(Zmax - "
+                    "Zmin)（mm）",
+                    "mm"},
+                   {"δ凹2", "δ凹2=", "0.02",
+                    "冲孔凹模刃口的制造公差，凹模尺寸取正偏差 +δ凹2；常按 IT7 级，或取 0.6·(Zmax - "
+                    "Zmin)（mm）",
+                    "mm"},
+                   {"t", "t   =", "1.0", "板厚，按它在间隙表中查 Zmin、Zmax（mm）", "mm"},
+                   {.symbol = "材料组",
+                    .caption = "材料组=",
+                    .defaultText = "08、10、35、09Mn、Q235",
+                    .meaning = "间隙表的材料组：表2-8 汽车拖拉机行业或表2-9 电器仪表行业的列",
+                    .choices = GroupChoices()},
+                   {.symbol = "Zmin",
+                    .caption = "Zmin=",
+                    .defaultText = "",
+                    .meaning = "最小合理间隙，凸模与凹模双面间隙之和；留空时按 t 和材料组查间隙表，"
+                               "输入的数值优先（mm）",
+                    .unit = "mm",
+                    .mayStayEmpty = true},
+                   {.symbol = "Zmax",
+                    .caption = "Zmax=",
+                    .defaultText = "",
+                    .meaning = "最大合理间隙，凸模与凹模双面间隙之和；留空时按 t 和材料组查间隙表，"
+                               "输入的数值优先（mm）",
+                    .unit = "mm",
+                    .mayStayEmpty = true}},
         .results = {{"D凹", "D凹 =", "39.83", ResultPattern::UpToThreeDecimals,
                      "落料凹模刃口尺寸，以凹模为基准，公差 +δ凹1（mm）", true, "mm"},
                     {"D凸", "D凸 =", "39.73", ResultPattern::UpToThreeDecimals,
@@ -535,7 +544,8 @@ const Calculator& DieClearanceCalculator()
             "https://paituo.cc/wenda/1138139.html ）。"
             "Zmin、Zmax 是双面间隙（凸模与凹模两侧间隙之和），留空时按板厚 t 和材料组查间隙表："
             "汽车拖拉机行业常用冲裁间隙值表2-8 或电器仪表行业常用冲裁间隙值表2-9"
-            "（https://m.wenke99.com/p-2162483.html ，https://www.renrendoc.com/p-61486584.html ）；"
+            "（https://m.wenke99.com/p-2162483.html ，https://www.renrendoc.com/p-61486584.html "
+            "）；"
             "t 在表的两行之间时出处未说明如何取值，按较厚一行取并提示；输入的数值优先，与表中"
             "不同时提示已修改。"
             "凸模与凹模分开加工时，两者的制造公差必须落在间隙的变动范围之内，落料和冲孔各自校核："
