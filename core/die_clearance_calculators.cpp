@@ -499,7 +499,7 @@ const Calculator& DieClearanceCalculator()
                    {.symbol = "材料组",
                     .caption = "材料组=",
                     .defaultText = "08、10、35、09Mn、Q235",
-                    .meaning = "间隙表的材料组：表2-8 汽车拖拉机行业或表2-9 电器仪表行业的列",
+                    .meaning = "间隙表的材料组（表2-8 汽车拖拉机行业或表2-9 电器仪表行业的列）",
                     .choices = GroupChoices()},
                    {.symbol = "Zmin",
                     .caption = "Zmin=",
