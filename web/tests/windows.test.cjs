@@ -176,7 +176,8 @@ describe('units', () => {
   // beside it, as the desktop shows it; "" for a coefficient, a count, a verdict.
   const UNITS = {
     'blanking-force': ['mm', 'mm', 'MPa', '', '', '', '', '', 'kN', 'kN', 'kN', 'kN', 'kN', 'kN', 'kN'],
-    'die-clearance': ['mm', 'mm', 'mm', 'mm', '', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm', ''],
+    'die-clearance': ['mm', 'mm', '', 'mm', 'mm', 'mm', 'mm', '', 'mm', 'mm', 'mm', '', 'mm', 'mm',
+      'mm', 'mm', '', 'mm', 'mm', ''],
     'bending-force': ['mm', 'mm', 'mm', 'MPa', '', 'kN', 'kN'],
     'drawing-force': ['mm', 'mm', 'mm', 'MPa', '', 'mm', 'MPa', 'kN', 'kN', 'kN'],
   };
@@ -262,7 +263,7 @@ describe('cards', () => {
     await page.keyboard.type('abc');
     await page.keyboard.press('Tab');
     await answerWarning(page);
-    const zBefore = await values(page, '#die-clearance-input6, #die-clearance-input7');
+    const zBefore = await values(page, '#die-clearance-input13, #die-clearance-input14');
     await page.getByRole('button', { name: '间隙表', exact: true }).click();
     await clearance.waitFor({ state: 'visible' });
     await exitScreen(page, 'die-clearance');
@@ -276,7 +277,7 @@ describe('cards', () => {
     await clearance.evaluate((card) => card.close());
     await exitScreen(page, 'cup-process');
     await openScreen(page, 'die-clearance');
-    assert.deepEqual(await values(page, '#die-clearance-input6, #die-clearance-input7'), zBefore);
+    assert.deepEqual(await values(page, '#die-clearance-input13, #die-clearance-input14'), zBefore);
     assert.equal(await page.locator('#die-clearance-input1').inputValue(), 'abc');
     await context.close();
   });
@@ -310,7 +311,7 @@ describe('cards', () => {
       await row.locator('td').nth(3).scrollIntoViewIfNeeded();
       await row.locator('td').nth(3).click();
       await fill.click();
-      assert.deepEqual(await values(page, '#die-clearance-input6, #die-clearance-input7'), ['0.260', '0.380']);
+      assert.deepEqual(await values(page, '#die-clearance-input13, #die-clearance-input14'), ['0.260', '0.380']);
       for (const id of ['die-clearance-input6', 'die-clearance-input7']) {
         assert.ok(inside(await box(page.locator('#' + id)), view), `${label}: ${id} in view after 填入`);
       }
