@@ -3,9 +3,10 @@
 
 #include "clearance_tables.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
+
+#include "number_text.h"
 
 namespace tavrisk {
 
@@ -106,12 +107,10 @@ namespace {
 // is no number (the source's "小于0.5").
 std::optional<double> CellNumber(const std::string& text)
 {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || at != end || text.empty())
+    const ParsedNumber<double> parsed = ParseDecimalDouble(text);
+    if (parsed.status != NumberTextStatus::Ok)
         return std::nullopt;
-    return value;
+    return parsed.value;
 }
 
 std::optional<double> RowThickness(const ClearanceCardRow& row)
