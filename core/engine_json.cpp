@@ -530,7 +530,7 @@ std::string MaterialFillsJson(const Calculator& calculator, const MaterialRow& m
         object.Raw("input", std::to_string(fill.input));
         object.Text("symbol", calculator.inputs[fill.input].symbol);
         if (fill.text)
-            object.Text("text", LocalizeDefaultText(*fill.text, format));
+            object.Text("text", MaterialFillText(calculator, fill, format));
         else
             object.Raw("text", "null");
         object.Text("reason", fill.reason);

@@ -200,6 +200,10 @@ CardWindow::CardWindow(ReferenceCard card, QWidget* parent) : QWidget(parent), c
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     for (int r = 0; r < grid.headingRows; ++r)
         table_->resizeRowToContents(r);
+    // A later table's headings wrap as the first table's do.
+    for (const GridCell& cell : grid.cells)
+        if (cell.heading && cell.row >= grid.headingRows && cell.column >= grid.firstValueColumn)
+            table_->resizeRowToContents(cell.row);
     table_->installEventFilter(this);
 
     auto* notes = new QLabel(grid.notes, this);

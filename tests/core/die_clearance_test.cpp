@@ -15,6 +15,7 @@
 #include "catalogue.h"
 #include "clearance_tables.h"
 #include "engine_json.h"
+#include "materials.h"
 #include "test_support.h"
 #include "working_text.h"
 
@@ -256,6 +257,42 @@ TEST(DieClearance, TheVerdictsAreTextInTheSheetAndTheJson)
     const std::string catalogue = CatalogueJson();
     EXPECT_TRUE(Contains(catalogue, R"("symbol":"校核2","caption":"校核2=","default":"满足")"));
     EXPECT_TRUE(Contains(catalogue, R"("cardButton":"间隙表","card":"clearance")"));
+}
+
+// A material fills the group whose heading names its grade, and nothing where
+// none does; the group's text is never localized as a number would be.
+TEST(DieClearance, AMaterialChoosesTheGroupThatNamesIt)
+{
+    const Calculator& calculator = DieClearanceCalculator();
+    EXPECT_TRUE(TakesMaterial(calculator));
+    const std::size_t group = InputIndex("材料组");
+    struct Named {
+        const char* material;
+        const char* group;  // "" where no heading names it
+    };
+    for (const Named& c :
+         {Named{"Q235", "08、10、35、09Mn、Q235"}, Named{"65Mn", "65Mn"},
+          Named{"10", "08、10、35、09Mn、Q235"}, Named{"H62-M", ""}, Named{"304", ""}}) {
+        const MaterialRow* row = FindMaterial(c.material);
+        ASSERT_TRUE(row) << c.material;
+        const std::vector<MaterialFill> fills = MaterialFills(calculator, *row);
+        if (*c.group == '\0') {
+            EXPECT_TRUE(fills.empty()) << c.material;
+            continue;
+        }
+        ASSERT_EQ(fills.size(), 1u) << c.material;
+        EXPECT_EQ(fills[0].input, group);
+        EXPECT_EQ(fills[0].text, std::string(c.group));
+        NumberFormat comma;
+        comma.decimalSeparator = ',';
+        std::vector<std::string> texts = DefaultInputTexts(calculator, comma);
+        texts[group] = "软铝";
+        ApplyMaterial(calculator, *row, texts, comma);
+        EXPECT_EQ(texts[group], c.group);
+        EXPECT_EQ(MaterialStatusText(calculator, *row, texts, comma), "已填入 材料组");
+        texts[group] = "16Mn";
+        EXPECT_EQ(MaterialStatusText(calculator, *row, texts, comma), "已修改：材料组");
+    }
 }
 
 // ReadClearance at a row, between two rows and beyond the table, for both tables.

@@ -159,7 +159,7 @@ void WindowPlacementTest::everyScreenFitsItsDisplayOrScrolls()
         if (scroll) {
             QList<QWidget*> stops;
             for (int i = 0; i < screen->inputCount(); ++i)
-                stops.append(screen->input(i));
+                stops.append(screen->inputControl(i));  // a field or a drop-down
             stops.append(screen->findChild<QPushButton*>("Command1"));
             QCOMPARE(FocusWidget(), stops.front());
             for (QWidget* expected : stops) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Form16: blanking clearance and cutting-edge sizes. The inputs stand in three
-// columns under the catalogue's group captions: the blank (落料), the hole (冲孔)
-// and the clearance (间隙: t, the material group, whose texts are long, Zmin and
-// Zmax). Under the blank's column its results and check, under the hole's its
-// own; the card's button and the exit button close the first column. The diagram
-// stands at the right.
+// Form16: blanking clearance and cutting-edge sizes. The blank's inputs (落料) and
+// the hole's (冲孔) stand side by side under their captions, the clearance's (间隙)
+// under both: t and the material group, whose texts are long, then Zmin and Zmax.
+// Under the blank's column its results and check, under the hole's its own; the
+// card's button and the exit button close the first column. The diagram stands at
+// the right, narrow enough that the card fits beside the fields on a 1024-pixel
+// display.
 
 #include "calculator_screens.h"
 
@@ -12,21 +13,21 @@ namespace tavrisk {
 namespace {
 
 // A field's label stands 800 twips before it.
-constexpr int kColumnLeft[] = {900, 3300, 5700};
+constexpr int kColumnLeft[] = {900, 3300};
 constexpr int kRowPitch = 300;
-constexpr int kCaptionTop = 100;
 constexpr int kFirstRow = 400;
 constexpr int kCaptionHeight = 270;
 constexpr int kGroupWidth = 2800;  // "紫铜、黄铜、软钢（C0.08～0.2）" nearly whole
+constexpr int kClearanceRow = 6;   // after the sides' five rows and a caption's
 constexpr int kResultsGap = 500;
-constexpr int kResultTop = kFirstRow + 4 * kRowPitch + kRowPitch + kResultsGap;
+constexpr int kResultTop = kFirstRow + (kClearanceRow + 1) * kRowPitch + kRowPitch + kResultsGap;
 constexpr int kTableButtonTop = kResultTop + 3 * kRowPitch + 150;
 constexpr int kExitTop = kTableButtonTop + 500;
-static_assert(kExitTop + 400 < 100 + 5775, "the buttons stand beside the drawing");
-constexpr int kDiagramLeft = kColumnLeft[2] + kGroupWidth + 200;
+constexpr int kDiagramLeft = kColumnLeft[1] + kGroupWidth + 200;
 // The drawing at its own size, and the screen as high as it.
 constexpr int kDiagramWidth = 6000;
 constexpr int kDiagramHeight = 5775;
+static_assert(kExitTop + 400 < 100 + kDiagramHeight, "the buttons stand beside the drawing");
 
 FieldPlacement Input(int index, int column, int row, int width = 0)
 {
@@ -41,10 +42,11 @@ std::vector<FieldPlacement> Inputs()
         inputs.push_back(Input(i, 0, i));
     for (int i = 0; i < 5; ++i)  // d, Δd, x2, δ凸2, δ凹2
         inputs.push_back(Input(5 + i, 1, i));
-    inputs.push_back(Input(10, 2, 0));               // t
-    inputs.push_back(Input(11, 2, 1, kGroupWidth));  // 材料组
-    inputs.push_back(Input(12, 2, 2));               // Zmin
-    inputs.push_back(Input(13, 2, 3));               // Zmax
+    // t and the group, then Zmin and Zmax: read left to right, as Tab goes.
+    inputs.push_back(Input(10, 0, kClearanceRow));
+    inputs.push_back(Input(11, 1, kClearanceRow, kGroupWidth));
+    inputs.push_back(Input(12, 0, kClearanceRow + 1));
+    inputs.push_back(Input(13, 1, kClearanceRow + 1));
     return inputs;
 }
 
@@ -58,10 +60,11 @@ std::vector<FieldPlacement> Results()
     return results;
 }
 
-CaptionPlacement Group(int index, int column)
+CaptionPlacement Group(int index, int column, int row)
 {
-    return {QStringLiteral("Label3_%1").arg(index),
-            {kColumnLeft[column] - 800, kCaptionTop, 2300, kCaptionHeight}};
+    return {
+        QStringLiteral("Label3_%1").arg(index),
+        {kColumnLeft[column] - 800, kFirstRow + row * kRowPitch - kRowPitch, 2300, kCaptionHeight}};
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ const ScreenDefinition& DieClearanceScreen()
             .fieldLeft = kColumnLeft[0],
             .inputs = Inputs(),
             .results = Results(),
-            .groupCaptions = {Group(0, 0), Group(1, 1), Group(2, 2)},
+            .groupCaptions = {Group(0, 0, 0), Group(1, 1, 0), Group(2, 0, kClearanceRow)},
             .exitButton = {100, kExitTop, 1600, 400},
             .tableButton = QRect{100, kTableButtonTop, 1600, 400},
             .diagramGeometry = {kDiagramLeft, 100, kDiagramWidth, kDiagramHeight},
