@@ -124,11 +124,11 @@ export function createClearanceCard(currentScreen) {
   const C = CLEARANCE_CARD;
   const groups = C.materialGroups;
   const headings = (card) => [
-    element('tr', {}, [
+    element('tr', { className: 'table-heading' }, [
       cell('th', card.thicknessHeading, { rowSpan: 2, scope: 'col' }),
       ...card.materialGroups.map((group) => cell('th', group, { colSpan: 2, scope: 'colgroup' })),
     ]),
-    element('tr', {}, card.materialGroups.flatMap(() => [cell('th', card.zMinHeading, { scope: 'col' }), cell('th', card.zMaxHeading, { scope: 'col' })])),
+    element('tr', { className: 'table-heading' }, card.materialGroups.flatMap(() => [cell('th', card.zMinHeading, { scope: 'col' }), cell('th', card.zMaxHeading, { scope: 'col' })])),
   ];
   const head = element('thead', {}, headings(C));
   // Every cell that holds a value, as a grid for the arrow keys: its pair is
@@ -160,7 +160,11 @@ export function createClearanceCard(currentScreen) {
     ]),
     ...rowsOf(card),
   ]));
-  const table = element('table', { className: 'card-table clearance-table' }, [head, ...bodies]);
+  // Columns of one width whatever the headings of either table: a thickness, then the values.
+  const columns = element('colgroup', {}, [
+    element('col', { className: 'thickness' }), ...Array.from({ length: 2 * groups.length }, () => element('col', {})),
+  ]);
+  const table = element('table', { className: 'card-table clearance-table' }, [columns, head, ...bodies]);
   const fill = element('button', { type: 'button', className: 'push', text: C.fill, title: C.fillHint, disabled: true });
   const card = cardBox({
     id: 'clearance-card', title: CLEARANCE_CARDS.map((card) => card.title).join('；'), table,

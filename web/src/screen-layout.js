@@ -61,7 +61,8 @@ export function layOutScreen(calculator) {
       const select = choice(definition, id);
       const meaning = element('span', { id: id + '-meaning', hidden: true, text: describe(definition) });
       const label = element('label', { htmlFor: id, className: 'caption' }, captionParts(definition.caption));
-      fields.append(element('div', { className: 'field' }, [label, select, meaning]));
+      // An empty unit cell where the screen has units, so that the rows line up.
+      fields.append(element('div', { className: 'field' }, [label, select, ...(withUnits ? [unitOf(definition)] : []), meaning]));
       return select;
     }
     const input = element('input', {

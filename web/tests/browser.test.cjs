@@ -85,6 +85,8 @@ async function enterAll(page, id, texts) {
     // A drop-down (the clearance's material group) is chosen, not typed.
     if (await page.$eval(`#${id}-input${k + 1}`, (input) => input.tagName === 'SELECT')) {
       await page.selectOption(`#${id}-input${k + 1}`, texts[k]);
+    } else if (texts[k] === '') {
+      await page.keyboard.press('Delete');  // a field left empty on purpose
     } else {
       await page.keyboard.type(texts[k]);
     }
@@ -414,7 +416,8 @@ describe('field meanings and the calculation sheet', () => {
     const { context, page } = await openApp();
     for (const calculator of await calculatorsOf(page)) {
       await openScreen(page, calculator.id);
-      const fields = await page.$$eval(`#screen-${calculator.id} input`, (inputs) => inputs.map((input) => ({
+      // Fields and drop-downs (the clearance's material group) alike.
+      const fields = await page.$$eval(`#screen-${calculator.id} input, #screen-${calculator.id} select.choice-field`, (inputs) => inputs.map((input) => ({
         title: input.title,
         description: input.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '),
       })));

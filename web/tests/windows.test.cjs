@@ -193,14 +193,15 @@ describe('units', () => {
       const id = calculator.id;
       await openScreen(page, id);
       const fields = await page.$$eval(`#screen-${id} .field`, (rows) => rows.map((row) => {
-        const field = row.querySelector('input').getBoundingClientRect();
+        // A field, or a drop-down (the clearance's material group).
+        const field = row.querySelector('input, select').getBoundingClientRect();
         const unit = row.querySelector('.unit');
         const at = unit && unit.getBoundingClientRect();
         return {
           unit: unit ? unit.textContent : null,
           gap: at ? at.left - field.right : null,
           middle: at && at.height > 0 ? Math.abs((at.top + at.bottom) / 2 - (field.top + field.bottom) / 2) : 0,
-          description: row.querySelector('input').title,
+          description: row.querySelector('input, select').title,
         };
       }));
       const table = calculator.screen.resultTable;
@@ -296,15 +297,18 @@ describe('cards', () => {
       assert.ok(inside(cardBox, view), `${label}: the card in the window`);
       assert.ok(inside(await box(fill), view), `${label}: 填入 in view`);
       assert.ok(inside(await box(card.locator('h2')), view), `${label}: the card's title in view`);
-      const fields = await page.locator('#screen-die-clearance .field').evaluateAll((rows) =>
-        rows.map((row) => row.getBoundingClientRect().toJSON()));
-      for (const field of fields) {
+      // The screen may be taller than the window (its twenty fields stand in one
+      // column): each field, scrolled to, is in view and not under the card.
+      for (const row of await page.locator('#screen-die-clearance .field').all()) {
+        await row.scrollIntoViewIfNeeded();
+        const field = await box(row);
         assert.ok(inside(field, view), `${label}: a field of the screen in view`);
-        assert.ok(!overlaps(field, cardBox), `${label}: no field under the card`);
+        assert.ok(!overlaps(field, await box(card)), `${label}: no field under the card`);
       }
-      // The screen's own buttons stay free too.
+      // The screen's own buttons stay free too, as the card opened over the page's top.
+      await page.evaluate(() => window.scrollTo(0, 0));
       for (const button of await page.locator('#screen-die-clearance .screen-buttons button').all()) {
-        assert.ok(!overlaps(await box(button), cardBox), `${label}: "${await button.textContent()}" not under the card`);
+        assert.ok(!overlaps(await box(button), await box(card)), `${label}: "${await button.textContent()}" not under the card`);
       }
       // A pair chosen and filled: Zmin and Zmax change in view beside the card.
       const row = card.locator('tbody tr').nth(10);
@@ -312,7 +316,8 @@ describe('cards', () => {
       await row.locator('td').nth(3).click();
       await fill.click();
       assert.deepEqual(await values(page, '#die-clearance-input13, #die-clearance-input14'), ['0.260', '0.380']);
-      for (const id of ['die-clearance-input6', 'die-clearance-input7']) {
+      for (const id of ['die-clearance-input13', 'die-clearance-input14']) {
+        await page.locator('#' + id).scrollIntoViewIfNeeded();
         assert.ok(inside(await box(page.locator('#' + id)), view), `${label}: ${id} in view after 填入`);
       }
       await context.close();
@@ -354,7 +359,7 @@ describe('warnings', () => {
     await page.locator('#die-clearance-input2').click();
     await settle(page);
     assert.equal(await warned(), 1, 'revisiting the fields brings no warning back');
-    assert.deepEqual(await values(page, '#screen-die-clearance .result-field'), ['', '', '', '', '']);
+    assert.deepEqual(await values(page, '#screen-die-clearance .result-field'), ['', '', '', '', '', '']);
     // A Tab out of a field asks for the results: the warning again, once.
     await page.keyboard.press('Tab');
     assert.equal(await warned(), 2);
@@ -372,7 +377,7 @@ describe('warnings', () => {
     await page.keyboard.type('40');
     await page.keyboard.press('Tab');
     assert.equal(await warned(), 3);
-    assert.deepEqual(await values(page, '#screen-die-clearance .result-field'), ['39.83', '39.73', '10.1', '10.2', '满足']);
+    assert.deepEqual(await values(page, '#screen-die-clearance .result-field'), ['39.83', '39.73', '满足', '10.1', '10.2', '满足']);
     await context.close();
   });
 
