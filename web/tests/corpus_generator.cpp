@@ -213,6 +213,22 @@ int main(int argc, char** argv)
             const int kind = maker.Below(100);
             std::vector<std::string> texts;
             for (const auto& input : calculator->inputs) {
+                // A choice (the clearance's material group): one of its texts or
+                // their ASCII forms, now and then junk.
+                if (input.IsChoice()) {
+                    const auto& choice = input.choices[static_cast<std::size_t>(
+                        maker.Below(static_cast<int>(input.choices.size())))];
+                    texts.push_back(maker.Chance(5)                             ? maker.Junk(format)
+                                    : maker.Chance(30) && !choice.ascii.empty() ? choice.ascii
+                                                                                : choice.text);
+                    continue;
+                }
+                // A field the example leaves empty (a clearance read from its table):
+                // mostly left so.
+                if (input.defaultText.empty() && kind < 70 && !maker.Chance(20)) {
+                    texts.push_back("");
+                    continue;
+                }
                 if (kind < 40 && !maker.Chance(5))
                     texts.push_back(maker.Near(input.defaultText, format));
                 else if (kind < 70 || !maker.Chance(35))
