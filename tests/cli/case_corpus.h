@@ -140,6 +140,17 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         const bool nearExample = random() % 10 < (manyInputs ? 6u : 3u);
         for (const std::size_t column : file.columns) {
             const InputDefinition& input = calculator.inputs[column];
+            // A choice (the clearance's material group) is one of its texts; a
+            // field the example leaves empty (a clearance read from its table) is
+            // mostly left so.
+            if (input.IsChoice()) {
+                texts[column] = input.choices[random() % input.choices.size()].text;
+                continue;
+            }
+            if (input.defaultText.empty() && random() % 4 > 0) {
+                texts[column] = "";
+                continue;
+            }
             if (nearExample && random() % (manyInputs ? 40 : 10) > 0) {
                 // A whole-number example (a count of parts) stays whole here.
                 const bool whole = input.defaultText.find('.') == std::string::npos;

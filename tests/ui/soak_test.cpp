@@ -352,6 +352,8 @@ bool SoakTest::ClickField(bool result)
     const int index = static_cast<int>(Random(static_cast<quint32>(count)));
     QLineEdit* field = result ? static_cast<QLineEdit*>(screen->result(index))
                               : static_cast<QLineEdit*>(screen->input(index));
+    if (!field)  // a drop-down (the clearance's material group): no text to click into
+        return true;
     const QPoint at(static_cast<int>(Random(static_cast<quint32>(field->width()))),
                     static_cast<int>(Random(static_cast<quint32>(field->height()))));
     Log(QStringLiteral("click %1 at %2,%3").arg(Name(field)).arg(at.x()).arg(at.y()));
@@ -422,6 +424,8 @@ bool SoakTest::TypeThenClose()
     auto* field = qobject_cast<InputField*>(QApplication::focusWidget());
     if (!field || ScreenOf(field) != screen) {
         field = screen->input(static_cast<int>(Random(static_cast<quint32>(screen->inputCount()))));
+        if (!field)  // a drop-down, not a field
+            return true;
         Log(QStringLiteral("click %1; ").arg(Name(field)));
         QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
         if (QApplication::focusWidget() != field)
@@ -643,7 +647,8 @@ void SoakTest::WatchNewScreens()
         watched_[k] = true;
         // Connected after the screen's own handler: runs once its Recalculate is done.
         for (int i = 0; i < screen->inputCount(); ++i)
-            connect(screen->input(i), &InputField::left, this, [this, k] { OnRecalculated(k); });
+            if (InputField* field = screen->input(i))  // a drop-down has no left()
+                connect(field, &InputField::left, this, [this, k] { OnRecalculated(k); });
     }
 }
 
@@ -653,7 +658,7 @@ QStringList InputTexts(const CalculatorScreen* screen)
 {
     QStringList texts;
     for (int i = 0; i < screen->inputCount(); ++i)
-        texts.append(screen->input(i)->text());
+        texts.append(screen->inputText(i));  // a field's text or a drop-down's choice
     return texts;
 }
 
@@ -799,7 +804,8 @@ void SoakTest::randomUseKeepsEveryPromise()
         for (QWidget* window : Windows()) {
             if (CalculatorScreen* screen = ScreenOf(window)) {
                 for (int i = 0; i < screen->inputCount(); ++i)
-                    before[screen->input(i)] = screen->input(i)->text();
+                    if (screen->input(i))  // a drop-down holds no typed text
+                        before[screen->input(i)] = screen->input(i)->text();
             }
         }
         for (int k = 0; k < kScreens; ++k) {
@@ -849,12 +855,16 @@ void SoakTest::randomUseKeepsEveryPromise()
             if (!existedBefore[k]) {
                 // A screen opened for the first time shows its worked example.
                 for (int i = 0; i < screen->inputCount() && broken.isEmpty(); ++i) {
+                    // A drop-down shows its default text as it is, a field the
+                    // localized one.
+                    const QString& defaultText = screen->definition().inputs[i].defaultText;
                     const QString expected =
-                        LocalizeDefaultText(screen->definition().inputs[i].defaultText);
-                    if (screen->input(i)->text() != expected)
-                        broken = QStringLiteral("new %1 shows \"%2\" in %3, not \"%4\"")
-                                     .arg(screen->objectName(), screen->input(i)->text(),
-                                          screen->input(i)->objectName(), expected);
+                        screen->input(i) ? LocalizeDefaultText(defaultText) : defaultText;
+                    if (screen->inputText(i) != expected)
+                        broken = QStringLiteral("new %1 shows \"%2\" in input %3, not \"%4\"")
+                                     .arg(screen->objectName(), screen->inputText(i))
+                                     .arg(i + 1)
+                                     .arg(expected);
                 }
             } else if (recalculations_[k] == 0 && ResultTexts(screen) != resultsBefore[k]) {
                 broken =
