@@ -136,7 +136,8 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         // blank) are computed often enough, not only refused.
         // A card of many inputs (a process card) would meet an odd text in almost
         // every row: more of its rows stay near, and nearer.
-        const bool manyInputs = calculator.inputs.size() > 16;
+        // (the clearance's fourteen count as many).
+        const bool manyInputs = calculator.inputs.size() > 12;
         const bool nearExample = random() % 10 < (manyInputs ? 6u : 3u);
         for (const std::size_t column : file.columns) {
             const InputDefinition& input = calculator.inputs[column];

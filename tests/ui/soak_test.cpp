@@ -39,6 +39,7 @@
 #include "calculator_record.h"
 #include "calculator_screen.h"
 #include "card_window.h"
+#include "choice_field.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "number_io.h"
@@ -646,9 +647,12 @@ void SoakTest::WatchNewScreens()
             continue;
         watched_[k] = true;
         // Connected after the screen's own handler: runs once its Recalculate is done.
-        for (int i = 0; i < screen->inputCount(); ++i)
-            if (InputField* field = screen->input(i))  // a drop-down has no left()
+        for (int i = 0; i < screen->inputCount(); ++i) {
+            if (InputField* field = screen->input(i))
                 connect(field, &InputField::left, this, [this, k] { OnRecalculated(k); });
+            else if (ChoiceField* choice = screen->choice(i))  // a drop-down leaves alike
+                connect(choice, &ChoiceField::left, this, [this, k] { OnRecalculated(k); });
+        }
     }
 }
 
