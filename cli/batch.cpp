@@ -396,10 +396,11 @@ std::variant<std::vector<std::size_t>, std::string> BindHeader(const Calculator&
         if (name.empty())
             return "column " + std::to_string(column + 1) + " of the header has no name";
         std::optional<std::size_t> input = FindInput(calculator, name);
-        if (!input && FindRetiredInput(calculator, name)) {
-            if (std::find(inputOfColumn.begin(), inputOfColumn.end(), kRetiredColumn) !=
-                inputOfColumn.end())
-                return "column " + QuotedName(name) + " appears twice in the header";
+        if (const RetiredInput* retired = input ? nullptr : FindRetiredInput(calculator, name)) {
+            for (std::size_t before = 0; before < column; ++before)
+                if (inputOfColumn[before] == kRetiredColumn &&
+                    FindRetiredInput(calculator, TrimBlanks(header.fields[before])) == retired)
+                    return "column " + QuotedName(name) + " appears twice in the header";
             inputOfColumn.push_back(kRetiredColumn);
             namesAnInput = true;
             continue;
@@ -519,8 +520,8 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         std::move(std::get<std::vector<std::size_t>>(bound));
     std::vector<std::string> columnNames;
     std::optional<std::size_t> materialColumn;
-    std::optional<std::size_t> retiredColumn;
-    std::vector<std::size_t> retiredTargets;
+    // Each former input's column and the inputs it sets now.
+    std::vector<std::pair<std::size_t, std::vector<std::size_t>>> retiredColumns;
     // A cell the calculation reads is a number or a material's name, never text
     // over several lines: a record that would hold a line break there was opened by
     // stray quotes, and the reader reads it again line by line.
@@ -532,8 +533,7 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
         if (input == kRetiredColumn) {
             const RetiredInput& retired =
                 *FindRetiredInput(calculator, TrimBlanks(record.fields[column]));
-            retiredColumn = column;
-            retiredTargets = RetiredInputTargets(calculator, retired);
+            retiredColumns.emplace_back(column, RetiredInputTargets(calculator, retired));
             columnNames.push_back(retired.symbol);
             singleLine.push_back(true);
             if (reportNotice)
@@ -592,9 +592,10 @@ BatchSummary RunBatch(const BatchSettings& settings, CsvReader& reader, Buffered
             if (material)
                 ApplyMaterial(calculator, *material, inputTexts, settings.format);
         }
-        if (retiredColumn)
-            for (const std::size_t input : retiredTargets)
-                inputTexts[input].assign(row.fields[*retiredColumn]);
+        // A former input's value first: an input given in its own column wins.
+        for (const auto& [column, targets] : retiredColumns)
+            for (const std::size_t input : targets)
+                inputTexts[input].assign(row.fields[column]);
         for (std::size_t column = 0; column < inputOfColumn.size(); ++column) {
             const std::size_t input = inputOfColumn[column];
             if (input == kMaterialColumn || input == kCarriedColumn || input == kRetiredColumn ||

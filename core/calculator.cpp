@@ -357,6 +357,14 @@ void Recalculation::AdoptNote(const std::string& message)
     outcome_.notes.push_back(message);
 }
 
+void Recalculation::HintInput(std::size_t index, std::string text)
+{
+    if (outcome_.inputHints.size() <= index)
+        outcome_.inputHints.resize(calculator_.inputs.size() > index ? calculator_.inputs.size()
+                                                                     : index + 1);
+    outcome_.inputHints[index] = std::move(text);
+}
+
 std::string Recalculation::Number(float value) const
 {
     return Explaining() ? WorkingNumber(value, format_) : std::string();

@@ -168,6 +168,10 @@ struct RecalculationOutcome {
     // Advice that is no warning: the results stand beside it (an input far
     // outside the range its handbook gives). Kept with or without the working.
     std::vector<std::string> notes;
+    // What an input left empty stands for in this run, by input (empty where
+    // nothing): the clearance table's Zmin for the thickness and material given.
+    // The screens show it greyed in the empty field; a guard does not clear it.
+    std::vector<std::string> inputHints{};
 };
 
 // One run of a calculator's Recalculate. The calculator's steps call Write, Warn
@@ -235,6 +239,8 @@ public:
     // A note of a calculator run on this run's behalf, whose step is already in the
     // working: it joins the outcome's notes once.
     void AdoptNote(const std::string& message);
+    // What input `index` stands for when it is left empty (RecalculationOutcome::inputHints).
+    void HintInput(std::size_t index, std::string text);
 
     // What a run on this run's behalf needs: the texts as typed, the number format
     // and whether the working is kept.

@@ -182,9 +182,15 @@ struct ClearanceCard {
     // then its Zmax): the screen that opened the card takes each value into its input
     // of that symbol.
     std::vector<std::string> fills;
+    // What an empty cell means, for the messages of a lookup that meets one.
+    std::string emptyCell = "出处此格为空";
 };
 
 const ClearanceCard& BlankingClearanceCard();
+// 表2-9, the electrical and instrument trades' clearances, from the same source
+// (core/clearance_tables.cpp); and both tables in the order the card shows them.
+const ClearanceCard& InstrumentClearanceCard();
+const std::vector<const ClearanceCard*>& ClearanceCards();
 
 // The fixed texts of a calculation sheet, in whatever medium it is shown.
 struct SheetTexts {

@@ -174,9 +174,8 @@ void AppendCard(std::string& json)
     object.Text("exit", card.exitCaption);
 }
 
-void AppendClearanceCard(std::string& json)
+void AppendClearanceCard(std::string& json, const ClearanceCard& card = BlankingClearanceCard())
 {
-    const ClearanceCard& card = BlankingClearanceCard();
     JsonObject object(json);
     const auto appendTexts = [&](std::string_view name, const std::vector<std::string>& list) {
         AppendArray(object.Name(name), list,
@@ -297,6 +296,8 @@ std::string CatalogueJson(const NumberFormat& format)
         AppendMenu(object.Name("menu"));
         AppendCard(object.Name("flangingCard"));
         AppendClearanceCard(object.Name("clearanceCard"));
+        AppendArray(object.Name("clearanceCards"), ClearanceCards(),
+                    [&](const ClearanceCard* card) { AppendClearanceCard(json, *card); });
         AppendSheetTexts(object.Name("sheet"));
         AppendShopTexts(object.Name("shopData"));
     }
@@ -338,6 +339,13 @@ std::string OutcomeJson(const Calculator& calculator, const std::vector<std::str
             object.Raw("warning", "null");
         AppendArray(object.Name("notes"), outcome.notes,
                     [&](const std::string& note) { AppendJsonString(json, note); });
+        if (!outcome.inputHints.empty()) {
+            JsonObject hints(object.Name("inputHints"));
+            for (std::size_t i = 0; i < calculator.inputs.size() && i < outcome.inputHints.size();
+                 ++i)
+                if (!outcome.inputHints[i].empty())
+                    hints.Text(calculator.inputs[i].symbol, outcome.inputHints[i]);
+        }
         if (parts.working || parts.sheetMadeAt) {
             AppendArray(object.Name("working"), outcome.working,
                         [&](const WorkingStep& step) { AppendStep(json, calculator, step); });
@@ -524,7 +532,7 @@ std::string MaterialFillsJson(const Calculator& calculator, const MaterialRow& m
         object.Raw("input", std::to_string(fill.input));
         object.Text("symbol", calculator.inputs[fill.input].symbol);
         if (fill.text)
-            object.Text("text", LocalizeDefaultText(*fill.text, format));
+            object.Text("text", MaterialFillText(calculator, fill, format));
         else
             object.Raw("text", "null");
         object.Text("reason", fill.reason);

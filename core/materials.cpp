@@ -253,13 +253,61 @@ std::string MaterialValueText(const MaterialValue& value)
     return text + "）";
 }
 
+namespace {
+
+// The clearance tables' material group (材料组), a choice whose texts are the
+// tables' column headings: "08、10、35、09Mn、Q235", "紫铜、黄铜、软钢（C0.08～0.2）".
+constexpr std::string_view kGroupSymbol = "材料组";
+
+// The grades a heading names: its items between "、", a bracket after the last
+// one dropped ("软钢（C0.08～0.2）" is 软钢).
+std::vector<std::string> HeadingGrades(const std::string& heading)
+{
+    std::vector<std::string> grades;
+    std::size_t start = 0;
+    while (start <= heading.size()) {
+        std::size_t end = heading.find("、", start);
+        if (end == std::string::npos)
+            end = heading.size();
+        std::string item = heading.substr(start, end - start);
+        for (const char* bracket : {"（", "("})
+            if (const std::size_t open = item.find(bracket); open != std::string::npos)
+                item.resize(open);
+        if (!item.empty())
+            grades.push_back(item);
+        start = end + std::string_view("、").size();
+    }
+    return grades;
+}
+
+// The group whose heading names the material's grade, as a fill; none where no
+// heading names it (the group then stays as chosen).
+std::optional<MaterialFill> GroupFill(std::size_t index, const InputDefinition& input,
+                                      const MaterialRow& material)
+{
+    const std::string key = MaterialKey(material.grade);
+    for (const InputChoice& choice : input.choices)
+        for (const std::string& grade : HeadingGrades(choice.text))
+            if (!key.empty() && MaterialKey(grade) == key)
+                return MaterialFill{.input = index,
+                                    .text = choice.text,
+                                    .reason = std::string(kGroupSymbol) + " 取“" + choice.text +
+                                              "”：间隙表的这一列列出 " + material.grade};
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<MaterialFill> MaterialFills(const Calculator& calculator, const MaterialRow& material)
 {
     std::vector<MaterialFill> fills;
     for (std::size_t i = 0; i < calculator.inputs.size(); ++i) {
-        const std::string& symbol = calculator.inputs[i].symbol;
-        if (const FillRule* rule = RuleFor(symbol))
-            fills.push_back(Fill(i, symbol, rule->take, material));
+        const InputDefinition& input = calculator.inputs[i];
+        if (const FillRule* rule = RuleFor(input.symbol))
+            fills.push_back(Fill(i, input.symbol, rule->take, material));
+        else if (input.symbol == kGroupSymbol && input.IsChoice())
+            if (std::optional<MaterialFill> group = GroupFill(i, input, material))
+                fills.push_back(std::move(*group));
     }
     return fills;
 }
@@ -267,9 +315,19 @@ std::vector<MaterialFill> MaterialFills(const Calculator& calculator, const Mate
 bool TakesMaterial(const Calculator& calculator)
 {
     for (const InputDefinition& input : calculator.inputs)
-        if (RuleFor(input.symbol))
+        if (RuleFor(input.symbol) || (input.symbol == kGroupSymbol && input.IsChoice()))
             return true;
     return false;
+}
+
+std::string MaterialFillText(const Calculator& calculator, const MaterialFill& fill,
+                             const NumberFormat& format)
+{
+    if (!fill.text)
+        return {};
+    const bool choice =
+        fill.input < calculator.inputs.size() && calculator.inputs[fill.input].IsChoice();
+    return choice ? *fill.text : LocalizeDefaultText(*fill.text, format);
 }
 
 void ApplyMaterial(const Calculator& calculator, const MaterialRow& material,
@@ -277,7 +335,7 @@ void ApplyMaterial(const Calculator& calculator, const MaterialRow& material,
 {
     for (const MaterialFill& fill : MaterialFills(calculator, material))
         if (fill.input < inputTexts.size())
-            inputTexts[fill.input] = fill.text ? LocalizeDefaultText(*fill.text, format) : "";
+            inputTexts[fill.input] = MaterialFillText(calculator, fill, format);
 }
 
 std::optional<std::string> MaterialWaitingWarning(const Calculator& calculator,
@@ -307,7 +365,7 @@ std::string MaterialStatusText(const Calculator& calculator, const MaterialRow& 
         if (!fill.text)
             add(Blank(text) ? waiting : typed,
                 Blank(text) ? symbol + "（" + fill.why + "）" : symbol);
-        else if (text != LocalizeDefaultText(*fill.text, format))
+        else if (text != MaterialFillText(calculator, fill, format))
             add(modified, symbol);
         else
             add(filled, symbol);
@@ -337,7 +395,7 @@ WorkingStep MaterialWorkingStep(const Calculator& calculator, const MaterialRow&
                 explanation += "；按输入的“" + inputTexts[fill.input] + "”计算";
             continue;
         }
-        const std::string filled = LocalizeDefaultText(*fill.text, format);
+        const std::string filled = MaterialFillText(calculator, fill, format);
         if (inputTexts[fill.input] != filled)
             explanation += "；" + MaterialTableTexts().modified + "：按输入的“" +
                            inputTexts[fill.input] + "”计算";

@@ -120,7 +120,12 @@ struct MaterialFill {
 // The fills of every input of the calculator that the table knows; empty when the
 // calculator has none of σb, τ, σs, E.
 std::vector<MaterialFill> MaterialFills(const Calculator& calculator, const MaterialRow& material);
+// Besides the strengths, the clearance calculator's material group (材料组) is
+// filled where one of its column headings names the material's grade.
 bool TakesMaterial(const Calculator& calculator);
+// A fill's text as its field shows it: a number in `format`, a choice as it is.
+std::string MaterialFillText(const Calculator& calculator, const MaterialFill& fill,
+                             const NumberFormat& format = {});
 
 // The step of the working that names the material, its source and, per input,
 // the value taken and why; an input whose text differs from the value filled is

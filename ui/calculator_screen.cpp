@@ -153,6 +153,13 @@ CalculatorScreen::CalculatorScreen(const ScreenDefinition& definition, QWidget* 
         if (presses && !presses->presses.empty())
             ShowPressesAnew();
     }
+    // A worked example with a field left empty on purpose (the clearance, read
+    // from its table) shows from the start what that field stands for.
+    for (const InputDefinition& input : definition.calculator->inputs)
+        if (input.mayStayEmpty && input.defaultText.empty()) {
+            ShowInputHints(ShownOutcome(RunNow(WorkingRecord::Skip).outcome).inputHints);
+            break;
+        }
 
     // Initialize: the worked example in Text1 is ready to be overtyped.
     inputControl(0)->setFocus(Qt::OtherFocusReason);
@@ -191,7 +198,8 @@ ChoiceField* CalculatorScreen::BuildChoice(const FieldDefinition& field)
     // Where a field would stand, at least as wide as a field and as wide as its
     // longest text needs (落料拉深复合), so that the choice made reads whole; the
     // list opens as wide as its longest text.
-    const QRect box = TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight);
+    const QRect box =
+        TwipsRect(field.left, field.top, field.width > 0 ? field.width : kFieldWidth, kFieldHeight);
     choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const int wide = std::max(box.width(), choice->sizeHint().width());
     choice->setGeometry(box.x(), box.y(), wide, box.height());
@@ -229,7 +237,8 @@ void CalculatorScreen::BuildField(const FieldDefinition& field, QWidget* box)
     const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
     lineEdit->setToolTip(meaning);
     lineEdit->setAccessibleDescription(meaning);
-    box->setGeometry(TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight));
+    box->setGeometry(TwipsRect(field.left, field.top, field.width > 0 ? field.width : kFieldWidth,
+                               kFieldHeight));
 
     // The unit right beside the field, as an engineer writes it after the value.
     if (!field.unit.isEmpty()) {
@@ -269,6 +278,7 @@ void CalculatorScreen::ShowPressesAnew()
 
 void CalculatorScreen::WriteResults(const ScreenOutcome& outcome)
 {
+    ShowInputHints(outcome.inputHints);
     for (std::size_t i = 0; i < results_.size(); ++i) {
         // An unchanged result is not written again: nothing to tell anyone.
         ResultField* field = results_[i];
@@ -295,6 +305,20 @@ bool CalculatorScreen::ShowOutcome(const SheetContent& content, bool followingSh
         return false;
     ShowWarning(*outcome.warning, this);
     return true;
+}
+
+void CalculatorScreen::ShowInputHints(const QStringList& hints)
+{
+    // What an empty field stands for in this run (the clearance table's Zmin),
+    // greyed in the field; a typed text hides it.
+    for (std::size_t i = 0; i < inputs_.size(); ++i)
+        if (InputField* field = inputs_[i]) {
+            const QString hint = static_cast<qsizetype>(i) < hints.size()
+                                     ? hints[static_cast<qsizetype>(i)]
+                                     : QString();
+            if (field->placeholderText() != hint)
+                field->setPlaceholderText(hint);
+        }
 }
 
 void CalculatorScreen::OnInputLeft(int index, Qt::FocusReason reason)

@@ -154,6 +154,8 @@ private:
     void OnInputLeft(int index, Qt::FocusReason reason);
     // The label of a field or a drop-down, beside it and its buddy.
     void BuildLabel(const FieldDefinition& field, QWidget* box);
+    // Greys into each empty input field what it stands for in the last run.
+    void ShowInputHints(const QStringList& hints);
     // Builds the drop-down of a choice input, placed and labelled as a field.
     ChoiceField* BuildChoice(const FieldDefinition& field);
     // Selects input `index`'s whole text for overtyping (a drop-down has none).

@@ -16,6 +16,7 @@
 
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "choice_field.h"
 #include "input_field.h"
 #include "materials.h"
 #include "number_io.h"
@@ -196,8 +197,12 @@ void CalculatorScreen::OnMaterialChosen(int index)
     // the worked example or from the material before would be taken for this one's.
     for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
         InputField* field = input(static_cast<int>(fill.input));
-        if (!field)  // the table fills numbers, never a choice
+        if (!field) {
+            // A choice the material names (the clearance's material group): chosen.
+            if (ChoiceField* group = choice(static_cast<int>(fill.input)); group && fill.text)
+                group->setCurrentIndex(std::max(0, group->findText(Text(*fill.text))));
             continue;
+        }
         field->setText(fill.text ? LocalizeDefaultText(Text(*fill.text)) : QString());
         field->setCursorPosition(0);
     }

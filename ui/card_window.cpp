@@ -57,6 +57,9 @@ struct CardGrid {
     QString exitCaption{};
 };
 
+// Marks a heading cell that stands among the values.
+constexpr int kHeadingRole = Qt::UserRole + 1;
+
 CardGrid FlangingGrid()
 {
     const FlangingCard& card = FlangingCoefficientCard();
@@ -83,43 +86,60 @@ CardGrid FlangingGrid()
     return grid;
 }
 
+// Both clearance tables on one card, one under the other: 表2-8, then 表2-9 under
+// its own title row and headings. Their columns line up (a thickness, then a
+// Zmin and a Zmax per group).
 CardGrid ClearanceGrid()
 {
-    const ClearanceCard& card = BlankingClearanceCard();
+    const ClearanceCard& first = BlankingClearanceCard();
+    QStringList titles;
+    QString notes;
+    for (const ClearanceCard* card : ClearanceCards()) {
+        titles.append(Text(card->title));
+        notes += (notes.isEmpty() ? QString() : QStringLiteral("\n")) + Text(card->note) +
+                 QLatin1Char('\n') + Text(card->source);
+    }
     CardGrid grid{.objectName = QStringLiteral("Form15"),
                   .exitObjectName = QStringLiteral("Command1"),
-                  .title = Text(card.title),
+                  .title = titles.join(QStringLiteral("；")),
                   .headingRows = 2,
                   .firstValueColumn = 1,
-                  .notes = Text(card.note) + QLatin1Char('\n') + Text(card.source),
-                  .fillCaption = Text(card.fillCaption),
-                  .fillHint = Text(card.fillHint),
-                  .exitCaption = Text(card.exitCaption)};
-    for (const std::string& symbol : card.fills)
+                  .notes = notes,
+                  .fillCaption = Text(first.fillCaption),
+                  .fillHint = Text(first.fillHint),
+                  .exitCaption = Text(first.exitCaption)};
+    for (const std::string& symbol : first.fills)
         grid.fills.append(Text(symbol));
-    const int perGroup = static_cast<int>(card.fills.size());
-    const int groups = static_cast<int>(card.materialGroups.size());
+    const int perGroup = static_cast<int>(first.fills.size());
+    const int groups = static_cast<int>(first.materialGroups.size());
     grid.columnWidths.assign(static_cast<std::size_t>(1 + perGroup * groups), 780);
     grid.columnWidths.front() = 1000;
-    grid.cells.push_back({0, 0, Text(card.thicknessHeading), true, 2, 1});
-    for (int g = 0; g < groups; ++g) {
-        const int column = 1 + perGroup * g;
-        grid.cells.push_back(
-            {0, column, Text(card.materialGroups[static_cast<std::size_t>(g)]), true, 1, perGroup});
-        grid.cells.push_back({1, column, Text(card.zMinHeading), true});
-        grid.cells.push_back({1, column + 1, Text(card.zMaxHeading), true});
-    }
-    int row = grid.headingRows;
-    for (const ClearanceCardRow& source : card.rows) {
-        grid.cells.push_back({row, 0, Localized(source.thickness), true});
-        if (!source.acrossGroups.empty()) {
-            grid.cells.push_back({row, 1, Text(source.acrossGroups), false, 1, perGroup * groups});
-        } else {
-            for (std::size_t c = 0; c < source.clearances.size(); ++c)
-                grid.cells.push_back(
-                    {row, 1 + static_cast<int>(c), Localized(source.clearances[c])});
+    int row = 0;
+    for (const ClearanceCard* card : ClearanceCards()) {
+        if (row > 0)  // the later table's title, across the card
+            grid.cells.push_back({row++, 0, Text(card->title), true, 1, 1 + perGroup * groups});
+        grid.cells.push_back({row, 0, Text(card->thicknessHeading), true, 2, 1});
+        for (int g = 0; g < groups && g < static_cast<int>(card->materialGroups.size()); ++g) {
+            const int column = 1 + perGroup * g;
+            grid.cells.push_back({row, column,
+                                  Text(card->materialGroups[static_cast<std::size_t>(g)]), true, 1,
+                                  perGroup});
+            grid.cells.push_back({row + 1, column, Text(card->zMinHeading), true});
+            grid.cells.push_back({row + 1, column + 1, Text(card->zMaxHeading), true});
         }
-        ++row;
+        row += 2;
+        for (const ClearanceCardRow& source : card->rows) {
+            grid.cells.push_back({row, 0, Localized(source.thickness), true});
+            if (!source.acrossGroups.empty()) {
+                grid.cells.push_back(
+                    {row, 1, Text(source.acrossGroups), false, 1, perGroup * groups});
+            } else {
+                for (std::size_t c = 0; c < source.clearances.size(); ++c)
+                    grid.cells.push_back(
+                        {row, 1 + static_cast<int>(c), Localized(source.clearances[c])});
+            }
+            ++row;
+        }
     }
     return grid;
 }
@@ -158,7 +178,13 @@ CardWindow::CardWindow(ReferenceCard card, QWidget* parent) : QWidget(parent), c
         auto* item = new QTableWidgetItem(cell.text);
         const bool rowHeading = cell.row >= grid.headingRows && cell.column < grid.firstValueColumn;
         item->setTextAlignment(rowHeading ? grid.rowHeadingAlignment : Qt::AlignCenter);
-        if (cell.heading && cell.row < grid.headingRows) {
+        if (cell.heading && cell.column >= grid.firstValueColumn) {
+            // A heading among the values (a later table's): bold, and no value to fill.
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+            item->setData(kHeadingRole, true);
+        } else if (cell.heading && cell.row < grid.headingRows) {
             QFont font = item->font();
             font.setBold(true);
             item->setFont(font);
@@ -174,6 +200,10 @@ CardWindow::CardWindow(ReferenceCard card, QWidget* parent) : QWidget(parent), c
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     for (int r = 0; r < grid.headingRows; ++r)
         table_->resizeRowToContents(r);
+    // A later table's headings wrap as the first table's do.
+    for (const GridCell& cell : grid.cells)
+        if (cell.heading && cell.row >= grid.headingRows && cell.column >= grid.firstValueColumn)
+            table_->resizeRowToContents(cell.row);
     table_->installEventFilter(this);
 
     auto* notes = new QLabel(grid.notes, this);
@@ -250,7 +280,8 @@ QStringList CardWindow::ChosenValues() const
         const QTableWidgetItem* item = table_->item(row, c);
         // A text across every group ("极小间隙") is no group's value, nor is an
         // empty cell: such a group fills nothing.
-        if (!item || item->text().isEmpty() || table_->columnSpan(row, c) != 1)
+        if (!item || item->text().isEmpty() || table_->columnSpan(row, c) != 1 ||
+            item->data(kHeadingRole).toBool())
             return {};
         values.append(item->text());
     }

@@ -33,7 +33,8 @@ FieldDefinition Field(const EngineField& field, const FieldPlacement& placement,
             .left = placement.left < 0 ? fieldLeft : placement.left,
             .labelText = labelText,
             .unit = QString::fromStdString(field.unit),
-            .choices = choices};
+            .choices = choices,
+            .width = placement.width};
 }
 
 // A column heading of a result table with the unit of its column, as tables

@@ -27,6 +27,7 @@ struct FieldPlacement {
     QString labelObjectName;  // "Label1_0" for Label1(0), "Label2" ...; empty: no label
     int top;                  // twips
     int left = -1;            // twips; -1: the layout's fieldLeft
+    int width = 0;            // twips; 0: a field's usual width (a choice with long texts: more)
 };
 
 // Where a result table's column heading stands; its text comes from the catalogue.
@@ -81,6 +82,7 @@ struct FieldDefinition {
     // A choice input's texts, in order: the screen shows a drop-down of them in
     // place of a field. Empty for every other field.
     QStringList choices{};
+    int width = 0;  // twips; 0: a field's usual width
 };
 
 // A whole screen: the layout joined with its calculator's fields.

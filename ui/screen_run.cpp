@@ -39,6 +39,8 @@ ScreenOutcome ShownOutcome(const RecalculationOutcome& outcome)
         shown.resultTexts.append(QString::fromStdString(text));
     if (outcome.warning)
         shown.warning = QString::fromStdString(*outcome.warning);
+    for (const std::string& hint : outcome.inputHints)
+        shown.inputHints.append(QString::fromStdString(hint));
     return shown;
 }
 

@@ -21,6 +21,7 @@ namespace tavrisk {
 struct ScreenOutcome {
     QStringList resultTexts;  // one per result field; empty where nothing was written
     std::optional<QString> warning;
+    QStringList inputHints;  // what an empty input stands for, by input; may be shorter
 };
 
 ScreenOutcome RunScreen(const ScreenDefinition& screen, const QStringList& inputTexts,

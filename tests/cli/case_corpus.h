@@ -144,13 +144,25 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         // blank) are computed often enough, not only refused.
         // A card of many inputs (a process card) would meet an odd text in almost
         // every row: more of its rows stay near, and nearer.
-        const bool manyInputs = calculator.inputs.size() > 16;
+        // (the clearance's fourteen count as many).
+        const bool manyInputs = calculator.inputs.size() > 12;
         const bool nearExample = random() % 10 < (manyInputs ? 6u : 3u);
         for (const std::size_t column : file.columns) {
             const InputDefinition& input = calculator.inputs[column];
-            if (nearExample && input.IsChoice()) {
-                texts[column] = input.defaultText;  // a choice near its example is the example
-            } else if (nearExample && random() % (manyInputs ? 40 : 10) > 0) {
+            // A choice (a material group, the first operation) is one of its texts
+            // near the example, else at times a text that is none of them; a field
+            // the example leaves empty (a clearance read from its table) is mostly
+            // left so.
+            if (input.IsChoice()) {
+                texts[column] = nearExample ? input.choices[random() % input.choices.size()].text
+                                            : CorpusInputText(random, input, layout.decimalComma);
+                continue;
+            }
+            if (input.defaultText.empty() && random() % 4 > 0) {
+                texts[column] = "";
+                continue;
+            }
+            if (nearExample && random() % (manyInputs ? 40 : 10) > 0) {
                 // A whole-number example (a count of parts) stays whole here.
                 const bool whole = input.defaultText.find('.') == std::string::npos;
                 const double factor =

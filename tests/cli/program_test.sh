@@ -69,7 +69,7 @@ worked_examples=(
   "drawn-flange|h = 3.7843|h1 = 8.2157|d0 = 15.0"
   "springback|Rp = 8.4588|ap = 35.9626"
   "blanking-force|F = 74.88|F卸 = 3.37|F推 = 20.592|F顶 = 4.493|F总a = 95.472|F总b = 98.842|F总c = 82.742"
-  "die-clearance|D凹 = 39.83|D凸 = 39.73|d凸 = 10.1|d凹 = 10.2|校核 = 满足"
+  "die-clearance|D凹 = 39.83|D凸 = 39.73|校核1 = 满足|d凸 = 10.1|d凹 = 10.2|校核2 = 满足"
   "bending-force|FV = 3.12|FU = 3.64"
   "drawing-force|F = 55.292|FQ = 11.339|F总 = 66.631|m = 0.55"
 )
@@ -224,7 +224,7 @@ for calculator in calculators:
     assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:
-        # A choice input (the process card's 首工序) adds its choices.
+        # A choice input (the card's 首工序, the clearance's material group) adds its choices.
         assert set(i) - {"choices"} == {"symbol", "ascii", "caption", "default", "meaning", "unit"}, i
         assert i["ascii"].isascii() and i["ascii"], i
         if "choices" in i:
@@ -257,10 +257,11 @@ assert len(catalogue["flangingCard"]["rows"]) == 10 and catalogue["sheet"]["butt
 assert by_id["die-clearance"]["screen"]["cardButton"] == "间隙表", by_id["die-clearance"]["screen"]
 assert by_id["die-clearance"]["screen"]["card"] == "clearance", by_id["die-clearance"]["screen"]
 assert [c["screen"]["card"] for c in calculators[4:6]] == ["flanging", "flanging"]
-verdict = {r["symbol"]: r for r in by_id["die-clearance"]["results"]}["校核"]
+verdict = {r["symbol"]: r for r in by_id["die-clearance"]["results"]}["校核1"]
 assert verdict["decimals"] is None and verdict["default"] == "满足", verdict
 clearances = catalogue["clearanceCard"]
 assert clearances["title"] == "表2-8 汽车拖拉机行业常用冲裁间隙值 Z", clearances
+assert [c["title"] for c in catalogue["clearanceCards"]] == [clearances["title"], "表2-9 电器仪表行业常用冲裁间隙值 Z"]
 assert "https://m.wenke99.com/p-2162483.html" in clearances["source"], clearances
 assert clearances["rows"][6] == {"thickness": "1.0", "acrossGroups": "",
                                  "clearances": ["0.100", "0.140", "0.100", "0.140", "0.100", "0.140", "0.090", "0.126"]}

@@ -96,9 +96,8 @@ void MaterialChoiceTest::everyRowFillsTheTablesValues()
         CalculatorScreen* screen = Open(menu);
         QVERIFY(screen);
         const Calculator& calculator = *screen->definition().calculator;
-        bool takes = false;
-        for (const InputDefinition& input : calculator.inputs)
-            takes = takes || Takes(input.symbol);
+        // The strengths, or the clearance's material group.
+        const bool takes = TakesMaterial(calculator);
         QCOMPARE(screen->materialChoice() != nullptr, takes);
         if (!takes) {
             QTest::mouseClick(screen->findChild<QWidget*>("Command1"), Qt::LeftButton);
@@ -129,6 +128,16 @@ void MaterialChoiceTest::everyRowFillsTheTablesValues()
             bool emptied = false;
             for (int i = 0; i < screen->inputCount(); ++i) {
                 const std::string& symbol = calculator.inputs[static_cast<std::size_t>(i)].symbol;
+                if (!screen->input(i)) {
+                    // A choice (the clearance's material group): the group whose
+                    // heading names the row's grade, else as it was.
+                    QString expected = before[i];
+                    for (const MaterialFill& fill : MaterialFills(calculator, row))
+                        if (static_cast<int>(fill.input) == i && fill.text)
+                            expected = QString::fromStdString(*fill.text);
+                    QCOMPARE(screen->inputText(i), expected);
+                    continue;
+                }
                 const QString expected = Takes(symbol) ? Expected(row, symbol) : before[i];
                 emptied = emptied || (Takes(symbol) && expected.isEmpty());
                 QVERIFY2(screen->inputText(i) == expected,

@@ -31,6 +31,7 @@
 #include "calculator_screen.h"
 #include "card_window.h"
 #include "catalogue.h"
+#include "choice_field.h"
 #include "help_window.h"
 #include "input_field.h"
 #include "main_menu.h"
@@ -82,6 +83,7 @@ private slots:
     void pressDiagramsDrawWhatTheySay();
     void clearanceCardShowsItsSourceAndFillsTheScreen();
     void clearanceCardWorksFromTheKeyboardAndBelongsToItsScreen();
+    void dieClearanceWorksBothSidesFromTheTable();
 
 private:
     QLineEdit* Field(CalculatorScreen* screen, int number) const
@@ -387,7 +389,8 @@ void ScreensTest::everyFieldSaysWhatItMeans()
     QVERIFY(screen);
     const int fields = screen->inputCount() + screen->resultCount();
     for (int number = 1; number <= fields; ++number) {
-        // A field, or the drop-down of a choice input (the card's 首工序).
+        // A field, or the drop-down of a choice input (the card's 首工序, the clearance's material
+        // group).
         QWidget* field = screen->findChild<QWidget*>(QString("Text%1").arg(number));
         QVERIFY(field);
         const QString meaning = field->toolTip();
@@ -902,8 +905,9 @@ void ScreensTest::pressScreensShowEachFieldsUnit_data()
                             << QStringList{"mm", "mm", "MPa", "", "", "", "", "",
                                            kN,   kN,   kN,    kN, kN, kN, kN};
     QTest::newRow("Form16") << MenuIndex("die-clearance")
-                            << QStringList{"mm", "mm", "mm", "mm", "",   "mm", "mm",
-                                           "mm", "mm", "mm", "mm", "mm", "mm", ""};
+                            << QStringList{"mm", "mm", "",   "mm", "mm", "mm", "mm",
+                                           "",   "mm", "mm", "mm", "",   "mm", "mm",
+                                           "mm", "mm", "",   "mm", "mm", ""};
     QTest::newRow("Form11") << MenuIndex("bending-force")
                             << QStringList{"mm", "mm", "mm", "MPa", "", kN, kN};
     QTest::newRow("Form12") << MenuIndex("drawing-force")
@@ -928,7 +932,9 @@ void ScreensTest::pressScreensShowEachFieldsUnit()
             shown << label->objectName();
     int expected = 0;
     for (int i = 0; i < units.size(); ++i) {
-        QLineEdit* field = Field(screen, i + 1);
+        QWidget* field = i < screen->inputCount() && screen->choice(i)
+                             ? static_cast<QWidget*>(screen->choice(i))
+                             : Field(screen, i + 1);
         QVERIFY(field);
         auto* unit = screen->findChild<QLabel*>(QStringLiteral("Unit%1").arg(i + 1));
         if (units[i].isEmpty()) {
@@ -1009,9 +1015,11 @@ void ScreensTest::clearanceCardShowsItsSourceAndFillsTheScreen()
     QVERIFY(card);
     QVERIFY(QTest::qWaitForWindowActive(card));
     QVERIFY(!shell_->coefficientCard());  // not the flanging card
-    QCOMPARE(card->windowTitle(), QString("表2-8 汽车拖拉机行业常用冲裁间隙值 Z"));
+    QCOMPARE(card->windowTitle(),
+             QString("表2-8 汽车拖拉机行业常用冲裁间隙值 Z；表2-9 电器仪表行业常用冲裁间隙值 Z"));
     auto* note = card->findChild<QLabel*>("Label1");
     QVERIFY(note && note->text().contains("https://m.wenke99.com/p-2162483.html"));
+    QVERIFY(note->text().contains("https://www.renrendoc.com/p-61486584.html"));
     QTableWidget* table = card->table();
     QCOMPARE(table->item(0, 1)->text(), QString("08、10、35、09Mn、Q235"));
     QCOMPARE(table->item(1, 2)->text(), QString("Zmax"));
@@ -1026,10 +1034,33 @@ void ScreensTest::clearanceCardShowsItsSourceAndFillsTheScreen()
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, zMax16Mn.center());
     QVERIFY(fill->isEnabled());
     QTest::mouseClick(fill, Qt::LeftButton);
-    QCOMPARE(Field(screen, 6)->text(), QString("0.260"));
-    QCOMPARE(Field(screen, 7)->text(), QString("0.380"));
-    QCOMPARE(Field(screen, 11)->text(), QString("39.57"));  // D凸 = 39.83 - 0.26
-    QCOMPARE(Field(screen, 14)->text(), QString("满足"));
+    QCOMPARE(Field(screen, 13)->text(), QString("0.260"));
+    QCOMPARE(Field(screen, 14)->text(), QString("0.380"));
+    QCOMPARE(Field(screen, 16)->text(), QString("39.57"));  // D凸 = 39.83 - 0.26
+    QCOMPARE(Field(screen, 17)->text(), QString("满足"));
+    // 表2-9 under 表2-8, under its own title and headings: 紫铜、黄铜、软钢 at 1.0 mm.
+    const int instruments = 2 + 22;
+    QCOMPARE(table->item(instruments, 0)->text(), QString("表2-9 电器仪表行业常用冲裁间隙值 Z"));
+    QCOMPARE(table->item(instruments + 1, 3)->text(), QString("紫铜、黄铜、软钢（C0.08～0.2）"));
+    const int copperRow = instruments + 3 + 8;
+    QCOMPARE(table->item(copperRow, 0)->text(), QString("1.0"));
+    table->scrollToItem(table->item(copperRow, 4));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(copperRow, 4)).center());
+    QVERIFY(fill->isEnabled());
+    QTest::mouseClick(fill, Qt::LeftButton);
+    QCOMPARE(Field(screen, 13)->text(), QString("0.050"));
+    QCOMPARE(Field(screen, 14)->text(), QString("0.070"));
+    QCOMPARE(Field(screen, 16)->text(), QString("39.78"));
+    // A heading among the values, and 硬钢's Zmax that the copies lack, fill nothing.
+    for (const QTableWidgetItem* nothing :
+         {table->item(instruments + 2, 4), table->item(instruments + 3, 7)}) {
+        table->scrollToItem(nothing);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualItemRect(nothing).center());
+        QVERIFY(!fill->isEnabled());
+    }
+    table->scrollToTop();
     // A cell the source leaves empty, and the row across the groups, fill nothing.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                       table->visualItemRect(table->item(row, 8)).center());
@@ -1066,17 +1097,17 @@ void ScreensTest::clearanceCardWorksFromTheKeyboardAndBelongsToItsScreen()
         QTest::keyClick(table, Qt::Key_Right);
     QCOMPARE(table->currentColumn(), 3);
     QTest::keyClick(table, Qt::Key_Return);
-    QCOMPARE(Field(screen, 6)->text(), QString("0.260"));
-    QCOMPARE(Field(screen, 7)->text(), QString("0.380"));
-    QCOMPARE(Field(screen, 11)->text(), QString("39.57"));  // recalculated at once
+    QCOMPARE(Field(screen, 13)->text(), QString("0.260"));
+    QCOMPARE(Field(screen, 14)->text(), QString("0.380"));
+    QCOMPARE(Field(screen, 16)->text(), QString("39.57"));  // recalculated at once
 
     // Tab: 填入, 退出, the table again. Enter on 填入 fills the chosen pair.
     table->setCurrentCell(2 + 1, 2);  // the first group at 0.5 mm, its Zmax
     PressTab(table);
     QCOMPARE(FocusWidget()->objectName(), QString("Command2"));
     QTest::keyClick(FocusWidget(), Qt::Key_Return);
-    QCOMPARE(Field(screen, 6)->text(), QString("0.040"));
-    QCOMPARE(Field(screen, 7)->text(), QString("0.060"));
+    QCOMPARE(Field(screen, 13)->text(), QString("0.040"));
+    QCOMPARE(Field(screen, 14)->text(), QString("0.060"));
     PressTab(FocusWidget());
     QCOMPARE(FocusWidget()->objectName(), QString("Command1"));
     PressTab(FocusWidget());
@@ -1104,7 +1135,51 @@ void ScreensTest::clearanceCardWorksFromTheKeyboardAndBelongsToItsScreen()
     table->scrollTo(at8);
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(at8).center());
     QTest::keyClick(table, Qt::Key_Return);
-    QCOMPARE(Field(screen, 6)->text(), QString("0.040"));
-    QCOMPARE(Field(screen, 7)->text(), QString("0.060"));
+    QCOMPARE(Field(screen, 13)->text(), QString("0.040"));
+    QCOMPARE(Field(screen, 14)->text(), QString("0.060"));
     QCOMPARE(warnings_->count(), 0);
+}
+
+// The washer in one run: each side with its own tolerances and check, the
+// clearance of 表2-8 greyed in the empty Zmin and Zmax; another material group
+// from the drop-down reads its own column; no clearance is a warning that empties
+// every result.
+void ScreensTest::dieClearanceWorksBothSidesFromTheTable()
+{
+    CalculatorScreen* screen = Open("die-clearance");
+    const auto shown = [&] {
+        QStringList texts;
+        for (int i = 15; i <= 20; ++i)
+            texts.append(Field(screen, i)->text());
+        return texts;
+    };
+    QCOMPARE(Field(screen, 13)->text(), QString());
+    QCOMPARE(Field(screen, 13)->placeholderText(), QString("0.100"));
+    QCOMPARE(Field(screen, 14)->placeholderText(), QString("0.140"));
+    Enter(screen, 5, "0.03");  // δ凹1 of Ø40
+    QCOMPARE(shown(), (QStringList{"39.83", "39.73", "不满足", "10.1", "10.2", "满足"}));
+    QCOMPARE(warnings_->count(), 0);
+
+    // 紫铜、黄铜、软钢 of 表2-9, five down the list: 0.050～0.070 at 1.0 mm.
+    ChoiceField* group = screen->choice(11);
+    QVERIFY(group);
+    group->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(group, Qt::Key_Down);
+    QCOMPARE(group->currentText(), QString("紫铜、黄铜、软钢（C0.08～0.2）"));
+    PressTab(group);
+    QCOMPARE(Field(screen, 13)->placeholderText(), QString("0.050"));
+    QCOMPARE(Field(screen, 14)->placeholderText(), QString("0.070"));
+    QCOMPARE(shown(), (QStringList{"39.83", "39.78", "不满足", "10.1", "10.15", "不满足"}));
+
+    // Zmin = 0: no clearance, no cut.
+    QCOMPARE(FocusWidget(), Field(screen, 13));
+    warnings_->expect();
+    QTest::keyClicks(Field(screen, 13), "0");
+    PressTab(Field(screen, 13));
+    QTRY_COMPARE(warnings_->count(), 1);
+    QCOMPARE(
+        warnings_->last(),
+        QString("最小间隙 Zmin = 0：凸模与凹模之间没有间隙，无法冲裁；请按材料和板厚输入间隙"));
+    QCOMPARE(shown(), (QStringList{"", "", "", "", "", ""}));
 }

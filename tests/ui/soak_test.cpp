@@ -356,6 +356,8 @@ bool SoakTest::ClickField(bool result)
         return false;
     QLineEdit* field = result ? static_cast<QLineEdit*>(screen->result(index))
                               : static_cast<QLineEdit*>(screen->input(index));
+    if (!field)  // a drop-down (the clearance's material group): no text to click into
+        return true;
     const QPoint at(static_cast<int>(Random(static_cast<quint32>(field->width()))),
                     static_cast<int>(Random(static_cast<quint32>(field->height()))));
     Log(QStringLiteral("click %1 at %2,%3").arg(Name(field)).arg(at.x()).arg(at.y()));
@@ -863,12 +865,16 @@ void SoakTest::randomUseKeepsEveryPromise()
             if (!existedBefore[k]) {
                 // A screen opened for the first time shows its worked example.
                 for (int i = 0; i < screen->inputCount() && broken.isEmpty(); ++i) {
+                    // A drop-down shows its default text as it is, a field the
+                    // localized one.
+                    const QString& defaultText = screen->definition().inputs[i].defaultText;
                     const QString expected =
-                        LocalizeDefaultText(screen->definition().inputs[i].defaultText);
+                        screen->input(i) ? LocalizeDefaultText(defaultText) : defaultText;
                     if (screen->inputText(i) != expected)
-                        broken = QStringLiteral("new %1 shows \"%2\" in %3, not \"%4\"")
-                                     .arg(screen->objectName(), screen->inputText(i),
-                                          screen->inputControl(i)->objectName(), expected);
+                        broken = QStringLiteral("new %1 shows \"%2\" in input %3, not \"%4\"")
+                                     .arg(screen->objectName(), screen->inputText(i))
+                                     .arg(i + 1)
+                                     .arg(expected);
                 }
             } else if (recalculations_[k] == 0 && ResultTexts(screen) != resultsBefore[k]) {
                 broken =

@@ -5,7 +5,7 @@
 // clearances, whose chosen pair can be filled into the screen's Zmin and Zmax.
 
 import { element, focusable } from './dom.js';
-import { CARD, CLEARANCE_CARD, localize } from './page-data.js';
+import { CARD, CLEARANCE_CARD, CLEARANCE_CARDS, localize } from './page-data.js';
 
 const cell = (tag, text, attributes) => element(tag, Object.assign({ text }, attributes || {}));
 
@@ -123,17 +123,18 @@ export function createCard(currentScreen) {
 export function createClearanceCard(currentScreen) {
   const C = CLEARANCE_CARD;
   const groups = C.materialGroups;
-  const head = element('thead', {}, [
-    element('tr', {}, [
-      cell('th', C.thicknessHeading, { rowSpan: 2, scope: 'col' }),
-      ...groups.map((group) => cell('th', group, { colSpan: 2, scope: 'colgroup' })),
+  const headings = (card) => [
+    element('tr', { className: 'table-heading' }, [
+      cell('th', card.thicknessHeading, { rowSpan: 2, scope: 'col' }),
+      ...card.materialGroups.map((group) => cell('th', group, { colSpan: 2, scope: 'colgroup' })),
     ]),
-    element('tr', {}, groups.flatMap(() => [cell('th', C.zMinHeading, { scope: 'col' }), cell('th', C.zMaxHeading, { scope: 'col' })])),
-  ]);
+    element('tr', { className: 'table-heading' }, card.materialGroups.flatMap(() => [cell('th', card.zMinHeading, { scope: 'col' }), cell('th', card.zMaxHeading, { scope: 'col' })])),
+  ];
+  const head = element('thead', {}, headings(C));
   // Every cell that holds a value, as a grid for the arrow keys: its pair is
   // that of its group on its row.
   const grid = [];
-  const body = element('tbody', {}, C.rows.map(({ thickness, clearances, acrossGroups }) => {
+  const rowsOf = (card) => card.rows.map(({ thickness, clearances, acrossGroups }) => {
     const heading = cell('th', localize(thickness), { scope: 'row' });
     if (acrossGroups) return element('tr', {}, [heading, cell('td', acrossGroups, { colSpan: 2 * groups.length })]);
     const cells = clearances.map((text) => cell('td', localize(text)));
@@ -149,11 +150,25 @@ export function createClearanceCard(currentScreen) {
     });
     grid.push(row);
     return element('tr', {}, [heading, ...cells]);
-  }));
-  const table = element('table', { className: 'card-table clearance-table' }, [head, body]);
+  });
+  // 表2-8, then each later table under its own title and headings: their
+  // columns line up (a thickness, then a Zmin and a Zmax per group).
+  const bodies = CLEARANCE_CARDS.map((card, k) => element('tbody', {}, [
+    ...(k === 0 ? [] : [
+      element('tr', { className: 'table-title' }, [cell('th', card.title, { colSpan: 1 + 2 * groups.length, scope: 'colgroup' })]),
+      ...headings(card),
+    ]),
+    ...rowsOf(card),
+  ]));
+  // Columns of one width whatever the headings of either table: a thickness, then the values.
+  const columns = element('colgroup', {}, [
+    element('col', { className: 'thickness' }), ...Array.from({ length: 2 * groups.length }, () => element('col', {})),
+  ]);
+  const table = element('table', { className: 'card-table clearance-table' }, [columns, head, ...bodies]);
   const fill = element('button', { type: 'button', className: 'push', text: C.fill, title: C.fillHint, disabled: true });
   const card = cardBox({
-    id: 'clearance-card', title: C.title, table, notes: [C.note, C.source], buttons: [fill],
+    id: 'clearance-card', title: CLEARANCE_CARDS.map((card) => card.title).join('；'), table,
+    notes: CLEARANCE_CARDS.flatMap((card) => [card.note, card.source]), buttons: [fill],
     exitText: C.exit, className: 'clearance-card', currentScreen,
   });
 

@@ -13,7 +13,8 @@
   // The engine's outcome document (docs/json.md) as the page uses it, for the
   // calculator it belongs to:
   // results: one text per result field, in the calculator's order, '' where
-  // nothing was written; warning: the text of the warning box, or null.
+  // nothing was written; warning: the text of the warning box, or null;
+  // inputHints: per input, what it stands for when left empty.
   // A calculation sheet's answer carries more, each exactly as the engine wrote it:
   // working: the steps, each { kind, heading, lines: [{ kind, text }], warns },
   // laid out by the engine (a line's kind: explanation, equation or outcome);
@@ -27,6 +28,10 @@
       results: calculator.results.map((result) => String(answer.results[result.symbol])),
       warning: answer.warning === null ? null : String(answer.warning),
       notes: Array.isArray(answer.notes) ? answer.notes.map(String) : [],
+      // What an empty input stands for in this run (the clearance table's Zmin),
+      // by input, '' where nothing.
+      inputHints: calculator.inputs.map((input) =>
+        (answer.inputHints && typeof answer.inputHints[input.symbol] === 'string' ? answer.inputHints[input.symbol] : '')),
     };
     if (Array.isArray(answer.working)) {
       outcome.working = answer.working.map((step) => ({

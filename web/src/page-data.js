@@ -15,6 +15,8 @@ export const calculators = new Map(pageData.calculators.map((c) => [c.id, c]));
 export const SHEET = pageData.sheet;
 export const CARD = pageData.flangingCard;
 export const CLEARANCE_CARD = pageData.clearanceCard;
+// Every clearance table the card shows, 表2-8 first.
+export const CLEARANCE_CARDS = pageData.clearanceCards || [pageData.clearanceCard];
 export const format = TavriskEngine.numberFormatFor(navigator.language);
 
 // Default texts are written with a full stop; a comma locale shows its comma,

@@ -67,6 +67,17 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
       this.inputs.forEach((input) => input.addEventListener('input', () => this.keep()));
       // Without an engine no result stands, not even the worked example's.
       if (session.failure()) this.writeResults(null);
+      // A worked example with a field left empty on purpose (the clearance, read
+      // from its table) shows from the start what that field stands for.
+      if (calculator.inputs.some((input) => !input.choices && input.default === '')) {
+        session.withEngine(() => {
+          try {
+            this.showHints(session.engine().recalculate(calculator.id, this.inputTexts()).inputHints);
+          } catch (error) {
+            console.warn(`${CALCULATION_FAILED}: ${error && error.message ? error.message : error}`);
+          }
+        });
+      }
       // The material choice, where the calculator takes one: its fields filled,
       // the results follow as after leaving a field.
       this.material = null;
@@ -121,7 +132,9 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
         // A Recalculate of the user's own already stands.
         if (this.recalculatedTexts !== computed) return;
         try {
-          this.writeResults(session.engine().recalculate(this.calculator.id, computed).results);
+          const outcome = session.engine().recalculate(this.calculator.id, computed);
+          this.writeResults(outcome.results);
+          this.showHints(outcome.inputHints);
         } catch (error) {
           console.warn(`${CALCULATION_FAILED}: ${error && error.message ? error.message : error}`);
           session.broke();
@@ -268,12 +281,22 @@ export function calculatorScreens({ session, warning, card, sheet, isShown, exit
         return true;
       }
       this.writeResults(outcome.results);
+      this.showHints(outcome.inputHints);
       session.keepSmall();
       const shown = outcome.warning !== null && this.materialWarning
         ? this.materialWarning(outcome.warning, left) : outcome.warning;
       if (shown === null) return false;
       warn(shown);
       return true;
+    }
+
+    // Greys into each empty input what it stands for in the last run.
+    showHints(hints) {
+      this.inputs.forEach((input, i) => {
+        if (input.options) return;
+        const hint = hints && hints[i] ? hints[i] : '';
+        if (input.placeholder !== hint) input.placeholder = hint;
+      });
     }
 
     // Writes every result (`texts`, or nothing at all for null) and tells a

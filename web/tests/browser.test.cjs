@@ -66,7 +66,7 @@ async function openWarnings(page) {
 
 // Is the whole text of the field with this id selected?
 async function wholeTextSelected(page, id) {
-  // A choice input's drop-down (the process card's 首工序) has no text to select:
+  // A choice input's drop-down (the process card's 首工序, the clearance's material group) has no text to select:
   // typing its text chooses it.
   return page.$eval('#' + id, (input) => input.tagName === 'SELECT' ||
     (input.selectionStart === 0 && input.selectionEnd === input.value.length));
@@ -80,10 +80,14 @@ async function enterAll(page, id, texts) {
   for (let k = 0; k < texts.length; k += 1) {
     assert.equal(await activeId(page), `${id}-input${k + 1}`);
     assert.ok(await wholeTextSelected(page, `${id}-input${k + 1}`), `Text${k + 1} is selected for overtyping`);
-    // A drop-down (the process card's 首工序) is set to its text; a field is typed over.
-    const field = `#${id}-input${k + 1}`;
-    if (await page.$eval(field, (e) => e.tagName === 'SELECT')) await page.selectOption(field, texts[k]);
-    else await page.keyboard.type(texts[k]);
+    // A drop-down (the clearance's material group) is chosen, not typed.
+    if (await page.$eval(`#${id}-input${k + 1}`, (input) => input.tagName === 'SELECT')) {
+      await page.selectOption(`#${id}-input${k + 1}`, texts[k]);
+    } else if (texts[k] === '') {
+      await page.keyboard.press('Delete');  // a field left empty on purpose
+    } else {
+      await page.keyboard.type(texts[k]);
+    }
     await page.keyboard.press('Tab');
     const open = await openWarnings(page);
     assert.ok(open.length <= 1, 'never more than one warning at a time');
@@ -156,11 +160,20 @@ const EXAMPLES = {
     { inputs: { t: '2' }, results: ['149.76', '6.739', '41.184', '8.986', '190.944', '197.683', '165.485'] },
   ],
   'die-clearance': [
-    { inputs: {}, results: ['39.83', '39.73', '10.1', '10.2', '满足'] },
-    // Tolerances wider than the clearance band: the sizes stand, the verdict says
+    { inputs: {}, results: ['39.83', '39.73', '满足', '10.1', '10.2', '满足'] },
+    // The washer: Ø40's tolerances wider than the clearance band of 表2-8 (Q235,
+    // 1.0 mm: 0.100～0.140), Ø10's filling it; the sizes stand, each verdict says
     // so, and no warning box opens (the note is the sheet's).
-    { inputs: { 'δ凸': '0.03' }, results: ['39.83', '39.73', '10.1', '10.2', '不满足'] },
-    { inputs: { x: '0.4' }, results: ['', '', '', '', ''], warning: '磨损系数 x 必须在 0.5～1 之间' },
+    { inputs: { 'δ凹1': '0.03' }, results: ['39.83', '39.73', '不满足', '10.1', '10.2', '满足'] },
+    // 紫铜、黄铜、软钢 of 表2-9 at 1.0 mm: 0.050～0.070.
+    { inputs: { '材料组': '紫铜、黄铜、软钢（C0.08～0.2）' }, results: ['39.83', '39.78', '不满足', '10.1', '10.15', '不满足'] },
+    { inputs: { d: '', 'Δd': '' }, results: ['39.83', '39.73', '满足', '', '', ''] },
+    // A guard's warning comes again on leaving the last field when that was typed.
+    { inputs: { x1: '0.4', Zmax: '0.14' }, results: ['', '', '', '', '', ''], warning: '磨损系数 x1 必须在 0.5～1 之间' },
+    { inputs: { Zmin: '0', Zmax: '0.14' }, results: ['', '', '', '', '', ''],
+      warning: '最小间隙 Zmin = 0：凸模与凹模之间没有间隙，无法冲裁；请按材料和板厚输入间隙' },
+    { inputs: { D: '10', d: '40', Zmax: '0.14' }, results: ['', '', '', '', '', ''],
+      warning: '落料件尺寸 D = 10 不大于冲孔尺寸 d = 40 加最小间隙 Zmin（0.1）：孔在落料件之内，请检查 D 与 d 是否填反' },
   ],
   'bending-force': [
     { inputs: {}, results: ['3.12', '3.64'] },
@@ -398,6 +411,7 @@ describe('field meanings and the calculation sheet', () => {
     const { context, page } = await openApp();
     for (const calculator of await calculatorsOf(page)) {
       await openScreen(page, calculator.id);
+      // Fields and drop-downs (the clearance's material group) alike.
       const fields = await page.$$eval(`#screen-${calculator.id} input, #screen-${calculator.id} select.choice-field`, (inputs) => inputs.map((input) => ({
         title: input.title,
         description: input.getAttribute('aria-describedby').split(' ').map((id) => document.getElementById(id).textContent).join(' '),
@@ -984,23 +998,36 @@ describe('menu and screens', () => {
   test('the clearance card shows its table and source and fills Zmin and Zmax', async () => {
     const { context, page } = await openApp();
     // The card's data is the engine's, as tavrisk-calc list --json gives it (the
-    // module's own catalogue without TAVRISK_CALC).
+    // module's own catalogue without TAVRISK_CALC): 表2-8, then 表2-9.
     const calc = process.env.TAVRISK_CALC;
-    const listed = (calc ? JSON.parse(execFileSync(calc, ['list', '--json'], { encoding: 'utf8' }))
-      : engine.catalogue()).clearanceCard;
+    const tables = (calc ? JSON.parse(execFileSync(calc, ['list', '--json'], { encoding: 'utf8' }))
+      : engine.catalogue()).clearanceCards;
+    const listed = tables[0];
+    assert.equal(tables.length, 2);
     await openScreen(page, 'die-clearance');
+    // The empty Zmin and Zmax show the table's pair for t and the group.
+    assert.deepEqual(await page.$$eval('#die-clearance-input13, #die-clearance-input14',
+      (inputs) => inputs.map((input) => [input.value, input.placeholder])), [['', '0.100'], ['', '0.140']]);
     await page.getByRole('button', { name: '间隙表', exact: true }).click();
     const card = page.locator('#clearance-card');
     await card.waitFor({ state: 'visible' });
     assert.equal(await page.locator('#card').isVisible(), false, 'not the flanging card');
-    assert.equal(await card.locator('h2').textContent(), listed.title);
+    assert.equal(await card.locator('h2').textContent(), tables.map((t) => t.title).join('；'));
     assert.deepEqual(await card.locator('thead tr').first().locator('th').allTextContents(),
       [listed.thicknessHeading, ...listed.materialGroups]);
-    assert.deepEqual(await card.locator('tbody tr').evaluateAll((trs) =>
-      trs.map((tr) => [...tr.children].map((cell) => cell.textContent))),
-    listed.rows.map((row) => [row.thickness, ...(row.acrossGroups ? [row.acrossGroups] : row.clearances)]));
-    assert.deepEqual(await card.locator('.card-note').allTextContents(), [listed.note, listed.source]);
+    const rowsOf = (table) => table.rows.map((row) => [row.thickness, ...(row.acrossGroups ? [row.acrossGroups] : row.clearances)]);
+    const shownRows = (body) => body.locator('tr').evaluateAll((trs) =>
+      trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
+    assert.deepEqual(await shownRows(card.locator('tbody').first()), rowsOf(listed));
+    // 表2-9 under its own title and headings, every cell as the engine has it.
+    const second = tables[1];
+    assert.deepEqual(await shownRows(card.locator('tbody').nth(1)), [
+      [second.title], [second.thicknessHeading, ...second.materialGroups],
+      second.materialGroups.flatMap(() => [second.zMinHeading, second.zMaxHeading]), ...rowsOf(second)]);
+    assert.deepEqual(await card.locator('.card-note').allTextContents(),
+      [listed.note, listed.source, second.note, second.source]);
     assert.match(listed.source, /https:\/\/m\.wenke99\.com\/p-2162483\.html/);
+    assert.match(second.source, /https:\/\/www\.renrendoc\.com\/p-61486584\.html/);
     const fill = card.getByRole('button', { name: listed.fill, exact: true });
     assert.equal(await fill.isDisabled(), true);
     // 16Mn at 2.0 mm: its Zmax chosen, its pair filled, the screen recalculated.
@@ -1009,15 +1036,23 @@ describe('menu and screens', () => {
     await row.locator('td').nth(3).click();
     assert.deepEqual(await row.locator('td.chosen').allTextContents(), ['0.260', '0.380']);
     await fill.click();
-    assert.deepEqual(await values(page, '#die-clearance-input6, #die-clearance-input7'), ['0.260', '0.380']);
-    assert.deepEqual(await values(page, resultsOf('die-clearance')), ['39.83', '39.57', '10.1', '10.36', '满足']);
+    assert.deepEqual(await values(page, '#die-clearance-input13, #die-clearance-input14'), ['0.260', '0.380']);
+    assert.deepEqual(await values(page, resultsOf('die-clearance')), ['39.83', '39.57', '满足', '10.1', '10.36', '满足']);
     // By keyboard: down to the next row, its pair, Enter.
     await row.locator('td').nth(3).focus();
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
-    assert.deepEqual(await values(page, '#die-clearance-input6, #die-clearance-input7'), ['0.280', '0.400']);
-    // An empty cell is no choice.
+    assert.deepEqual(await values(page, '#die-clearance-input13, #die-clearance-input14'), ['0.280', '0.400']);
+    // An empty cell is no choice, nor is 表2-9's cell whose pair the copies lack.
     assert.equal(await row.locator('td').nth(7).getAttribute('tabindex'), null);
+    const hardSteel = card.locator('tbody').nth(1).locator('tr').nth(3);
+    assert.equal(await hardSteel.locator('th').textContent(), '0.2');
+    assert.equal(await hardSteel.locator('td').nth(6).getAttribute('tabindex'), null);
+    // 紫铜、黄铜、软钢 at 1.0 mm from 表2-9.
+    const copper = card.locator('tbody').nth(1).locator('tr').nth(3 + 8);
+    await copper.locator('td').nth(3).click();
+    await fill.click();
+    assert.deepEqual(await values(page, '#die-clearance-input13, #die-clearance-input14'), ['0.050', '0.070']);
     await page.keyboard.press('Escape');
     assert.equal(await card.isVisible(), false);
     assert.equal(await page.evaluate(() => document.activeElement.textContent), '间隙表');

@@ -82,9 +82,12 @@ test('the module writes the native documents for a random corpus of every calcul
     // multi-stage drawing and the process card write their later draws only
     // where a cup needs them.
     const allWritten = id === 'drawing-stages' || id === 'cup-process' ? s.cases - s.warnings : s.allResults;
-    // The wear coefficient x of the die clearances has its example, 0.5, at the
-    // lower end of its range: half the cases near the example fall below it.
-    const fewest = id === 'die-clearance' ? s.cases / 5 : s.cases / 4;
+    // The wear coefficients x1 and x2 of the die clearances have their example,
+    // 0.5, at the lower end of their range: half the cases near the example fall
+    // below it, for each of the two.
+    // A group among eight whose column has no pair at t (65Mn beyond 1 mm, 硬钢)
+    // waits for a typed Zmin too.
+    const fewest = id === 'die-clearance' ? s.cases / 25 : s.cases / 4;
     assert.ok(allWritten > fewest, `${id}: too few cases with results`);
     assert.ok(s.warnings > s.cases / 10, `${id}: too few warnings`);
     assert.ok(s.sheets >= s.cases / 50, `${id}: the sheets were compared`);

@@ -213,7 +213,7 @@ int main(int argc, char** argv)
             const int kind = maker.Below(100);
             std::vector<std::string> texts;
             for (const auto& input : calculator->inputs) {
-                // A choice (the first operation): one of its texts or their ASCII
+                // A choice (the first operation, a material group): one of its texts or their ASCII
                 // forms, at times junk that names none.
                 if (input.IsChoice()) {
                     const auto& choice = input.choices[static_cast<std::size_t>(
@@ -221,6 +221,12 @@ int main(int argc, char** argv)
                     texts.push_back(kind >= 80 && maker.Chance(35)              ? maker.Junk(format)
                                     : maker.Chance(50) && !choice.ascii.empty() ? choice.ascii
                                                                                 : choice.text);
+                    continue;
+                }
+                // A field the example leaves empty (a clearance read from its table):
+                // mostly left so.
+                if (input.defaultText.empty() && kind < 70 && !maker.Chance(20)) {
+                    texts.push_back("");
                     continue;
                 }
                 if (kind < 40 && !maker.Chance(5))

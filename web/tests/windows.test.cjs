@@ -171,7 +171,8 @@ describe('units', () => {
   // beside it, as the desktop shows it; "" for a coefficient, a count, a verdict.
   const UNITS = {
     'blanking-force': ['mm', 'mm', 'MPa', '', '', '', '', '', 'kN', 'kN', 'kN', 'kN', 'kN', 'kN', 'kN'],
-    'die-clearance': ['mm', 'mm', 'mm', 'mm', '', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm', 'mm', ''],
+    'die-clearance': ['mm', 'mm', '', 'mm', 'mm', 'mm', 'mm', '', 'mm', 'mm', 'mm', '', 'mm', 'mm',
+      'mm', 'mm', '', 'mm', 'mm', ''],
     'bending-force': ['mm', 'mm', 'mm', 'MPa', '', 'kN', 'kN'],
     'drawing-force': ['mm', 'mm', 'mm', 'MPa', '', 'mm', 'MPa', 'kN', 'kN', 'kN'],
   };
@@ -188,7 +189,7 @@ describe('units', () => {
       const id = calculator.id;
       await openScreen(page, id);
       const fields = await page.$$eval(`#screen-${id} .field`, (rows) => rows.map((row) => {
-        // A field, or a choice input's drop-down (the process card's 首工序).
+        // A field, or a choice input's drop-down (the card's 首工序, a material group).
         const field = row.querySelector('input, select').getBoundingClientRect();
         const unit = row.querySelector('.unit');
         const at = unit && unit.getBoundingClientRect();
@@ -259,7 +260,7 @@ describe('cards', () => {
     await page.keyboard.type('abc');
     await page.keyboard.press('Tab');
     await answerWarning(page);
-    const zBefore = await values(page, '#die-clearance-input6, #die-clearance-input7');
+    const zBefore = await values(page, '#die-clearance-input13, #die-clearance-input14');
     await page.getByRole('button', { name: '间隙表', exact: true }).click();
     await clearance.waitFor({ state: 'visible' });
     await exitScreen(page, 'die-clearance');
@@ -273,7 +274,7 @@ describe('cards', () => {
     await clearance.evaluate((card) => card.close());
     await exitScreen(page, 'cup-process');
     await openScreen(page, 'die-clearance');
-    assert.deepEqual(await values(page, '#die-clearance-input6, #die-clearance-input7'), zBefore);
+    assert.deepEqual(await values(page, '#die-clearance-input13, #die-clearance-input14'), zBefore);
     assert.equal(await page.locator('#die-clearance-input1').inputValue(), 'abc');
     await context.close();
   });
@@ -292,23 +293,27 @@ describe('cards', () => {
       assert.ok(inside(cardBox, view), `${label}: the card in the window`);
       assert.ok(inside(await box(fill), view), `${label}: 填入 in view`);
       assert.ok(inside(await box(card.locator('h2')), view), `${label}: the card's title in view`);
-      const fields = await page.locator('#screen-die-clearance .field').evaluateAll((rows) =>
-        rows.map((row) => row.getBoundingClientRect().toJSON()));
-      for (const field of fields) {
+      // The screen may be taller than the window (its twenty fields stand in one
+      // column): each field, scrolled to, is in view and not under the card.
+      for (const row of await page.locator('#screen-die-clearance .field').all()) {
+        await row.scrollIntoViewIfNeeded();
+        const field = await box(row);
         assert.ok(inside(field, view), `${label}: a field of the screen in view`);
-        assert.ok(!overlaps(field, cardBox), `${label}: no field under the card`);
+        assert.ok(!overlaps(field, await box(card)), `${label}: no field under the card`);
       }
-      // The screen's own buttons stay free too.
+      // The screen's own buttons stay free too, as the card opened over the page's top.
+      await page.evaluate(() => window.scrollTo(0, 0));
       for (const button of await page.locator('#screen-die-clearance .screen-buttons button').all()) {
-        assert.ok(!overlaps(await box(button), cardBox), `${label}: "${await button.textContent()}" not under the card`);
+        assert.ok(!overlaps(await box(button), await box(card)), `${label}: "${await button.textContent()}" not under the card`);
       }
       // A pair chosen and filled: Zmin and Zmax change in view beside the card.
       const row = card.locator('tbody tr').nth(10);
       await row.locator('td').nth(3).scrollIntoViewIfNeeded();
       await row.locator('td').nth(3).click();
       await fill.click();
-      assert.deepEqual(await values(page, '#die-clearance-input6, #die-clearance-input7'), ['0.260', '0.380']);
-      for (const id of ['die-clearance-input6', 'die-clearance-input7']) {
+      assert.deepEqual(await values(page, '#die-clearance-input13, #die-clearance-input14'), ['0.260', '0.380']);
+      for (const id of ['die-clearance-input13', 'die-clearance-input14']) {
+        await page.locator('#' + id).scrollIntoViewIfNeeded();
         assert.ok(inside(await box(page.locator('#' + id)), view), `${label}: ${id} in view after 填入`);
       }
       await context.close();
@@ -350,7 +355,7 @@ describe('warnings', () => {
     await page.locator('#die-clearance-input2').click();
     await settle(page);
     assert.equal(await warned(), 1, 'revisiting the fields brings no warning back');
-    assert.deepEqual(await values(page, '#screen-die-clearance .result-field'), ['', '', '', '', '']);
+    assert.deepEqual(await values(page, '#screen-die-clearance .result-field'), ['', '', '', '', '', '']);
     // A Tab out of a field asks for the results: the warning again, once.
     await page.keyboard.press('Tab');
     assert.equal(await warned(), 2);
@@ -368,7 +373,7 @@ describe('warnings', () => {
     await page.keyboard.type('40');
     await page.keyboard.press('Tab');
     assert.equal(await warned(), 3);
-    assert.deepEqual(await values(page, '#screen-die-clearance .result-field'), ['39.83', '39.73', '10.1', '10.2', '满足']);
+    assert.deepEqual(await values(page, '#screen-die-clearance .result-field'), ['39.83', '39.73', '满足', '10.1', '10.2', '满足']);
     await context.close();
   });
 
