@@ -361,6 +361,7 @@ const Calculator& DrawingForceCalculator();     // drawing-force
 const Calculator& DrawingStagesCalculator();    // drawing-stages
 const Calculator& DieClearanceCalculator();     // die-clearance
 const Calculator& CupProcessCalculator();       // cup-process
+const Calculator& BendProcessCalculator();      // bend-process
 
 // The input texts of the worked example (each calculator's defaults), in a format.
 std::vector<std::string> DefaultInputTexts(const Calculator& calculator,

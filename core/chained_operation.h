@@ -128,5 +128,7 @@ InputDefinition AdoptedInput(const Calculator& single, std::string_view symbol,
 
 // The process card's operations, every binding it resolves (for its tests).
 std::vector<OperationBinding> CupProcessBindings();
+// The same for the process card of a bent part.
+std::vector<OperationBinding> BendProcessBindings();
 
 }  // namespace tavrisk
