@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bend_process.h"
@@ -46,13 +47,21 @@ const std::vector<MinimumRadiusRow>& MinimumRadiusTable()
         {"铝", "Al", {std::nullopt, std::nullopt, 0.3, 0.8}, "铝 | 0.3δ | 0.8δ"},
         {"黄铜", "brass", {std::nullopt, std::nullopt, 0.4, 0.8}, "黄铜 | 0.4δ | 0.8δ"},
         {"铜", "Cu", {std::nullopt, std::nullopt, 1.0, 2.0}, "铜 | 1.0δ | 2.0δ"},
-        {"10、Q195、Q215", "10,Q195,Q215", {0.0, 0.4, 0.4, 0.8},
+        {"10、Q195、Q215",
+         "10,Q195,Q215",
+         {0.0, 0.4, 0.4, 0.8},
          "10,Q195,Q215, | 0 | 0.4δ | 0.4δ | 0.8δ"},
-        {"15、20、Q235", "15,20,Q235", {0.1, 0.5, 0.5, 1.0},
+        {"15、20、Q235",
+         "15,20,Q235",
+         {0.1, 0.5, 0.5, 1.0},
          "15,20,Q235, | 0.1δ | 0.5δ | 0.5δ | 1.0δ"},
-        {"25、30、Q255", "25,30,Q255", {0.2, 0.6, 0.6, 1.2},
+        {"25、30、Q255",
+         "25,30,Q255",
+         {0.2, 0.6, 0.6, 1.2},
          "25,30,Q255, | 0.2δ | 0.6δ | 0.6δ | 1.2δ"},
-        {"35、40、Q275", "35,40,Q275", {0.3, 0.8, 0.8, 1.5},
+        {"35、40、Q275",
+         "35,40,Q275",
+         {0.3, 0.8, 0.8, 1.5},
          "35,40,Q275, | 0.3δ | 0.8δ | 0.8δ | 1.5δ"},
         {"45、50", "45,50", {0.5, 1.0, 1.0, 1.7}, "45,50, | 0.5δ | 1.0δ | 1.0δ | 1.7δ"},
         {"55、60", "55,60", {0.7, 1.3, 1.3, 2.0}, "55,60, | 0.7δ | 1.3δ | 1.3δ | 2.0δ"},
@@ -91,16 +100,16 @@ CardBindings Bindings()
 {
     const auto springback = [](const char* bend, const char* r, const char* a, const char* rp,
                                const char* ap) {
-        return OperationBinding{
-            .title = std::string("工序 2 弯曲：") + bend + "的凸模圆角半径与角度（回弹补偿，R = " +
-                     r + "，a = " + a + "）",
-            .calculator = &SpringbackCalculator(),
-            .inputs = {{"R", CardInput(r)},
-                       {"a", CardInput(a)},
-                       {"t", CardInput("T")},
-                       {"E", CardInput("E")},
-                       {"σs", CardInput("σs")}},
-            .results = {{"Rp", rp}, {"ap", ap}}};
+        return OperationBinding{.title = std::string("工序 2 弯曲：") + bend +
+                                         "的凸模圆角半径与角度（回弹补偿，R = " + r + "，a = " + a +
+                                         "）",
+                                .calculator = &SpringbackCalculator(),
+                                .inputs = {{"R", CardInput(r)},
+                                           {"a", CardInput(a)},
+                                           {"t", CardInput("T")},
+                                           {"E", CardInput("E")},
+                                           {"σs", CardInput("σs")}},
+                                .results = {{"Rp", rp}, {"ap", ap}}};
     };
     const auto bendingForce = [](const char* title, const char* force) {
         return OperationBinding{.title = title,
@@ -149,10 +158,10 @@ CardBindings Bindings()
                                  {"F总a", "F总a"},
                                  {"F总b", "F总b"},
                                  {"F总c", "F总c"}}},
-        .vForce = bendingForce("工序 2 弯曲：L形件的弯曲力，按 V 形件自由弯曲力 FV（r = R1，K 取 K弯）",
-                               "FV"),
-        .uForce = bendingForce("工序 2 弯曲：U形件的弯曲力，按 U 形件自由弯曲力 FU（r = R1，K 取 K弯）",
-                               "FU"),
+        .vForce = bendingForce(
+            "工序 2 弯曲：L形件的弯曲力，按 V 形件自由弯曲力 FV（r = R1，K 取 K弯）", "FV"),
+        .uForce = bendingForce(
+            "工序 2 弯曲：U形件的弯曲力，按 U 形件自由弯曲力 FU（r = R1，K 取 K弯）", "FU"),
         .springback1 = springback("第一弯", "R1", "a1", "Rp1", "ap1"),
         .springback2 = springback("第二弯", "R2", "a2", "Rp2", "ap2"),
     };
@@ -239,13 +248,14 @@ bool BendCard::InputsHold()
         });
         return true;
     }
-    for (const char* symbol : {"L3", "R2", "a2"}) {
+    const std::pair<const char*, const char*> second[] = {
+        {"L3", "第二边的直线段长度"}, {"R2", "第二弯的内半径"}, {"a2", "第二弯的弯曲角度"}};
+    for (const auto& [symbol, what] : second) {
         if (!std::isnan(Input(symbol)))
             continue;
-        run_.Guard({.title = std::string("U形件缺少 ") + symbol,
-                    .formula = std::string(symbol) + " 为空"},
-                   std::string("U形件有两处弯曲，须输入 ") + symbol + "（" +
-                       card_.inputs[InputIndexOf(card_, symbol)].meaning + "）");
+        run_.Guard(
+            {.title = std::string("U形件缺少 ") + symbol, .formula = std::string(symbol) + " 为空"},
+            std::string("U形件有两处弯曲，请输入") + what + " " + symbol);
         return false;
     }
     return true;
@@ -341,8 +351,8 @@ bool BendCard::Presses()
             .substituted = run_.Substitute("max({}, {}, {})", totalA, totalB, totalC),
             .value = run_.Number(largestTotal)};
     });
-    const std::optional<double> blanking = WritePress(
-        "P0", "落料所需的压力机公称压力 P0", "k冲", "max(F总a, F总b, F总c)", largestTotal);
+    const std::optional<double> blanking = WritePress("P0", "落料所需的压力机公称压力 P0", "k冲",
+                                                      "max(F总a, F总b, F总c)", largestTotal);
     if (!blanking)
         return false;
     blankingPress_ = *blanking;
@@ -353,14 +363,15 @@ bool BendCard::Presses()
     bendingPress_ = *bending;
     const double largest = std::max(blankingPress_, bendingPress_);
     run_.Explain([&] {
-        return WorkingStep{.title = "选压力机所按的公称压力 Pmax",
-                           .explanation = "两道工序所需公称压力中大的一个；落料与弯曲在同一台"
-                                          "压力机上做时，压力机的公称压力不应小于它",
-                           .formula = "Pmax = max(P0, P1)",
-                           .substituted =
-                               run_.Substitute("max({}, {})", blankingPress_, bendingPress_),
-                           .value = run_.Number(largest),
-                           .result = Result("Pmax")};
+        return WorkingStep{
+            .title = "选压力机所按的公称压力 Pmax",
+            .explanation =
+                "两道工序所需公称压力中大的一个；落料与弯曲在同一台"
+                "压力机上做时，压力机的公称压力不应小于它",
+            .formula = "Pmax = max(P0, P1)",
+            .substituted = run_.Substitute("max({}, {})", blankingPress_, bendingPress_),
+            .value = run_.Number(largest),
+            .result = Result("Pmax")};
     });
     run_.Write(Result("Pmax"), largest);
     return !run_.Stopped();
@@ -375,10 +386,10 @@ bool BendCard::Presses()
 bool BendCard::Springback()
 {
     run_.Explain([&] {
-        return WorkingStep{
-            .title = "弯曲角度的量法",
-            .explanation = "展开长度与回弹计算的 a 都是弯曲部分圆弧所对的圆心角（板料转过的"
-                           "角度），不需换算：a1、a2 原样传入弯曲回弹展开计算"};
+        return WorkingStep{.title = "弯曲角度的量法",
+                           .explanation =
+                               "展开长度与回弹计算的 a 都是弯曲部分圆弧所对的圆心角（板料转过的"
+                               "角度），不需换算：a1、a2 原样传入弯曲回弹展开计算"};
     });
     const auto bend = [&](const BoundOperation& operation) {
         const RecalculationOutcome punch = operation.Run(run_);
@@ -421,13 +432,13 @@ void BendCard::SmallestRadius()
     const std::optional<double> smallest = FormValue(
         run_,
         [&] {
-            return WorkingStep{.title = "最小弯曲半径 Rmin（" + material.material + "，" +
-                                        condition + "）",
-                               .explanation = std::string("板材最小弯曲半径表，") +
-                                              kMinimumRadiusSource + "；表中给出板厚的倍数",
-                               .formula = "Rmin = " + run_.Number(factor) + "·T",
-                               .substituted = run_.Substitute("{}·{}", factor, t),
-                               .result = Result("Rmin")};
+            return WorkingStep{
+                .title = "最小弯曲半径 Rmin（" + material.material + "，" + condition + "）",
+                .explanation = std::string("板材最小弯曲半径表，") + kMinimumRadiusSource +
+                               "；表中给出板厚的倍数",
+                .formula = "Rmin = " + run_.Number(factor) + "·T",
+                .substituted = run_.Substitute("{}·{}", factor, t),
+                .result = Result("Rmin")};
         },
         Checked<double>(factor) * t);
     if (!smallest)
@@ -506,12 +517,13 @@ std::vector<InputDefinition> CardInputs()
         return input;
     };
     std::vector<InputDefinition> inputs{
-        {.symbol = "形状",
-         .caption = "形状 =",
-         .defaultText = "U形",
-         .meaning = "零件的形状：L形（一处弯曲，用 L1、L2、T、R1、a1）或 U形（两处弯曲）",
-         .choices = {{"L形", "L"}, {"U形", "U"}},
-         .asciiAlias = "shape"},
+        {
+            .symbol = "形状",
+            .caption = "形状 =",
+            .defaultText = "U形",
+            .meaning = "零件的形状：L形（一处弯曲，用 L1、L2、T、R1、a1）或 U形（两处弯曲）",
+            .choices = {{"L形", "L"}, {"U形", "U"}},
+        },
         size("L1", "20"),
         size("L2", "30"),
         size("L3", "20", true),
@@ -525,24 +537,27 @@ std::vector<InputDefinition> CardInputs()
         AdoptedInput(force, "σb"),
         AdoptedInput(springback, "σs"),
         AdoptedInput(springback, "E"),
-        {.symbol = "材料类别",
-         .caption = "材料类别=",
-         .defaultText = "15、20、Q235",
-         .meaning = "最小弯曲半径表中的材料一行（表中没有的材料选“表中无此材料”，不检查 R）",
-         .choices = RowChoices(),
-         .asciiAlias = "material_row"},
-        {.symbol = "状态",
-         .caption = "状态 =",
-         .defaultText = "退火",
-         .meaning = "材料的状态：退火（或正火）或冷作硬化，查最小弯曲半径用",
-         .choices = {{"退火", "annealed"}, {"冷作硬化", "hardened"}},
-         .asciiAlias = "state"},
-        {.symbol = "纤维方向",
-         .caption = "纤维方向=",
-         .defaultText = "垂直",
-         .meaning = "弯曲线与板料轧制方向（纤维）的关系：垂直或平行，查最小弯曲半径用",
-         .choices = {{"垂直", "across"}, {"平行", "along"}},
-         .asciiAlias = "grain"},
+        {
+            .symbol = "材料类别",
+            .caption = "材料类别=",
+            .defaultText = "15、20、Q235",
+            .meaning = "最小弯曲半径表中的材料一行（表中没有的材料选“表中无此材料”，不检查 R）",
+            .choices = RowChoices(),
+        },
+        {
+            .symbol = "状态",
+            .caption = "状态 =",
+            .defaultText = "退火",
+            .meaning = "材料的状态：退火（或正火）或冷作硬化，查最小弯曲半径用",
+            .choices = {{"退火", "annealed"}, {"冷作硬化", "hardened"}},
+        },
+        {
+            .symbol = "纤维方向",
+            .caption = "纤维方向=",
+            .defaultText = "垂直",
+            .meaning = "弯曲线与板料轧制方向（纤维）的关系：垂直或平行，查最小弯曲半径用",
+            .choices = {{"垂直", "across"}, {"平行", "along"}},
+        },
         AdoptedInput(blanking, "K"),
         AdoptedInput(blanking, "K卸"),
         AdoptedInput(blanking, "K推"),
@@ -571,8 +586,8 @@ std::vector<ResultDefinition> CardResults()
     const std::string kN = "（kN）";
     return {
         {"Lz", "Lz =", "87.2159", kFour, "展开长度，L型或U型打弯展开计算所得（mm）", false, "mm"},
-        {"Lp", "Lp =", "214.432", kThree, "毛坯周长 2·(Lz + b)，即落料的冲裁周边长度（mm）",
-         false, "mm"},
+        {"Lp", "Lp =", "214.432", kThree, "毛坯周长 2·(Lz + b)，即落料的冲裁周边长度（mm）", false,
+         "mm"},
         {"F冲", "F冲 =", "100.354", kThree, "落料冲裁力" + kN, false, "kN"},
         {"F卸", "F卸 =", "4.516", kThree, "落料的卸料力" + kN, false, "kN"},
         {"F推", "F推 =", "27.597", kThree, "落料的推件力" + kN, false, "kN"},
@@ -584,8 +599,7 @@ std::vector<ResultDefinition> CardResults()
         {"P0", "P0 =", "172.208", kThree, "落料所需的压力机公称压力 k冲·max(F总a, F总b, F总c)" + kN,
          false, "kN"},
         {"P1", "P1 =", "1.577", kThree, "弯曲所需的压力机公称压力 k弯·F弯" + kN, false, "kN"},
-        {"Pmax", "Pmax=", "172.208", kThree, "P0 与 P1 中大的一个，据以选压力机" + kN, false,
-         "kN"},
+        {"Pmax", "Pmax=", "172.208", kThree, "P0 与 P1 中大的一个，据以选压力机" + kN, false, "kN"},
         {"Rp1", "Rp1=", "4.8618", kFour, "第一弯的凸模圆角半径（回弹补偿后）（mm）", false, "mm"},
         {"ap1", "ap1=", "92.5592", kFour, "第一弯的凸模角度（回弹补偿后）（度）"},
         {"Rp2", "Rp2=", "4.8618", kFour, "第二弯的凸模圆角半径，U形件才有（mm）", true, "mm"},
@@ -605,9 +619,10 @@ SheetTable OperationsTable()
                      {"弯曲", "R1、R2 不小于 Rmin = {Rmin}", "F弯 = {F弯}", "{F弯}", "{P1}"},
                      {"凸模（第一弯）", "Rp1 = {Rp1}，ap1 = {ap1}°", "", "", ""},
                      {"凸模（第二弯）", "Rp2 = {Rp2}，ap2 = {ap2}°", "", "", ""}},
-            .closing = "落料的总力 a、b、c 即冲裁力计算的 F总a（刚性卸料、下出件）、"
-                       "F总b（弹性卸料、下出件）、F总c（弹性卸料、上出件）；"
-                       "选压力机所按的公称压力 Pmax = {Pmax} kN"};
+            .closing =
+                "落料的总力 a、b、c 即冲裁力计算的 F总a（刚性卸料、下出件）、"
+                "F总b（弹性卸料、下出件）、F总c（弹性卸料、上出件）；"
+                "选压力机所按的公称压力 Pmax = {Pmax} kN"};
 }
 
 }  // namespace
@@ -640,9 +655,16 @@ std::vector<CalculatorRecord> BendProcessCalculatorRecords()
                   "也不检查。k冲 的默认值 1.3 是落料常用的取值；k弯 未找到可引用的手册值，按车间"
                   "的规定取。交给单项计算的输入与该单项计算的输入说明相同，系数的默认值也相同。" +
                   SizeChecksHelpNote(),
-              .inputGroups = {{"零件", 0}, {"材料", 10}, {"冲裁", 17}, {"弯曲", 22}, {"压力机", 23}},
+              .inputGroups =
+                  {{"零件", 0}, {"材料", 10}, {"冲裁", 17}, {"弯曲", 22}, {"压力机", 23}},
               .sheetTable = OperationsTable()},
-         .asciiAliases = {{"K弯", "K_bend_safety"}, {"k冲", "k_blank"}, {"k弯", "k_bend"}}},
+         .asciiAliases = {{"形状", "shape"},
+                          {"材料类别", "material_row"},
+                          {"状态", "state"},
+                          {"纤维方向", "grain"},
+                          {"K弯", "K_bend_safety"},
+                          {"k冲", "k_blank"},
+                          {"k弯", "k_bend"}}},
     };
 }
 
