@@ -455,7 +455,17 @@ TEST(BendProcessExample, DefaultsAreTheCardsOwnResults)
     // The L example of the help: the same part with one bend.
     const RecalculationOutcome l = RunRecalculate(card, CardTexts({{"形状", "L形"}}));
     EXPECT_FALSE(l.warning);
-    EXPECT_EQ(ByResult(card, l).at("Rp2"), "");
+    const Texts shown = ByResult(card, l);
+    EXPECT_EQ(shown.at("Rp2"), "");
+    // As the help and the README quote it.
+    for (const auto& [symbol, text] : Texts{{"Lz", "58.608"},
+                                            {"Lp", "157.216"},
+                                            {"F弯", "1.04"},
+                                            {"P0", "126.259"},
+                                            {"P1", "1.352"},
+                                            {"Rp1", "4.8618"},
+                                            {"ap1", "92.5592"}})
+        EXPECT_EQ(shown.at(symbol), text) << symbol;
 }
 
 }  // namespace
