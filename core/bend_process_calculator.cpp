@@ -496,9 +496,23 @@ void RecalculateBendProcess(Recalculation& run, const InputValues& in)
 std::vector<InputChoice> RowChoices()
 {
     std::vector<InputChoice> choices;
-    for (const MinimumRadiusRow& row : MinimumRadiusTable())
-        choices.push_back({row.material, row.ascii});
-    choices.push_back({kNoRow, "none"});
+    // A material chosen on the screen (or --material) selects the row that names
+    // its grade: Q235 the row 15、20、Q235. A row named by a kind of material (铝,
+    // 硬铝) names no grade and is chosen by hand; a material no row names selects
+    // 表中无此材料.
+    for (const MinimumRadiusRow& row : MinimumRadiusTable()) {
+        InputChoice choice{row.material, row.ascii};
+        if (row.ascii.find(',') != std::string::npos) {
+            std::size_t from = 0;
+            for (std::size_t at = row.ascii.find(','); from < row.ascii.size();
+                 at = row.ascii.find(',', from)) {
+                choice.grades.push_back(row.ascii.substr(from, at - from));
+                from = at == std::string::npos ? row.ascii.size() : at + 1;
+            }
+        }
+        choices.push_back(std::move(choice));
+    }
+    choices.push_back({.text = kNoRow, .ascii = "none", .otherGrades = true});
     return choices;
 }
 

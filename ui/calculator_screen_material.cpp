@@ -16,6 +16,7 @@
 
 #include "calculation_sheet.h"
 #include "calculator_screen.h"
+#include "choice_field.h"
 #include "input_field.h"
 #include "materials.h"
 #include "number_io.h"
@@ -196,8 +197,12 @@ void CalculatorScreen::OnMaterialChosen(int index)
     // the worked example or from the material before would be taken for this one's.
     for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
         InputField* field = input(static_cast<int>(fill.input));
-        if (!field)  // the table fills numbers, never a choice
+        if (!field) {
+            // A choice of table rows by material (the smallest bend radius's row).
+            if (ChoiceField* choice = choices_[fill.input]; choice && fill.text)
+                choice->setCurrentIndex(choice->findText(Text(*fill.text)));
             continue;
+        }
         field->setText(fill.text ? LocalizeDefaultText(Text(*fill.text)) : QString());
         field->setCursorPosition(0);
     }

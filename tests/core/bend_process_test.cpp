@@ -19,6 +19,7 @@
 #include "bend_process.h"
 #include "calculator.h"
 #include "chained_operation.h"
+#include "materials.h"
 #include "working_text.h"
 
 namespace tavrisk {
@@ -389,6 +390,31 @@ TEST(BendProcessMinimumRadius, NoRowOrNoCellChecksNothing)
         for (const WorkingStep& step : outcome.working)
             said = said || step.title == "最小弯曲半径：不查";
         EXPECT_TRUE(said);
+    }
+}
+
+// A material chosen fills the table's row that names its grade, and the row for
+// materials without one where none does; its working says which.
+TEST(BendProcessMinimumRadius, TheMaterialChoosesItsRow)
+{
+    const Calculator& card = BendProcessCalculator();
+    const std::size_t row = InputIndexOf(card, "材料类别");
+    struct Case {
+        const char* material;
+        const char* chosen;
+    };
+    for (const Case& c : {Case{"Q235", "15、20、Q235"}, Case{"Q195", "10、Q195、Q215"},
+                          Case{"Q275", "35、40、Q275"}, Case{"DC01", "表中无此材料"},
+                          Case{"H62-M", "表中无此材料"}}) {
+        const MaterialRow* material = FindMaterial(c.material);
+        ASSERT_TRUE(material) << c.material;
+        std::vector<std::string> texts = DefaultInputTexts(card);
+        texts[row] = "硬铝";
+        ApplyMaterial(card, *material, texts);
+        EXPECT_EQ(texts[row], c.chosen) << c.material;
+        const RecalculationOutcome outcome = RunRecalculateWithMaterial(card, material, texts);
+        EXPECT_NE(outcome.working.front().explanation.find(std::string("材料类别：")),
+                  std::string::npos);
     }
 }
 

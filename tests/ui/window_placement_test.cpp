@@ -151,10 +151,11 @@ void WindowPlacementTest::everyScreenFitsItsDisplayOrScrolls()
                           area.size().shrunkBy(margins).height() >= whole.height();
         QVERIFY2(area.contains(frame), qPrintable(name));
         QCOMPARE(scroll != nullptr, !fits);
-        if (name == "Form14" && area.width() >= 1024 &&
+        const bool card = name == "Form14" || name == "Form17";
+        if (card && area.width() >= 1024 &&
             qFuzzyCompare(screen->devicePixelRatioF(), 1.0))
             QVERIFY2(fits, "the process card fits a 1024×768 display");
-        if (name == "Form14" && area.width() < 900)
+        if (card && area.width() < 900)
             QVERIFY2(scroll, "the process card scrolls on a display narrower than itself");
         if (scroll) {
             QList<QWidget*> stops;
