@@ -47,24 +47,24 @@ const std::vector<MinimumRadiusRow>& MinimumRadiusTable()
         {"铝", "Al", {std::nullopt, std::nullopt, 0.3, 0.8}, "铝 | 0.3δ | 0.8δ"},
         {"黄铜", "brass", {std::nullopt, std::nullopt, 0.4, 0.8}, "黄铜 | 0.4δ | 0.8δ"},
         {"铜", "Cu", {std::nullopt, std::nullopt, 1.0, 2.0}, "铜 | 1.0δ | 2.0δ"},
-        {"10、Q195、Q215",
+        {"10,Q195,Q215",
          "10,Q195,Q215",
          {0.0, 0.4, 0.4, 0.8},
          "10,Q195,Q215, | 0 | 0.4δ | 0.4δ | 0.8δ"},
-        {"15、20、Q235",
+        {"15,20,Q235",
          "15,20,Q235",
          {0.1, 0.5, 0.5, 1.0},
          "15,20,Q235, | 0.1δ | 0.5δ | 0.5δ | 1.0δ"},
-        {"25、30、Q255",
+        {"25,30,Q255",
          "25,30,Q255",
          {0.2, 0.6, 0.6, 1.2},
          "25,30,Q255, | 0.2δ | 0.6δ | 0.6δ | 1.2δ"},
-        {"35、40、Q275",
+        {"35,40,Q275",
          "35,40,Q275",
          {0.3, 0.8, 0.8, 1.5},
          "35,40,Q275, | 0.3δ | 0.8δ | 0.8δ | 1.5δ"},
-        {"45、50", "45,50", {0.5, 1.0, 1.0, 1.7}, "45,50, | 0.5δ | 1.0δ | 1.0δ | 1.7δ"},
-        {"55、60", "55,60", {0.7, 1.3, 1.3, 2.0}, "55,60, | 0.7δ | 1.3δ | 1.3δ | 2.0δ"},
+        {"45,50", "45,50", {0.5, 1.0, 1.0, 1.7}, "45,50, | 0.5δ | 1.0δ | 1.0δ | 1.7δ"},
+        {"55,60", "55,60", {0.7, 1.3, 1.3, 2.0}, "55,60, | 0.7δ | 1.3δ | 1.3δ | 2.0δ"},
         {"硬铝", "hard-Al", {1.0, 1.5, 1.5, 2.5}, "硬铝 | 1.0δ | 1.5δ | 1.5δ | 2.5δ"},
         {"超硬铝", "superhard-Al", {2.0, 3.0, 3.0, 4.0}, "超硬铝 | 2.0δ | 3.0δ | 3.0δ | 4.0δ"},
     };
@@ -497,11 +497,12 @@ std::vector<InputChoice> RowChoices()
 {
     std::vector<InputChoice> choices;
     // A material chosen on the screen (or --material) selects the row that names
-    // its grade: Q235 the row 15、20、Q235. A row named by a kind of material (铝,
+    // its grade: Q235 the row 15,20,Q235. A row named by a kind of material (铝,
     // 硬铝) names no grade and is chosen by hand; a material no row names selects
     // 表中无此材料.
     for (const MinimumRadiusRow& row : MinimumRadiusTable()) {
-        InputChoice choice{row.material, row.ascii};
+        // A row the page names in ASCII needs no second form.
+        InputChoice choice{row.material, row.ascii == row.material ? "" : row.ascii};
         if (row.ascii.find(',') != std::string::npos) {
             std::size_t from = 0;
             for (std::size_t at = row.ascii.find(','); from < row.ascii.size();
@@ -514,6 +515,14 @@ std::vector<InputChoice> RowChoices()
     }
     choices.push_back({.text = kNoRow, .ascii = "none", .otherGrades = true});
     return choices;
+}
+
+// The springback takes σs and E in any one unit; on the card, whose forces are in
+// N from mm and MPa, both are in MPa.
+InputDefinition InMegapascals(InputDefinition input)
+{
+    input.unit = "MPa";
+    return input;
 }
 
 std::vector<InputDefinition> CardInputs()
@@ -549,12 +558,12 @@ std::vector<InputDefinition> CardInputs()
         AdoptedInput(force, "b"),
         AdoptedInput(blanking, "τ"),
         AdoptedInput(force, "σb"),
-        AdoptedInput(springback, "σs"),
-        AdoptedInput(springback, "E"),
+        InMegapascals(AdoptedInput(springback, "σs")),
+        InMegapascals(AdoptedInput(springback, "E")),
         {
             .symbol = "材料类别",
             .caption = "材料类别=",
-            .defaultText = "15、20、Q235",
+            .defaultText = "15,20,Q235",
             .meaning = "最小弯曲半径表中的材料一行（表中没有的材料选“表中无此材料”，不检查 R）",
             .choices = RowChoices(),
         },
@@ -630,7 +639,7 @@ SheetTable OperationsTable()
             .columnHeadings = {"工序", "尺寸（mm）", "力（kN）", "总力（kN）", "压力机（kN）"},
             .rows = {{"落料", "毛坯 {Lz} × b，周长 Lp = {Lp}", "F冲 = {F冲}",
                       "a = {F总a} / b = {F总b} / c = {F总c}", "{P0}"},
-                     {"弯曲", "R1、R2 不小于 Rmin = {Rmin}", "F弯 = {F弯}", "{F弯}", "{P1}"},
+                     {"弯曲", "最小弯曲半径 Rmin = {Rmin}", "F弯 = {F弯}", "{F弯}", "{P1}"},
                      {"凸模（第一弯）", "Rp1 = {Rp1}，ap1 = {ap1}°", "", "", ""},
                      {"凸模（第二弯）", "Rp2 = {Rp2}，ap2 = {ap2}°", "", "", ""}},
             .closing =
@@ -671,7 +680,7 @@ std::vector<CalculatorRecord> BendProcessCalculatorRecords()
                   "例一（默认值，U形）：L1 = 20、L2 = 30、L3 = 20、T = 1、R1 = R2 = 5、"
                   "a1 = a2 = 90、b = 20，得 Lz = 87.2159、Lp = 214.432、F总b = 132.468、"
                   "F弯 = 1.213、P0 = 172.208、P1 = 1.577、Pmax = 172.208、Rp1 = Rp2 = 4.8618、"
-                  "ap1 = ap2 = 92.5592、Rmin = 0.1（15、20、Q235，退火，垂直）。例二（形状改为 "
+                  "ap1 = ap2 = 92.5592、Rmin = 0.1（15,20,Q235，退火，垂直）。例二（形状改为 "
                   "L形，其余同）：Lz = 58.608、Lp = 157.216、F弯 = 1.04、P0 = 126.259、"
                   "P1 = 1.352、Rp1 = 4.8618、ap1 = 92.5592。" +
                   SizeChecksHelpNote(),

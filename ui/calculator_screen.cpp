@@ -175,9 +175,10 @@ ChoiceField* CalculatorScreen::BuildChoice(const FieldDefinition& field)
     const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
     choice->setToolTip(meaning);
     choice->setAccessibleDescription(meaning);
-    // Where a field would stand, as wide as a field; the list opens as wide as its
-    // longest text.
-    choice->setGeometry(TwipsRect(field.left, field.top, kFieldWidth, kFieldHeight));
+    // Where a field would stand, as wide as a field and the unit it does not have
+    // ("10,Q195,Q215" whole); the list opens as wide as its longest text.
+    choice->setGeometry(
+        TwipsRect(field.left, field.top, kFieldWidth + kUnitGap + kUnitWidth, kFieldHeight));
     choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return choice;
 }

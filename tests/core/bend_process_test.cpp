@@ -292,10 +292,8 @@ TEST(BendProcessMinimumRadius, EveryCellIsTheSourcePagesNumber)
             cell.erase(cell.find_last_not_of(' ') + 1);
             cells.push_back(cell);
         }
-        // The name as the page writes it: "15,20,Q235," for the choice "15、20、Q235".
-        std::string name = row.material;
-        for (std::size_t at = name.find("、"); at != std::string::npos; at = name.find("、"))
-            name.replace(at, std::string("、").size(), ",");
+        // The name as the page writes it, "15,20,Q235," for the choice "15,20,Q235".
+        const std::string& name = row.material;
         EXPECT_TRUE(cells[0] == name || cells[0] == name + ",") << cells[0];
         std::vector<double> numbers;
         for (std::size_t i = 1; i < cells.size(); ++i) {
@@ -372,7 +370,7 @@ TEST(BendProcessMinimumRadius, RadiusAtBelowAndAboveEachCell)
     // A cell of zero: any radius not negative passes (and R = 0 is below the
     // neutral-layer table, refused by the flat length before).
     const RecalculationOutcome zero =
-        RunRecalculate(card, CardTexts({{"材料类别", "10、Q195、Q215"}, {"R1", "0.1"}}));
+        RunRecalculate(card, CardTexts({{"材料类别", "10,Q195,Q215"}, {"R1", "0.1"}}));
     EXPECT_FALSE(zero.warning);
 }
 
@@ -403,9 +401,9 @@ TEST(BendProcessMinimumRadius, TheMaterialChoosesItsRow)
         const char* material;
         const char* chosen;
     };
-    for (const Case& c : {Case{"Q235", "15、20、Q235"}, Case{"Q195", "10、Q195、Q215"},
-                          Case{"Q275", "35、40、Q275"}, Case{"DC01", "表中无此材料"},
-                          Case{"H62-M", "表中无此材料"}}) {
+    for (const Case& c :
+         {Case{"Q235", "15,20,Q235"}, Case{"Q195", "10,Q195,Q215"}, Case{"Q275", "35,40,Q275"},
+          Case{"DC01", "表中无此材料"}, Case{"H62-M", "表中无此材料"}}) {
         const MaterialRow* material = FindMaterial(c.material);
         ASSERT_TRUE(material) << c.material;
         std::vector<std::string> texts = DefaultInputTexts(card);

@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: MIT
 // Form17: the process card of a bent part. The inputs stand in three columns under
 // the catalogue's group captions (零件; 材料; 冲裁, 弯曲 and 压力机), the diagram to
-// their right. Under them three rows of results: the blank and its blanking
-// forces; the totals, the bending force and the press forces of the two
-// operations; the punches, the smallest radius and Pmax last, where the eye ends.
+// their right. Under them four rows of results: the blank and its blanking
+// forces; the rest of them and P0; the bending force, P1 and the smallest radius;
+// the punches, and Pmax last, where the eye ends.
 
 #include "calculator_screens.h"
 
 namespace tavrisk {
 namespace {
 
-// The three input columns: a field's label stands 800 twips before it.
-constexpr int kColumnLeft[] = {900, 3400, 5900};
+// The three input columns: a field's label stands 900 twips before it ("材料类别="
+// whole); a choice is as wide as a field and its unit.
+constexpr int kLabelLeft = 100;
+constexpr int kColumnLeft[] = {1000, 3500, 6000};
 constexpr int kRowPitch = 300;
 constexpr int kFirstRow = 400;
-constexpr int kDiagramLeft = 8200;
-// The results: three rows of six labelled fields, 1000 twips under the lowest
-// row of inputs (the tenth).
+constexpr int kDiagramLeft = 8300;
+constexpr int kDiagramWidth = 6000;
+// The results: four rows of five labelled fields (label, field and unit), 1000
+// twips under the lowest row of inputs (the tenth).
 constexpr int kResultsTop = kFirstRow + 10 * kRowPitch + 1000;
-constexpr int kResultPitch = 2350;
-constexpr int kResultRows = 3;
+constexpr int kResultPitch = 2500;
+constexpr int kResultRows = 4;
 constexpr int kExitTop = kResultsTop + kResultRows * kRowPitch + 200;
 
 FieldPlacement Input(int index, int column, int row)
@@ -51,10 +54,12 @@ std::vector<FieldPlacement> Results()
 {
     // Where each result stands, in the calculator's order: row, column.
     static constexpr int kAt[][2] = {
-        {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5},  // Lz, Lp, F冲, F卸, F推, F顶
-        {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5},  // F总a, F总b, F总c, F弯, P0, P1
-        {2, 5},                                          // Pmax, last
-        {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4},          // Rp1, ap1, Rp2, ap2, Rmin
+        {0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4},  // Lz, Lp, F冲, F卸, F推
+        {1, 0}, {1, 1}, {1, 2}, {1, 3},          // F顶, F总a, F总b, F总c
+        {2, 0}, {1, 4}, {2, 1},                  // F弯, P0, P1
+        {3, 4},                                  // Pmax, last
+        {3, 0}, {3, 1}, {3, 2}, {3, 3},          // Rp1, ap1, Rp2, ap2
+        {2, 2},                                  // Rmin
     };
     std::vector<FieldPlacement> results;
     int label = 25;
@@ -67,26 +72,27 @@ std::vector<FieldPlacement> Results()
 CaptionPlacement Group(int index, int column, int row)
 {
     return {QStringLiteral("Label3_%1").arg(index),
-            {kColumnLeft[column] - 600, kFirstRow + row * kRowPitch - kRowPitch, 2300, 270}};
+            {kColumnLeft[column] - 700, kFirstRow + row * kRowPitch - kRowPitch, 2300, 270}};
 }
 
 }  // namespace
 
 const ScreenDefinition& BendProcessScreen()
 {
-    static const ScreenDefinition screen = DefineScreen(
-        BendProcessCalculator(),
-        {
-            .objectName = "Form17",
-            .clientSize = {kColumnLeft[0] + 6 * kResultPitch + 100, kExitTop + 400 + 150},
-            .fieldLeft = kColumnLeft[0],
-            .inputs = Inputs(),
-            .results = Results(),
-            .groupCaptions = {Group(0, 0, 0), Group(1, 1, 0), Group(2, 2, 0), Group(3, 2, 6),
-                              Group(4, 2, 8)},
-            .exitButton = {100, kExitTop, 1600, 400},
-            .diagramGeometry = {kDiagramLeft, 100, 6000, 4020},
-        });
+    static const ScreenDefinition screen =
+        DefineScreen(BendProcessCalculator(),
+                     {
+                         .objectName = "Form17",
+                         .clientSize = {kDiagramLeft + kDiagramWidth + 100, kExitTop + 400 + 150},
+                         .labelLeft = kLabelLeft,
+                         .fieldLeft = kColumnLeft[0],
+                         .inputs = Inputs(),
+                         .results = Results(),
+                         .groupCaptions = {Group(0, 0, 0), Group(1, 1, 0), Group(2, 2, 0),
+                                           Group(3, 2, 6), Group(4, 2, 8)},
+                         .exitButton = {100, kExitTop, 1600, 400},
+                         .diagramGeometry = {kDiagramLeft, 100, kDiagramWidth, 4020},
+                     });
     return screen;
 }
 
