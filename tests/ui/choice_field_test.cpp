@@ -98,9 +98,10 @@ void ChoiceFieldTest::placedAndNamedAsAField()
     QCOMPARE(screen_->input(1), nullptr);
     QCOMPARE(screen_->inputControl(1), shape);
     QVERIFY(!shape->isEditable());
-    QCOMPARE(shape->geometry(), TwipsRect(900, 400, 1000, 270));
+    // As wide as a field and the unit a choice does not have (45 + 450 twips).
+    QCOMPARE(shape->geometry(), TwipsRect(900, 400, 1000 + 45 + 450, 270));
     QCOMPARE(shape->geometry().left(), Field("Text1")->geometry().left());
-    QCOMPARE(shape->geometry().size(), Field("Text1")->geometry().size());
+    QCOMPARE(shape->geometry().height(), Field("Text1")->geometry().height());
     QCOMPARE(shape->count(), 3);
     QCOMPARE(shape->itemText(0), QString("L形"));
     QCOMPARE(shape->itemText(1), QString("U形"));

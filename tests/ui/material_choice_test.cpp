@@ -122,18 +122,23 @@ void MaterialChoiceTest::everyRowFillsTheTablesValues()
         for (const MaterialRow& row : MaterialTable()) {
             QStringList before;
             for (int i = 0; i < screen->inputCount(); ++i)
-                before << screen->input(i)->text();
+                before << screen->inputText(i);
             QTest::keyClick(choice, Qt::Key_Down);
             QTRY_COMPARE(choice->currentText(), QString::fromStdString(MaterialChoiceText(row)));
             QCOMPARE(screen->material(), &row);
             bool emptied = false;
             for (int i = 0; i < screen->inputCount(); ++i) {
                 const std::string& symbol = calculator.inputs[static_cast<std::size_t>(i)].symbol;
-                const QString expected = Takes(symbol) ? Expected(row, symbol) : before[i];
+                QString expected = Takes(symbol) ? Expected(row, symbol) : before[i];
                 emptied = emptied || (Takes(symbol) && expected.isEmpty());
-                QVERIFY2(screen->input(i)->text() == expected,
+                // A choice of table rows by material follows the material too.
+                for (const MaterialFill& fill : MaterialFills(calculator, row))
+                    if (fill.input == static_cast<std::size_t>(i) && fill.text &&
+                        calculator.inputs[fill.input].IsChoice())
+                        expected = QString::fromStdString(*fill.text);
+                QVERIFY2(screen->inputText(i) == expected,
                          qPrintable(QString::fromStdString(row.name + " " + symbol) + ": " +
-                                    screen->input(i)->text()));
+                                    screen->inputText(i)));
             }
             // A field left to the user is said, and no result stands beside it.
             const QString status = screen->materialStatus()->accessibleName();

@@ -39,6 +39,7 @@
 #include "calculator_record.h"
 #include "calculator_screen.h"
 #include "card_window.h"
+#include "choice_field.h"
 #include "input_field.h"
 #include "main_menu.h"
 #include "number_io.h"
@@ -350,6 +351,8 @@ bool SoakTest::ClickField(bool result)
         return false;
     const int count = result ? screen->resultCount() : screen->inputCount();
     const int index = static_cast<int>(Random(static_cast<quint32>(count)));
+    if (!result && !screen->input(index))
+        return true;  // a choice (a part's shape): no text to click into
     QLineEdit* field = result ? static_cast<QLineEdit*>(screen->result(index))
                               : static_cast<QLineEdit*>(screen->input(index));
     const QPoint at(static_cast<int>(Random(static_cast<quint32>(field->width()))),
@@ -422,6 +425,8 @@ bool SoakTest::TypeThenClose()
     auto* field = qobject_cast<InputField*>(QApplication::focusWidget());
     if (!field || ScreenOf(field) != screen) {
         field = screen->input(static_cast<int>(Random(static_cast<quint32>(screen->inputCount()))));
+        if (!field)
+            return true;  // a choice: nothing to type into
         Log(QStringLiteral("click %1; ").arg(Name(field)));
         QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
         if (QApplication::focusWidget() != field)
@@ -642,8 +647,14 @@ void SoakTest::WatchNewScreens()
             continue;
         watched_[k] = true;
         // Connected after the screen's own handler: runs once its Recalculate is done.
-        for (int i = 0; i < screen->inputCount(); ++i)
-            connect(screen->input(i), &InputField::left, this, [this, k] { OnRecalculated(k); });
+        for (int i = 0; i < screen->inputCount(); ++i) {
+            if (screen->input(i))
+                connect(screen->input(i), &InputField::left, this,
+                        [this, k] { OnRecalculated(k); });
+            else
+                connect(screen->choice(i), &ChoiceField::left, this,
+                        [this, k] { OnRecalculated(k); });
+        }
     }
 }
 
@@ -653,7 +664,7 @@ QStringList InputTexts(const CalculatorScreen* screen)
 {
     QStringList texts;
     for (int i = 0; i < screen->inputCount(); ++i)
-        texts.append(screen->input(i)->text());
+        texts.append(screen->inputText(i));
     return texts;
 }
 
@@ -799,7 +810,8 @@ void SoakTest::randomUseKeepsEveryPromise()
         for (QWidget* window : Windows()) {
             if (CalculatorScreen* screen = ScreenOf(window)) {
                 for (int i = 0; i < screen->inputCount(); ++i)
-                    before[screen->input(i)] = screen->input(i)->text();
+                    if (screen->input(i))
+                        before[screen->input(i)] = screen->input(i)->text();
             }
         }
         for (int k = 0; k < kScreens; ++k) {
@@ -851,10 +863,10 @@ void SoakTest::randomUseKeepsEveryPromise()
                 for (int i = 0; i < screen->inputCount() && broken.isEmpty(); ++i) {
                     const QString expected =
                         LocalizeDefaultText(screen->definition().inputs[i].defaultText);
-                    if (screen->input(i)->text() != expected)
+                    if (screen->inputText(i) != expected)
                         broken = QStringLiteral("new %1 shows \"%2\" in %3, not \"%4\"")
-                                     .arg(screen->objectName(), screen->input(i)->text(),
-                                          screen->input(i)->objectName(), expected);
+                                     .arg(screen->objectName(), screen->inputText(i),
+                                          screen->inputControl(i)->objectName(), expected);
                 }
             } else if (recalculations_[k] == 0 && ResultTexts(screen) != resultsBefore[k]) {
                 broken =
