@@ -558,7 +558,7 @@ std::vector<InputDefinition> CardInputs()
         AdoptedInput(force, "b"),
         AdoptedInput(blanking, "τ"),
         AdoptedInput(force, "σb"),
-        InMegapascals(AdoptedInput(springback, "σs")),
+        InMegapascals(AdoptedInput(springback, "σs", {.example = "300"})),
         InMegapascals(AdoptedInput(springback, "E")),
         {
             .symbol = "材料类别",
@@ -623,10 +623,10 @@ std::vector<ResultDefinition> CardResults()
          false, "kN"},
         {"P1", "P1 =", "1.577", kThree, "弯曲所需的压力机公称压力 k弯·F弯" + kN, false, "kN"},
         {"Pmax", "Pmax=", "172.208", kThree, "P0 与 P1 中大的一个，据以选压力机" + kN, false, "kN"},
-        {"Rp1", "Rp1=", "4.8618", kFour, "第一弯的凸模圆角半径（回弹补偿后）（mm）", false, "mm"},
-        {"ap1", "ap1=", "92.5592", kFour, "第一弯的凸模角度（回弹补偿后）（度）"},
-        {"Rp2", "Rp2=", "4.8618", kFour, "第二弯的凸模圆角半径，U形件才有（mm）", true, "mm"},
-        {"ap2", "ap2=", "92.5592", kFour, "第二弯的凸模角度，U形件才有（度）", true},
+        {"Rp1", "Rp1=", "4.8956", kFour, "第一弯的凸模圆角半径（回弹补偿后）（mm）", false, "mm"},
+        {"ap1", "ap1=", "91.9194", kFour, "第一弯的凸模角度（回弹补偿后）（度）"},
+        {"Rp2", "Rp2=", "4.8956", kFour, "第二弯的凸模圆角半径，U形件才有（mm）", true, "mm"},
+        {"ap2", "ap2=", "91.9194", kFour, "第二弯的凸模角度，U形件才有（度）", true},
         {"Rmin", "Rmin=", "0.1", kFour,
          "最小弯曲半径：表中的板厚倍数乘以 T；表中无此材料时留空（mm）", true, "mm"},
     };
@@ -678,11 +678,11 @@ std::vector<CalculatorRecord> BendProcessCalculatorRecords()
                   "也不检查。k冲 的默认值 1.3 是落料常用的取值；k弯 未找到可引用的手册值，按车间"
                   "的规定取。交给单项计算的输入与该单项计算的输入说明相同，系数的默认值也相同。"
                   "例一（默认值，U形）：L1 = 20、L2 = 30、L3 = 20、T = 1、R1 = R2 = 5、"
-                  "a1 = a2 = 90、b = 20，得 Lz = 87.2159、Lp = 214.432、F总b = 132.468、"
-                  "F弯 = 1.213、P0 = 172.208、P1 = 1.577、Pmax = 172.208、Rp1 = Rp2 = 4.8618、"
-                  "ap1 = ap2 = 92.5592、Rmin = 0.1（15,20,Q235，退火，垂直）。例二（形状改为 "
+                  "a1 = a2 = 90、b = 20、σs = 300，得 Lz = 87.2159、Lp = 214.432、F总b = 132.468、"
+                  "F弯 = 1.213、P0 = 172.208、P1 = 1.577、Pmax = 172.208、Rp1 = Rp2 = 4.8956、"
+                  "ap1 = ap2 = 91.9194、Rmin = 0.1（15,20,Q235，退火，垂直）。例二（形状改为 "
                   "L形，其余同）：Lz = 58.608、Lp = 157.216、F弯 = 1.04、P0 = 126.259、"
-                  "P1 = 1.352、Rp1 = 4.8618、ap1 = 92.5592。" +
+                  "P1 = 1.352、Rp1 = 4.8956、ap1 = 91.9194。" +
                   SizeChecksHelpNote(),
               .inputGroups =
                   {{"零件", 0}, {"材料", 10}, {"冲裁", 17}, {"弯曲", 22}, {"压力机", 23}},

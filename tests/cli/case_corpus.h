@@ -140,7 +140,12 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         const bool nearExample = random() % 10 < (manyInputs ? 6u : 3u);
         for (const std::size_t column : file.columns) {
             const InputDefinition& input = calculator.inputs[column];
-            if (nearExample && random() % (manyInputs ? 40 : 10) > 0) {
+            if (input.IsChoice() && random() % 10 > 0) {
+                // A choice (a part's shape): one of its texts, or its ASCII form.
+                const InputChoice& choice = input.choices[random() % input.choices.size()];
+                texts[column] =
+                    random() % 4 == 0 && !choice.ascii.empty() ? choice.ascii : choice.text;
+            } else if (nearExample && random() % (manyInputs ? 40 : 10) > 0) {
                 // A whole-number example (a count of parts) stays whole here.
                 const bool whole = input.defaultText.find('.') == std::string::npos;
                 const double factor =

@@ -51,6 +51,8 @@ while read -r id fields inputs; do
     srand(20261213); n = split(defaults, p, " ")
     for (i = 1; i <= n; i++) {
       split(p[i], kv, "="); name[i] = kv[1]; value[i] = kv[2] + 0; dot = index(kv[2], ".")
+      # A choice (a shape, a table row) keeps its text, quoted where it has a comma.
+      text[i] = kv[2] ~ /^[-+0-9.eE]+$/ ? "" : (index(kv[2], ",") ? "\"" kv[2] "\"" : kv[2])
       whole[i] = dot == 0; places[i] = dot ? length(kv[2]) - dot : 0
     }
     for (i = 1; i <= n; i++) printf "%s%s", (i > 1 ? "," : ""), name[i]; print ""
@@ -58,7 +60,8 @@ while read -r id fields inputs; do
       f = 0.95 + 0.1 * rand()
       for (i = 1; i <= n; i++) {
         v = value[i] >= 1 ? value[i] * f : value[i]
-        if (whole[i]) printf "%s%d", (i > 1 ? "," : ""), int(v + 0.5)
+        if (text[i] != "") printf "%s%s", (i > 1 ? "," : ""), text[i]
+        else if (whole[i]) printf "%s%d", (i > 1 ? "," : ""), int(v + 0.5)
         else {  # never fewer decimals than the example (Zmin = 0.100 stays below Zmax)
           d = 1 + int(rand() * 3); if (d < places[i]) d = places[i]
           printf "%s%.*f", (i > 1 ? "," : ""), d, v

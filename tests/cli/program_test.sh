@@ -223,7 +223,8 @@ for calculator in calculators:
     assert calculator["screen"]["resultsGap"] > 0, calculator["screen"]
     assert calculator["screen"]["diagram"].startswith("diagram_"), calculator["screen"]
     for i in calculator["inputs"]:
-        assert set(i) == {"symbol", "ascii", "caption", "default", "meaning", "unit"}, i
+        # A choice lists its texts besides.
+        assert set(i) - {"choices"} == {"symbol", "ascii", "caption", "default", "meaning", "unit"}, i
         assert i["ascii"].isascii() and i["ascii"], i
     for r in calculator["results"]:
         assert set(r) == {"symbol", "caption", "default", "meaning", "unit", "decimals",

@@ -487,8 +487,8 @@ TEST(BendProcessExample, DefaultsAreTheCardsOwnResults)
                                             {"F弯", "1.04"},
                                             {"P0", "126.259"},
                                             {"P1", "1.352"},
-                                            {"Rp1", "4.8618"},
-                                            {"ap1", "92.5592"}})
+                                            {"Rp1", "4.8956"},
+                                            {"ap1", "91.9194"}})
         EXPECT_EQ(shown.at(symbol), text) << symbol;
 }
 
