@@ -519,11 +519,17 @@ std::vector<InputChoice> RowChoices()
 
 // The springback takes σs and E in any one unit; on the card, whose forces are in
 // N from mm and MPa, both are in MPa.
-InputDefinition InMegapascals(InputDefinition input)
+InputDefinition InUnit(InputDefinition input, const char* unit)
 {
-    input.unit = "MPa";
+    // The single's meaning ends with the unit it leaves open ("（长度，与其它长度同一
+    // 单位，如 mm）"); on the card the unit is fixed, and the meaning says it.
+    if (const std::size_t open = input.meaning.rfind("（"); open != std::string::npos)
+        input.meaning = input.meaning.substr(0, open) + "（" + unit + "）";
+    input.unit = unit;
     return input;
 }
+
+InputDefinition InMegapascals(InputDefinition input) { return InUnit(std::move(input), "MPa"); }
 
 std::vector<InputDefinition> CardInputs()
 {
@@ -535,7 +541,8 @@ std::vector<InputDefinition> CardInputs()
     // in N from mm and MPa); the second bend's may stay empty on an L part.
     const auto size = [&](const char* symbol, const char* example, bool second = false) {
         InputDefinition input = AdoptedInput(u, symbol, {.example = example});
-        input.unit = std::string(symbol).starts_with("a") ? "" : "mm";
+        if (!std::string(symbol).starts_with("a"))
+            input = InUnit(std::move(input), "mm");
         input.mayStayEmpty = second;
         return input;
     };

@@ -213,7 +213,13 @@ int main(int argc, char** argv)
             const int kind = maker.Below(100);
             std::vector<std::string> texts;
             for (const auto& input : calculator->inputs) {
-                if (kind < 40 && !maker.Chance(5))
+                if (input.IsChoice() && !maker.Chance(10)) {
+                    // A choice (a part's shape): one of its texts, or its ASCII form.
+                    const auto& choice = input.choices[static_cast<std::size_t>(
+                        maker.Below(static_cast<int>(input.choices.size())))];
+                    texts.push_back(maker.Chance(25) && !choice.ascii.empty() ? choice.ascii
+                                                                              : choice.text);
+                } else if (kind < 40 && !maker.Chance(5))
                     texts.push_back(maker.Near(input.defaultText, format));
                 else if (kind < 70 || !maker.Chance(35))
                     texts.push_back(maker.Plausible(input.defaultText, format));
