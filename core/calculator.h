@@ -28,6 +28,11 @@ namespace tavrisk {
 struct InputChoice {
     std::string text;
     std::string ascii{};
+    // A choice that names rows of a table by material (the smallest bend radius's
+    // "15、20、Q235"): the grades whose material choice selects it, and whether it
+    // is the one a material no other choice names selects ("表中无此材料").
+    std::vector<std::string> grades{};
+    bool otherGrades = false;
 };
 
 struct InputDefinition {
@@ -386,6 +391,7 @@ const Calculator& DrawingForceCalculator();     // drawing-force
 const Calculator& DrawingStagesCalculator();    // drawing-stages
 const Calculator& DieClearanceCalculator();     // die-clearance
 const Calculator& CupProcessCalculator();       // cup-process
+const Calculator& BendProcessCalculator();      // bend-process
 
 // The input texts of the worked example (each calculator's defaults), in a format.
 std::vector<std::string> DefaultInputTexts(const Calculator& calculator,

@@ -150,8 +150,8 @@ BoundOperation::BoundOperation(const Calculator& chain, OperationBinding binding
             {ResultIndexOf(single, carried.result), ResultIndexOf(chain, carried.into)});
 }
 
-RecalculationOutcome BoundOperation::Run(Recalculation& run,
-                                         std::span<const std::string> formed) const
+RecalculationOutcome BoundOperation::Run(Recalculation& run, std::span<const std::string> formed,
+                                         bool checkIsAdvice) const
 {
     const Calculator& single = *binding_.calculator;
     std::vector<std::string> texts(single.inputs.size());
@@ -222,6 +222,8 @@ RecalculationOutcome BoundOperation::Run(Recalculation& run,
             step.result = to;
             if (to)
                 step.shown.clear();  // said again when the chained calculator writes it
+            if (checkIsAdvice && step.kind == WorkingStepKind::Check && !step.message.empty())
+                step.kind = WorkingStepKind::Note;
             run.Explain(std::move(step));
         }
     }

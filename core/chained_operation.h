@@ -80,8 +80,11 @@ public:
     // Runs the single calculator on the texts its binding names (`formed`: the
     // formed texts, in the order the binding names them). Its working joins the
     // chained run's, the steps that formed a carried result shown as the chained
-    // calculator's; so do its notes. Nothing is written.
-    RecalculationOutcome Run(Recalculation& run, std::span<const std::string> formed = {}) const;
+    // calculator's; so do its notes. Nothing is written. With `checkIsAdvice`, a
+    // check the single calculator warns of after its results joins the working as
+    // a note: the chained calculator keeps the figures and says it beside them.
+    RecalculationOutcome Run(Recalculation& run, std::span<const std::string> formed = {},
+                             bool checkIsAdvice = false) const;
 
     // The text the single calculator showed for the chained result `into`.
     const std::string& Text(const RecalculationOutcome& outcome, std::string_view into) const;
@@ -128,5 +131,7 @@ InputDefinition AdoptedInput(const Calculator& single, std::string_view symbol,
 
 // The process card's operations, every binding it resolves (for its tests).
 std::vector<OperationBinding> CupProcessBindings();
+// The same for the process card of a bent part.
+std::vector<OperationBinding> BendProcessBindings();
 
 }  // namespace tavrisk

@@ -149,7 +149,7 @@ const MaterialTexts& MaterialTableTexts()
 const std::string& MaterialHelpText()
 {
     static const std::string text =
-        "冲裁力、弯曲力、拉深力、弯曲回弹和拉深工艺卡的窗口有“材料”选择。选定材料后，"
+        "冲裁力、弯曲力、拉深力、弯曲回弹和两张工艺卡的窗口有“材料”选择。选定材料后，"
         "σb、τ、σs、E 按下表填入：冲压力（τ、σb）取来源所给范围的上限或最大值，力不可低估；"
         "来源只给典型值时取典型值。τ 取冲压手册“常用材料抗剪强度”表的值，表中没有的牌号才由 "
         "σb 按 τ≈0.8·σb 推得，并注明“由 σb 推得”。回弹（σs、E）只填典型值。"
@@ -159,7 +159,8 @@ const std::string& MaterialHelpText()
         "填入的数值仍可改写，改写后选择旁显示“已修改”，计算书写明所用材料、取值、理由和来源。"
         "表中每个数值都照来源原样记下（范围、最小值、最大值或典型值），没有来源的数值不列。"
         "牌号不分大小写和全角半角（q235、Ｑ２３５ 与 Q235 相同）；括号中为来源所列的等同旧牌号"
-        "（如 DC01 即 ST12）。";
+        "（如 DC01 即 ST12）。弯曲件工艺卡的“材料类别”（最小弯曲半径表的一行）按牌号选定："
+        "Q235 即“15,20,Q235”一行；表中没有的牌号选“表中无此材料”，不检查最小弯曲半径。";
     return text;
 }
 
@@ -296,6 +297,29 @@ std::optional<MaterialFill> GroupFill(std::size_t index, const InputDefinition& 
     return std::nullopt;
 }
 
+// A choice of table rows by material: the row whose grades name the material's
+// grade (or its name), else the choice for materials the table has no row for.
+std::optional<MaterialFill> ChoiceFill(std::size_t index, const InputDefinition& input,
+                                       const MaterialRow& material)
+{
+    const InputChoice* other = nullptr;
+    for (const InputChoice& choice : input.choices) {
+        if (choice.otherGrades)
+            other = &choice;
+        for (const std::string& grade : choice.grades)
+            if (MaterialKey(grade) == MaterialKey(material.grade) ||
+                MaterialKey(grade) == MaterialKey(material.name))
+                return MaterialFill{
+                    index, choice.text,
+                    input.symbol + "：" + material.name + " 即表中“" + choice.text + "”一行"};
+    }
+    if (!other)
+        return std::nullopt;
+    return MaterialFill{
+        index, other->text,
+        input.symbol + "：表中没有 " + material.name + " 这一牌号，取“" + other->text + "”"};
+}
+
 }  // namespace
 
 std::vector<MaterialFill> MaterialFills(const Calculator& calculator, const MaterialRow& material)
@@ -305,9 +329,13 @@ std::vector<MaterialFill> MaterialFills(const Calculator& calculator, const Mate
         const InputDefinition& input = calculator.inputs[i];
         if (const FillRule* rule = RuleFor(input.symbol))
             fills.push_back(Fill(i, input.symbol, rule->take, material));
-        else if (input.symbol == kGroupSymbol && input.IsChoice())
+        else if (input.symbol == kGroupSymbol && input.IsChoice()) {
             if (std::optional<MaterialFill> group = GroupFill(i, input, material))
                 fills.push_back(std::move(*group));
+        } else if (input.IsChoice()) {
+            if (std::optional<MaterialFill> fill = ChoiceFill(i, input, material))
+                fills.push_back(std::move(*fill));
+        }
     }
     return fills;
 }

@@ -195,13 +195,17 @@ ChoiceField* CalculatorScreen::BuildChoice(const FieldDefinition& field)
     const QString meaning = field.symbol + QStringLiteral("：") + field.meaning;
     choice->setToolTip(meaning);
     choice->setAccessibleDescription(meaning);
-    // Where a field would stand, at least as wide as a field and as wide as its
-    // longest text needs (落料拉深复合), so that the choice made reads whole; the
-    // list opens as wide as its longest text.
-    const QRect box =
-        TwipsRect(field.left, field.top, field.width > 0 ? field.width : kFieldWidth, kFieldHeight);
+    // Where a field would stand, at least as wide as a field and the unit it does
+    // not have ("10,Q195,Q215" whole) or the width its layout gives, and as wide as
+    // its longest text needs (落料拉深复合), so that the choice made reads whole;
+    // the list opens as wide as its longest text.
+    const QRect box = TwipsRect(field.left, field.top,
+                                field.width > 0 ? field.width : kFieldWidth + kUnitGap + kUnitWidth,
+                                kFieldHeight);
     choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const int wide = std::max(box.width(), choice->sizeHint().width());
+    // A width the layout gives is kept: the layout has placed what stands beside.
+    const int wide =
+        field.width > 0 ? box.width() : std::max(box.width(), choice->sizeHint().width());
     choice->setGeometry(box.x(), box.y(), wide, box.height());
     choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return choice;

@@ -198,7 +198,8 @@ void CalculatorScreen::OnMaterialChosen(int index)
     for (const MaterialFill& fill : MaterialFills(*definition_.calculator, *material_)) {
         InputField* field = input(static_cast<int>(fill.input));
         if (!field) {
-            // A choice the material names (the clearance's material group): chosen.
+            // A choice the material names (the clearance's material group, the smallest bend
+            // radius's row): chosen.
             if (ChoiceField* group = choice(static_cast<int>(fill.input)); group && fill.text)
                 group->setCurrentIndex(std::max(0, group->findText(Text(*fill.text))));
             continue;

@@ -149,7 +149,7 @@ inline CorpusFile GenerateCorpusFile(const Calculator& calculator, const CorpusL
         const bool nearExample = random() % 10 < (manyInputs ? 6u : 3u);
         for (const std::size_t column : file.columns) {
             const InputDefinition& input = calculator.inputs[column];
-            // A choice (a material group, the first operation) is one of its texts
+            // A choice (a material group, the first operation, a part's shape) is one of its texts
             // near the example, else at times a text that is none of them; a field
             // the example leaves empty (a clearance read from its table) is mostly
             // left so.

@@ -51,9 +51,10 @@ while read -r id fields inputs; do
     srand(20261213); n = split(defaults, p, " ")
     for (i = 1; i <= n; i++) {
       split(p[i], kv, "="); name[i] = kv[1]; value[i] = kv[2] + 0; dot = index(kv[2], ".")
+      # A choice (a shape, a table row) keeps its text, quoted where it has a comma.
       whole[i] = dot == 0; places[i] = dot ? length(kv[2]) - dot : 0
       # A choice (a text) and a field left empty on purpose are kept as they are.
-      kept[i] = kv[2] !~ /^-?[0-9]+(\.[0-9]+)?$/; text[i] = kv[2]
+      kept[i] = kv[2] !~ /^-?[0-9]+(\.[0-9]+)?$/; text[i] = index(kv[2], ",") ? "\"" kv[2] "\"" : kv[2]  # a text with a comma quoted
     }
     for (i = 1; i <= n; i++) printf "%s%s", (i > 1 ? "," : ""), name[i]; print ""
     for (r = 0; r < rows; r++) {

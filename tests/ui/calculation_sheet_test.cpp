@@ -607,8 +607,7 @@ void CalculationSheetTest::pdfTextKeepsEveryCharacterOfTheSheet()
 // the dialog was answered or cancelled.
 void CalculationSheetTest::sheetKeepsItsLayoutAfterCopyPrintAndSave()
 {
-    const int card = static_cast<int>(Calculators().size()) - 1;
-    QCOMPARE(MenuCalculatorScreens().back()->objectName, QString("Form14"));
+    const int card = MenuIndex("cup-process");
     CalculatorScreen* screen = Open(card);
     QVERIFY(screen);
     screen->OpenCalculationSheet();

@@ -98,8 +98,9 @@ void ChoiceFieldTest::placedAndNamedAsAField()
     QCOMPARE(screen_->input(1), nullptr);
     QCOMPARE(screen_->inputControl(1), shape);
     QVERIFY(!shape->isEditable());
-    // Where a field stands, at least as wide, and wide enough for its longest text.
-    const QRect field = TwipsRect(900, 400, 1000, 270);
+    // Where a field stands, at least as wide as a field and the unit a choice does
+    // not have (45 + 450 twips), and wide enough for its longest text.
+    const QRect field = TwipsRect(900, 400, 1000 + 45 + 450, 270);
     QCOMPARE(shape->geometry().topLeft(), field.topLeft());
     QCOMPARE(shape->geometry().height(), field.height());
     QVERIFY(shape->geometry().width() >= field.width());

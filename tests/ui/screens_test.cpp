@@ -201,8 +201,10 @@ void ScreensTest::tabbingThroughTheDefaultsChangesNothing()
     // Once round the whole cycle: every input, the exit button, back to Text1.
     for (int k = 0; k <= screen->inputCount(); ++k)
         PressTab(FocusWidget());
-    QCOMPARE(FocusWidget(), Field(screen, 1));
-    QCOMPARE(Field(screen, 1)->selectedText(), Field(screen, 1)->text());
+    // Text1 again: a field with its text selected, or a choice (a part's shape).
+    QCOMPARE(FocusWidget(), screen->inputControl(0));
+    if (QLineEdit* first = Field(screen, 1))
+        QCOMPARE(first->selectedText(), first->text());
     QStringList after;
     for (int i = 0; i < screen->resultCount(); ++i)
         after << screen->result(i)->text();
@@ -412,8 +414,8 @@ void ScreensTest::everyFieldSaysWhatItMeans()
             QCOMPARE(Field(screen, where.second)->toolTip(), meaning);
     }
 
-    // Hovering shows it.
-    QLineEdit* first = Field(screen, 1);
+    // Hovering shows it, over a field as over a choice.
+    QWidget* first = screen->inputControl(0);
     QHelpEvent hover(QEvent::ToolTip, first->rect().center(),
                      first->mapToGlobal(first->rect().center()));
     QCoreApplication::sendEvent(first, &hover);
@@ -748,8 +750,9 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
         QCOMPARE(
             screen->result(i)->text(),
             QString::fromStdString(calculator.results[static_cast<std::size_t>(i)].defaultText));
-    QCOMPARE(FocusWidget(), screen->input(0));
-    QCOMPARE(screen->input(0)->selectedText(), screen->input(0)->text());
+    QCOMPARE(FocusWidget(), screen->inputControl(0));
+    if (screen->input(0))
+        QCOMPARE(screen->input(0)->selectedText(), screen->input(0)->text());
     // Every field inside the window, beside its label, clear of the diagram, which
     // stands to the right at its natural size.
     QWidget* diagram = screen->findChild<QWidget*>("Image1");
@@ -762,6 +765,9 @@ void ScreensTest::newScreensOpenWithTheirWorkedExamples()
     QList<QWidget*> controls;
     for (QLineEdit* field : screen->findChildren<QLineEdit*>())
         controls.append(field);
+    for (int i = 0; i < screen->inputCount(); ++i)
+        if (!screen->input(i))
+            controls.append(screen->inputControl(i));
     for (QLabel* label : screen->findChildren<QLabel*>())
         controls.append(label);
     for (QPushButton* button : screen->findChildren<QPushButton*>())

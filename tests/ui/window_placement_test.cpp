@@ -151,10 +151,10 @@ void WindowPlacementTest::everyScreenFitsItsDisplayOrScrolls()
                           area.size().shrunkBy(margins).height() >= whole.height();
         QVERIFY2(area.contains(frame), qPrintable(name));
         QCOMPARE(scroll != nullptr, !fits);
-        if (name == "Form14" && area.width() >= 1024 &&
-            qFuzzyCompare(screen->devicePixelRatioF(), 1.0))
+        const bool card = name == "Form14" || name == "Form17";
+        if (card && area.width() >= 1024 && qFuzzyCompare(screen->devicePixelRatioF(), 1.0))
             QVERIFY2(fits, "the process card fits a 1024×768 display");
-        if (name == "Form14" && area.width() < 900)
+        if (card && area.width() < 900)
             QVERIFY2(scroll, "the process card scrolls on a display narrower than itself");
         if (scroll) {
             QList<QWidget*> stops;
@@ -311,7 +311,7 @@ void WindowPlacementTest::sheetStandsBesideItsScreenAndGoesWithIt()
     if (area.width() >= 1280 && area.height() >= frame.height()) {
         // The inputs and their units stay in view.
         for (int i = 0; i < screen->inputCount(); ++i) {
-            QList<QWidget*> controls{screen->input(i)};
+            QList<QWidget*> controls{screen->inputControl(i)};
             if (auto* unit = screen->findChild<QLabel*>(QStringLiteral("Unit%1").arg(i + 1)))
                 controls.append(unit);
             for (const QWidget* control : controls) {

@@ -65,6 +65,7 @@ async function openWarnings(page) {
 }
 
 // Is the whole text of the field with this id selected?
+// A choice (a drop-down) has no text to select: it counts as ready.
 async function wholeTextSelected(page, id) {
   // A choice input's drop-down (the process card's 首工序, the clearance's material group) has no text to select:
   // typing its text chooses it.
@@ -199,6 +200,16 @@ const EXAMPLES = {
     { inputs: { H: '200', m2: '0.95', m3: '0.95', m4: '0.95', m5: '0.95' },
       results: ['159.1859', '500.0973', '0.503', '', '', '', '', '', '', '', '', '落料拉深', ...Array(58).fill('')],
       warning: '按所给的极限拉深系数五次拉深仍达不到直径 d：请考虑在工序间增加中间退火，或复核所取的拉深系数' },
+  ],
+  'bend-process': [
+    { inputs: {}, results: ['87.2159', '214.432', '100.354', '4.516', '27.597', '6.021', '127.952', '132.468',
+      '110.891', '1.213', '172.208', '1.577', '172.208', '4.8956', '91.9194', '4.8956', '91.9194', '0.1'] },
+    // An L part of hard aluminium bent tighter than its smallest radius: the
+    // results stand, the second bend's stay empty, and the check warns.
+    { inputs: { 形状: 'L形', T: '3', R1: '2', 材料类别: '硬铝' },
+      results: ['54.9637', '149.927', '210.498', '9.472', '57.887', '12.63', '268.384', '277.857', '232.6',
+        '11.232', '361.214', '14.602', '361.214', '1.9943', '90.2559', '', '', '3.0'],
+      warning: 'R1 = 2，小于硬铝（退火，弯曲线垂直于纤维方向）的最小弯曲半径 Rmin = 1·T = 3：弯曲处外层可能开裂，请加大 R1，或先退火' },
   ],
 };
 
@@ -502,9 +513,15 @@ describe('field meanings and the calculation sheet', () => {
         const operations = await page.$$eval('#sheet .sheet-operations tr',
           (rows) => rows.map((r) => [...r.children].map((c) => c.textContent)));
         assert.deepEqual(operations[0], calculator.screen.sheetTable.columnHeadings, id);
-        // The first operation as the worked example has it: blanked and drawn in one.
-        assert.deepEqual(operations[1].slice(0, 2), ['落料拉深', 'D = ' + expected.results[0]], id);
-        assert.equal(operations.length, 6, id);
+        if (id === 'cup-process') {
+          // The first operation as the worked example has it: blanked and drawn in one.
+          assert.deepEqual(operations[1].slice(0, 2), ['落料拉深', 'D = ' + expected.results[0]], id);
+          assert.equal(operations.length, 6, id);
+        } else {
+          // The bent part's: 落料 with its blank, 弯曲, and the punch of each bend.
+          assert.deepEqual(operations[1].slice(0, 2), ['落料', `毛坯 ${expected.results[0]} × b，周长 Lp = ${expected.results[1]}`], id);
+          assert.deepEqual(operations.slice(2).map((row) => row[0]), ['弯曲', '凸模（第一弯）', '凸模（第二弯）'], id);
+        }
       }
       await page.keyboard.press('Escape');
       await page.waitForSelector('#sheet:not([open])', { state: 'attached' });
@@ -724,7 +741,7 @@ describe('menu and screens', () => {
     const catalogue = calc ? JSON.parse(execFileSync(calc, ['list', '--json'], { encoding: 'utf8' })) : engine.catalogue();
     const workedExample = (id) => (calc ? JSON.parse(execFileSync(calc, ['--json', id], { encoding: 'utf8' }))
       : JSON.parse(engine.recalculateDocument(id, catalogue.calculators.find((c) => c.id === id).inputs.map((i) => i.default))));
-    assert.equal(catalogue.calculators.length, 13);
+    assert.equal(catalogue.calculators.length, 14);
     const { context, page, log } = await openApp();
     const menu = await page.$$eval('#menu .menu-buttons > *', (children) => children.map((child) => ({
       caption: (child.querySelector('.menu-group-caption') || { textContent: '' }).textContent,
@@ -865,7 +882,7 @@ describe('menu and screens', () => {
       'L型打弯展开计算', 'U型打弯展开计算', '圆筒型无凸缘引伸展开计算', '圆筒型带凸缘引伸展开计算',
       '预孔翻边展开计算', '引伸翻边展开计算', '弯曲回弹展开计算',
       '冲裁力计算', '冲裁间隙与刃口尺寸', '弯曲力计算', '拉深力与压边力计算', '多次拉深工序计算',
-      '圆筒件拉深工艺卡',
+      '圆筒件拉深工艺卡', '弯曲件工艺卡',
       '退          出',
       '车间数据',
     ]);

@@ -81,7 +81,8 @@ test('the module writes the native documents for a random corpus of every calcul
     // A corpus that never computes, or never warns, would prove little. The
     // multi-stage drawing and the process card write their later draws only
     // where a cup needs them.
-    const allWritten = id === 'drawing-stages' || id === 'cup-process' ? s.cases - s.warnings : s.allResults;
+    // The bent part's card writes the second bend and Rmin only where they apply.
+    const allWritten = ['drawing-stages', 'cup-process', 'bend-process'].includes(id) ? s.cases - s.warnings : s.allResults;
     // The wear coefficients x1 and x2 of the die clearances have their example,
     // 0.5, at the lower end of their range: half the cases near the example fall
     // below it, for each of the two.

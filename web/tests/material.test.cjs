@@ -67,7 +67,7 @@ test('every screen that takes a material fills its fields with the table\'s valu
     }
     screens += 1;
     await choice.waitFor();
-    assert.equal(await page.getByRole('combobox', { name: table.texts.choiceLabel }).getAttribute('id'), `${calculator.id}-material`);
+    assert.equal(await page.getByRole('combobox', { name: table.texts.choiceLabel, exact: true }).getAttribute('id'), `${calculator.id}-material`);
     await choice.focus();
     for (const row of table.materials) {
       const before = await page.$$eval(`#screen-${calculator.id} .input-field`, (inputs) => inputs.map((i) => i.value));

@@ -189,15 +189,16 @@ describe('units', () => {
       const id = calculator.id;
       await openScreen(page, id);
       const fields = await page.$$eval(`#screen-${id} .field`, (rows) => rows.map((row) => {
-        // A field, or a choice input's drop-down (the card's 首工序, a material group).
-        const field = row.querySelector('input, select').getBoundingClientRect();
+        // A text field, or a choice (a drop-down) in its place.
+        const control = row.querySelector('input, select');
+        const field = control.getBoundingClientRect();
         const unit = row.querySelector('.unit');
         const at = unit && unit.getBoundingClientRect();
         return {
           unit: unit ? unit.textContent : null,
           gap: at ? at.left - field.right : null,
           middle: at && at.height > 0 ? Math.abs((at.top + at.bottom) / 2 - (field.top + field.bottom) / 2) : 0,
-          description: row.querySelector('input, select').title,
+          description: control.title,
         };
       }));
       const table = calculator.screen.resultTable;
