@@ -69,7 +69,11 @@ test('every screen that takes a material fills its fields with the table\'s valu
     await choice.waitFor();
     assert.equal(await page.getByRole('combobox', { name: table.texts.choiceLabel, exact: true }).getAttribute('id'), `${calculator.id}-material`);
     await choice.focus();
-    for (const row of table.materials) {
+    for (const [index, row] of table.materials.entries()) {
+      // A choice the material names (a table's row or column) follows it.
+      const chosen = new Map(engine.materialFills(calculator.id, index)
+        .filter((fill) => calculator.inputs[fill.input].choices && fill.text !== null)
+        .map((fill) => [fill.input, fill.text]));
       const before = await page.$$eval(`#screen-${calculator.id} .input-field`, (inputs) => inputs.map((i) => i.value));
       await page.keyboard.press('ArrowDown');
       assert.equal(await choice.evaluate((select) => select.selectedOptions[0].textContent), row.label);
@@ -77,7 +81,7 @@ test('every screen that takes a material fills its fields with the table\'s valu
       let emptied = false;
       calculator.inputs.forEach((input, i) => {
         const takes = TAKES.includes(input.symbol);
-        const want = takes ? expected(row, input.symbol) : before[i];
+        const want = takes ? expected(row, input.symbol) : chosen.get(i) ?? before[i];
         emptied = emptied || (takes && want === '');
         assert.equal(now[i], want, `${calculator.id} ${row.name} ${input.symbol}`);
       });
