@@ -84,7 +84,7 @@ bench-web: web web/node_modules/.installed
 
 # The Web edition with Emscripten, into $(WEB_DIR)/: tavrisk.html (one file that
 # works opened from disk) and site/ (a folder for any static web server).
-web: deps
+web: deps web/node_modules/.installed
 	@JOBS=$(JOBS) bash web/build.sh $(WEB_DIR)
 
 # The browser tests' Node packages, exactly as the lock file pins them.

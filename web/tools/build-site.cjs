@@ -48,13 +48,19 @@ function sha256(text) {
 
 // Each diagram of assets/ with its variant for paper, which the engine's build
 // writes by the rule the desktop takes too (cmake/DiagramsForPaper.cmake).
+function compactSvg(svg) {
+  return svg.replace(/<!--[\s\S]*?-->/g, '').replace(/>\n\s*</g, '><');
+}
+
 function diagrams() {
   const assets = path.join(root, 'assets');
   return fs.readdirSync(assets).filter((f) => /^diagram_.*\.svg$/.test(f)).sort().map((file) => {
-    const svg = read(path.join(assets, file));
+    // Comments and the line breaks between tags are the drawing's source layout:
+    // dropped, as nothing of them is drawn.
+    const svg = compactSvg(read(path.join(assets, file)));
     const size = /<svg\b[^>]*\bwidth="(\d+)"[^>]*\bheight="(\d+)"/.exec(svg);
     if (!size) throw new Error(`${file}: no width and height on its <svg>`);
-    const printSvg = read(path.join(engineDir, 'diagrams_for_paper', file));
+    const printSvg = compactSvg(read(path.join(engineDir, 'diagrams_for_paper', file)));
     return { file, svg, printSvg, width: Number(size[1]), height: Number(size[2]) };
   });
 }
@@ -105,8 +111,18 @@ function page({ csp, icon, headStyle = '', bodyStyle = '', notStarted, data, scr
   });
 }
 
+// The scripts as the page carries them: without comments and blanks, local names
+// shortened (terser; names the page shares between its scripts are top-level and
+// kept). The sources in web/src stay what a reader reads.
+async function minified(code) {
+  const { minify } = require('terser');
+  const result = await minify(code, { compress: true, mangle: true, format: { comments: false } });
+  return result.code;
+}
+
 async function main() {
   const loader = read(path.join(engineDir, 'engine.js'));
+  const minifiedLoader = await minified(loader);
   const wasm = fs.readFileSync(path.join(engineDir, 'engine.wasm'));
   const { loadEngine } = require(path.join(root, 'web', 'src', 'engine.js'));
   const engine = await loadEngine(require(path.join(engineDir, 'engine.js')), { wasmBinary: wasm });
@@ -115,7 +131,7 @@ async function main() {
   const css = source('app.css');
   // engine.js, a classic script the tests load too, then the page's modules
   // joined into one script from their entry, app.js.
-  const pageScript = source('engine.js') + '\n' + joinModules(path.join(root, 'web', 'src'), 'app.js');
+  const pageScript = await minified(source('engine.js') + '\n' + joinModules(path.join(root, 'web', 'src'), 'app.js'));
   const diagramList = diagrams();
 
   // The folder: every file separate, nothing from elsewhere.
@@ -144,7 +160,7 @@ async function main() {
   // The single file: one inline style, one inline script, both allowed by their
   // hashes alone; the module's bytes and the diagrams travel as data.
   const singleFile = (withEngine) => {
-    const script = inlineSafe((withEngine ? loader + '\n' : '') + pageScript, 'the page script');
+    const script = inlineSafe((withEngine ? minifiedLoader + '\n' : '') + pageScript, 'the page script');
     const style = inlineSafe(css, 'the style sheet');
     // After the script: the menu is built before the parser reaches the bytes.
     // The module is gzip-compressed before base64: base64 of compressed bytes
