@@ -112,6 +112,13 @@ test('a list too small imported through 车间数据 changes the presses at once
     await page.locator('#menu button[data-calculator="cup-process"]').click();
   }
   await page.waitForSelector('#screen-cup-process:not([hidden])');
+  // The card runs again once the engine has the kept list: wait for that run.
+  await page.waitForFunction(() => {
+    const data = JSON.parse(document.getElementById('tavrisk-data').textContent);
+    const card = data.calculators.find((c) => c.id === 'cup-process');
+    const at = card.results.findIndex((r) => r.symbol === '压力机0');
+    return document.querySelectorAll('#screen-cup-process .result-field')[at].value === '无合适压力机';
+  }, null, { timeout: 10000 }).catch(() => {});
   let results = await shown(page);
   assert.equal(results['压力机0'], '无合适压力机');
   assert.equal(results['压力机2'], 'J23-25');
