@@ -70,8 +70,9 @@ using Kind = MaterialValueKind;
     "EN 10130:1999 Table 9（Tata Steel 样本，含 DIN 1623-1 旧牌号对照）：" \
     "https://ro.scribd.com/document/93314079/Cold-Rolled-Forming"
 
-#define TAVRISK_JIS3141_SOURCE \
-    "JIS G 3141:1996 冷轧钢板力学性能表：https://melewar-mig.com/coldrolling/spec.htm"
+#define TAVRISK_JIS3141_SOURCE                               \
+    "JIS G 3141:1996 冷轧钢板力学性能表（Melewar " \
+    "冷轧钢板样本的规格页）：https://melewar-mig.com/coldrolling/%73pec.htm"
 
 // Copper strip, GB/T 2059-2008 铜及铜合金带材的力学性能 (抗拉强度 Rm, 断后伸长率
 // A11.3), as printed in 机械工程师设计手册; thickness ≥ 0.2 mm.
